@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "activities/RedPacketPrize.h"
+#include "foundation/NoTouchLayer.h"
+
+class CardSprite;
+
+// The free red packet: six cards fan out, the player picks one, and its prize is granted after the flip. The HUD or
+// the lobby hangs it on the scene's root; it removes itself.
+class RedPacketLayer : public CNoTouchLayer {
+public:
+    static RedPacketLayer* create();
+    RedPacketLayer();
+    ~RedPacketLayer() override;
+
+    bool init() override;
+    void show();
+    // Closes the packet from outside. A prize already picked is granted.
+    void removeRedLayer();
+
+private:
+    void showAnimation();
+    void animationEnd();
+    void menuCallBack(int card);
+    void clickCallBack(CardSprite& card);
+    void SkillEff(const CardSprite& card);
+    void endCallBack();
+    void grantPrize();
+    void close();
+
+    std::array<std::unique_ptr<CardSprite>, 6> m_cards;
+    engine::Weak<engine::Menu> m_pCardMenu;
+    stRedPacketPrize m_prize;
+    bool m_bEnded = false;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+enum enRedPacketPrize : int {
+    kRedPacketNone = 0,
+    kRedPacketCoins = 1,
+    kRedPacketDiamonds = 2,
+    kRedPacketAim = 4,
+    kRedPacketFreeze = 5,
+    kRedPacketSpeed = 6,
+};
+
+struct stRedPacketPrize {
+    enRedPacketPrize type = kRedPacketNone;
+    int amount = 0;
+
+    bool isSkill() const { return type >= kRedPacketAim; }
+};
+
+// The prize of a roll of 1 to 100.
+enRedPacketPrize getRPProbability(int roll);
+
+// Draws a prize; diamonds are left out once `diamondsToday` is past the daily limit.
+stRedPacketPrize RedPacketRandNum(int diamondsToday);

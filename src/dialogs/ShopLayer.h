@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "foundation/NoTouchLayer.h"
+
+class CUIButton;
+struct stBillingInfo;
+
+// The shop: coins, diamonds and packs on three tabs. It hangs hidden on the scene's root for the life of the play
+// layer. Its rows are built once, so a purchase that changes them replaces the whole shop.
+class CShopLayer : public CNoTouchLayer {
+public:
+    enum enList : int { kCoinList = 0, kDiamondList = 1, kPackList = 2 };
+
+    static CShopLayer* create();
+    // The shop on the scene's root; null before the play layer exists.
+    static CShopLayer* find();
+    // Opens the shop, when there is one, on the given list (coins or diamonds).
+    static void open(enList list);
+    // Replaces the shop, when there is one, by a new and closed one.
+    static void rebuild();
+
+    bool init() override;
+    bool touchBegan(const engine::Touch& touch) override;
+    void touchMoved(const engine::Touch& touch) override;
+    void touchEnded(const engine::Touch& touch) override;
+
+    // `mode` is always 0. With `enableFire`, closing lets the player's cannon take touches again.
+    void show(bool show, int mode, bool diamondTab, bool enableFire);
+
+private:
+    struct stMenuItem {
+        engine::Weak<engine::Node> row;
+        int billingId = 0;
+    };
+    struct stList {
+        engine::Weak<engine::ScrollView> view;  // null for the pack list when no pack is on sale
+        engine::Weak<CUIButton> tab;
+        engine::Weak<engine::Sprite> cover;
+        std::vector<stMenuItem> rows;
+    };
+
+    // Building (ShopLayout.cpp).
+    void initUI();
+    void createList(engine::Node* panel, enList list);
+    void createTab(engine::Node* panel, enList list);
+    void decorate(engine::Node* left, engine::Node* right);
+
+    void showList(enList list);
+    void setIsEnabledInit(enList list);
+    void setVisibleEnglish(bool gold);
+    void menuCallBack(engine::Node* sender);
+    void scrollItemTouchEvent(const stMenuItem& row);
+    void buyFromCoinList(int id);
+
+    engine::Weak<engine::Node> m_pRoot;
+    engine::Weak<engine::Menu> m_pMenu;
+    engine::Weak<engine::Sprite> m_pGoldBanner;
+    engine::Weak<engine::Sprite> m_pDiamondBanner;
+    std::array<stList, 3> m_lists;
+    enList m_currentList = kCoinList;
+    engine::Vec2 m_touchStart;
+};
