@@ -1,0 +1,1 @@
+"""The asset baker: assets/ in, a resource set out."""
