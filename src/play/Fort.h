@@ -44,6 +44,9 @@ public:
     void resume();
     /// Back to its place outside the screen.
     void resetFortPos();
+    /// On a main cannon: it slides to its seat, with the second cannon when the double gun is on, or away again.
+    void enterSeat();
+    void leaveSeat();
     /// Turns the barrel toward a point of the screen, never more than 5 degrees behind the seat's edge.
     void aimAt(engine::Vec2 point);
     void setFortInfo(enFortType type);
