@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "play/FishType.h"
+
+#include <vector>
+
+class CFish;
+struct stPathInfo;
+
+// A formation of fish of one kind that swim one route side by side. When all of them have finished their pass
+// it takes a new route and starts them again. The fish manager owns the groups.
+class CFishGroup {
+public:
+    // Makes the members; sizes above the seven places of the formation are cut to seven.
+    void initFishGroup(enFishType kind, int size, int offset);
+    void update();
+
+    std::vector<engine::Ref<CFish>> m_vecFish;
+    enFishType m_nFishType = kFishLv01;
+
+private:
+    bool getIsResetPath() const;
+    void resetGroupPath();
+    stPathInfo nextRoute() const;
+
+    int m_nOffset = 0;  // the formation's spacing in pixels
+};
