@@ -1,0 +1,13 @@
+#pragma once
+
+/// What a prize of the server grants.
+enum enAwardItem : int {
+    kAwardCoins = 0,
+    kAwardSkillAim = 1,
+    kAwardSkillFreeze = 2,
+    kAwardSkillSpeed = 3,
+    kAwardDiamonds = 4,
+    kAwardCoupons = 5,
+    kAwardFragmentFirst = 9,  // plus the fragment's star index
+    kAwardFragmentLast = 13,
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "foundation/JavaEvent.h"
+#include "foundation/NetMsg.h"
+
+/// Everything that the game asks of the Java part. Game thread only.
+class CJniMgr {
+public:
+    /// Starts buying an item: at once for a built-in one, otherwise through the Java part, which reports back later.
+    static void purchase(int id);
+    static void cancelPay(int index);
+    static void sendEvent(enJavaEvent event);
+    /// Texts inside `body` go through SmallTools::jsonEscape first. `flag` means something to the Java part only.
+    static void sendNetMsg(enNetMsg id, const std::string& body, int flag = 0);
+    /// An analytics event; `kind` is an enStatKind.
+    static void modeEvent(int kind, const std::string& name, int value, double amount);
+    static std::string getConfigParams(const std::string& key);
+    static std::string getBaseParams();
+    static std::string getOnlineConfig(const std::string& key);
+    /// Seconds.
+    static int getAndroidTime();
+    static bool isMusicEnabled();
+    static void OpenShake(bool on);
+    /// The mobile operator: 1 to 3.
+    static int getProvidersId();
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+/// What the Java class's native methods do. All but receiveNetMsg must be called on the game thread.
+namespace native {
+
+/// The billing index of a payment that failed or was cancelled.
+inline constexpr int kPaymentFailed = -1;
+
+// Payments and grants. Those that come before the play layer exists are held until it does.
+void addCoin(int index);
+void addCoinByFavorable(int index, double multiplier);
+void addCoinForNum(int gold, int diamonds);
+void addGift(int gold, bool granted);
+/// Applies the next one that is held, once the game can show it. The play layer calls this every frame.
+void applyHeldGrants();
+
+void backPay();
+void receiveNetMsg(int id, std::string text);
+std::string getConfigString(int which);
+std::string getString(int key);
+int getPlayerInfo(int which);
+std::string matchData();
+void initConfig();
+void enterGame();
+void exit();
+void sendMsgToC(int what, int value);
+void callShake();
+void activityOnPause();
+void activityOnResume();
+
+}  // namespace native
