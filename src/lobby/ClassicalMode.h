@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "activities/RankType.h"
 #include "engine/Engine.h"
+#include "foundation/DataRecords.h"
 #include "lobby/BlackLoadType.h"
 #include "lobby/Rooms.h"
 

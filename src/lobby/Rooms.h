@@ -1,6 +1,6 @@
 #pragma once
 
-constexpr int kRoomCount = 4;
+#include "foundation/PlayerData.h"
 
 // The room whose map lies behind the loading screen and the title screen.
 extern int g_nRandomMapId;
