@@ -1,0 +1,85 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Json.h"
+#include "foundation/Inbox.h"
+#include "foundation/NetMsg.h"
+
+/// A message of the server that has passed the result check. A key that is absent or of another type reads as 0, as
+/// the empty text or as the empty list.
+struct NetAnswer {
+    int integer(std::string_view key) const { return body.integer(key); }
+    std::string text(std::string_view key) const { return body.text(key); }
+    std::vector<engine::Json> list(std::string_view key) const { return body[key].elements(); }
+    bool isOffline() const { return isOfflineResult(res); }
+
+    int id = 0;
+    int res = kResOk;
+    engine::Json body;
+};
+
+/// Set by the first message taken from the inbox, whatever becomes of it. The loading screen waits for it.
+extern bool g_bHasGetANetMsg;
+
+/// Takes the server's messages from any thread and applies them on the game thread, once a frame. Lives to the end of
+/// the process.
+class CNetManager {
+public:
+    static CNetManager& getSingleton();
+
+    void receiveNetMsg(int id, std::string text) { m_inbox.post(id, std::move(text)); }
+    /// Applies what has arrived, lowest id first.
+    void dealWithNetMsg();
+
+    bool m_bLogin = false;
+    bool m_bNotice = false;
+    std::string m_strLoginId = "0";
+
+private:
+    void apply(const Inbox::Message& message);
+    /// Leaves the remaining messages for the next frame.
+    void endDrain() { m_bEndDrain = true; }
+    /// Frees the lobby and the panels that were waiting for an answer.
+    static void releaseWaiters();
+
+    // Login, profile, coupons and ranks (AnswersProfile.cpp)
+    void onLogin(const NetAnswer& answer);
+    void onPlayerInfo(const NetAnswer& answer);
+    void onCoupon(const NetAnswer& answer);
+    void onExchange(const NetAnswer& answer);
+    void onRankList(const NetAnswer& answer);
+    void onOnlineSwitches(const NetAnswer& answer);
+    void onConnection(const NetAnswer& answer);
+    void onNotice(const NetAnswer& answer);
+    void onOnceFlag(const NetAnswer& answer);
+    void onAcknowledged(const NetAnswer& answer);
+    void onServerDate(const NetAnswer& answer);
+
+    // The activity table and the activities' rewards (AnswersActivities.cpp)
+    void onActivities(const NetAnswer& answer);
+    void onTopUpClaim(const NetAnswer& answer);
+    void onMatchScore(const NetAnswer& answer);
+    void onCoronaData(const NetAnswer& answer);
+    void onCoronaSpin(const NetAnswer& answer);
+    void onContinuousRecord(const NetAnswer& answer);
+    void onContinuousClaim(const NetAnswer& answer);
+    void onContestResult(const NetAnswer& answer);
+
+    // Tower, golden egg and submarine (AnswersTower.cpp)
+    void onTowerData(const NetAnswer& answer);
+    void onTowerClaim(const NetAnswer& answer);
+    void onTowerRank(const NetAnswer& answer);
+    void onTowerAward(const NetAnswer& answer);
+    void onGoldEgg(const NetAnswer& answer);
+    void onSubFuse(const NetAnswer& answer);
+    void onSubUnlock(const NetAnswer& answer);
+    void onSubLevelUp(const NetAnswer& answer);
+    void onSubChosen(const NetAnswer& answer);
+    void onFragment(const NetAnswer& answer);
+
+    Inbox m_inbox;
+    bool m_bEndDrain = false;
+};
