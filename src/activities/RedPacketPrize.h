@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/EncryptValue.h"
+
 enum enRedPacketPrize : int {
     kRedPacketNone = 0,
     kRedPacketCoins = 1,
@@ -11,7 +13,7 @@ enum enRedPacketPrize : int {
 
 struct stRedPacketPrize {
     enRedPacketPrize type = kRedPacketNone;
-    int amount = 0;
+    CEncryptValue<int> amount;
 
     bool isSkill() const { return type >= kRedPacketAim; }
 };

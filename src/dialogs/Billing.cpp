@@ -1,0 +1,91 @@
+#include "dialogs/Billing.h"
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "foundation/DataMgr.h"
+#include "foundation/FileManager.h"
+#include "foundation/SmallTools.h"
+
+namespace billing {
+namespace {
+
+constexpr int kLastOfferedGoldPack = 26;
+
+const stBillingInfo* lookUp(const std::map<int, stBillingInfo>& table, int key) {
+    const auto found = table.find(key);
+    return found == table.end() ? nullptr : &found->second;
+}
+
+// The item's character of the first-purchase flags: eight for diamond packs, then six for gold packs.
+std::optional<int> firstBuySlot(const stBillingInfo& item) {
+    const int flag = item.nFirstBuy;
+    if (isDiamondPack(item.billingId) && flag >= 9 && flag <= 16) return flag - 9;
+    if (isGoldPack(item.billingId) && flag >= 19 && flag <= 24) return flag - 11;
+    return std::nullopt;
+}
+
+}  // namespace
+
+const stBillingInfo* item(int index) {
+    return lookUp(CFileManager::getSingleton().m_mapBillingInfo, index);
+}
+
+const stBillingInfo* shopItem(int id) {
+    return lookUp(Config::m_mapShopInfo, id);
+}
+
+int bulletPrice(int type) {
+    const auto* bullet = shopItem(kItemBulletBase + type);
+    return bullet ? bullet->billingPrice.value() : 0;
+}
+
+int getSkillNum(const stBillingInfo& item, enSkillType skill) {
+    const auto position = static_cast<std::size_t>(skill);
+    return position < item.strSkillNum.size() ? SmallTools::toInt(item.strSkillNum.substr(position, 1)) : 0;
+}
+
+bool hasFirstBuyDouble(const stBillingInfo& item) {
+    const auto slot = firstBuySlot(item);
+    return slot && !SmallTools::isFlagSet(CDataMgr::player().strFirstDia, *slot);
+}
+
+void useFirstBuyDouble(const stBillingInfo& item) {
+    if (const auto slot = firstBuySlot(item)) SmallTools::setFlag(CDataMgr::player().strFirstDia, *slot);
+}
+
+int bonusOf(const stBillingInfo& item) {
+    return (hasFirstBuyDouble(item) ? item.commonDiamond : item.presentDiamond).value();
+}
+
+bool isSoldOut(const stBillingInfo& item) {
+    return item.nMaxBuyNum != 0 && SmallTools::isFlagSet(CDataMgr::player().strOnceBuyFlag, item.billingId);
+}
+
+int goldOffer() {
+    int offer = 0;
+    for (int index = kFirstPack; index <= kLastOfferedGoldPack; ++index) {
+        const auto* pack = item(index);
+        if (!pack || !isGoldPack(index)) continue;
+        offer = index;
+        if (hasFirstBuyDouble(*pack)) break;
+    }
+    return offer;
+}
+
+int diamondOffer(int needed) {
+    std::vector<stBillingInfo> packs;
+    for (int index = 0; index <= kLastDiamondPack; ++index) {
+        if (const auto* pack = item(index); pack && !isSoldOut(*pack)) packs.push_back(*pack);
+    }
+    if (packs.empty()) return 0;
+    if (std::ranges::any_of(packs, hasFirstBuyDouble)) std::erase_if(packs, std::not_fn(hasFirstBuyDouble));
+
+    std::ranges::stable_sort(packs, PackVecCom);
+    const auto enough = std::ranges::find_if(packs, [=](auto& pack) { return pack.commonDiamond.value() >= needed; });
+    return (enough == packs.end() ? packs.back() : *enough).billingId;
+}
+
+}  // namespace billing
