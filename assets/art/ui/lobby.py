@@ -1,0 +1,114 @@
+"""The lobby and the side menu."""
+from functools import partial
+
+from art.ui import icons, kit
+from art.ui.pen import AQUA, BLUE, GOLD, GREEN, LEMON, NAVY, ORANGE, PURPLE, RED, TEAL, TITLE_FACE, WHITE, WOOD
+
+TOP_BAR = (545, 104)  # The six top buttons are centred at this width.
+TOP_BUTTONS = ((icons.packet, "Cards"), (icons.wheel, "Wheel"), (icons.trophy, "Ranking"), (icons.horn, "News"),
+               (icons.crown, "VIP"), (icons.gold_chest, "Shop"))
+
+
+def top_bar(p, left):
+    with p.at(p.w if left else 0, 0, flip=left):
+        p.path("M-20 -20 L470 -20 C452 20 456 78 396 78 L-20 78 Z").shadow(4, 6).stroke(GOLD.line, 11)
+        p.stroke("#ffc928", 7).fill((NAVY.dark, NAVY.light))
+        with p.clipped():
+            p.path("M-20 14 C120 34 240 0 470 22 L470 -20 -20 -20 Z").fill("#7fd8ff22")
+            kit.bubbles(p, 20, 6, 420, 60, 12)
+        p.put(icons.starfish, 434, 58, 46, 20)
+
+
+def bottom_bar(p):
+    """The same all along, since some editions mirror the left copy and some the right."""
+    p.box(-9, 34, p.w + 18, p.h, 0).shadow(-3, 6).fill((NAVY.light, NAVY.dark))
+    p.box(-9, 28, p.w + 18, 9, 0).solid(GOLD, 2)
+    for i in range(7):
+        p.put(icons.pearl, p.w * (i + 0.5) / 7, 32, 15)
+
+
+def top_button(p, icon, text, tone=BLUE):
+    kit.disc(p, p.cx, 42, 39, tone)
+    p.put(icon, p.cx, 39, 60)
+    p.text(text, p.cx, p.h - 15, p.w - 2, 16)
+
+
+def go_button(p, tone):
+    kit.button(p, tone)
+    p.text("Play", p.cx - 22, p.cy - 6, 150, 42, WHITE._replace(line=tone.line), TITLE_FACE)
+    p.put(icons.play, p.w - 58, p.cy - 2, 50)
+
+
+def portrait_frame(p):
+    p.oval(p.cx + 2, p.cy - 7, 76).shadow().solid(GOLD, 2).oval(p.cx + 2, p.cy - 7, 70).fill(NAVY.dark)
+
+
+def edit_tag(p):
+    p.box(20, 22, p.w - 22, p.h - 25).solid(GREEN, 2).gloss(0.3)
+
+
+def pedestal(p):
+    """The left half of the stage under the room cards."""
+    p.oval(p.w, 56, p.w - 12, 30).shadow(4, 6).solid(BLUE, 2.5)
+    p.oval(p.w, 42, p.w - 12, 30).solid(GOLD, 2.5)
+    p.oval(p.w, 41, p.w - 26, 23).stroke(GOLD.line, 3).fill((AQUA.dark, AQUA.light))
+    p.put(icons.shell, 40, 52, 46, -20)
+
+
+def card_flash(p, t):
+    grow = 8 * t
+    with p.ghost(1 - t * 0.85):
+        p.box(p.cx - 98 - grow, p.cy - 113 - grow, 196 + 2 * grow, 218 + 2 * grow, 14)
+        p.halo("#ffe45c", 7).stroke("#ffffff", 2.5)
+        kit.sparkles(p, (p.cx - 98, p.cy + 100 - 210 * t, 34), (p.cx + 98, p.cy - 108 + 210 * t, 34))
+
+
+def menu_name(p, icon, text):
+    p.put(icon, p.cx, p.cy - 5, 48)
+    p.text(text, p.cx, p.h - 16, p.w, 15)
+
+
+def bake(art):
+    s = kit.Pictures(art, kit.LOBBY_SHEET)
+    s.add("upMenuDialogLeft", *TOP_BAR, top_bar, True)
+    s.add("upMenuDialogRight", *TOP_BAR, top_bar, False)
+    s.add("upMenuDialog0", *TOP_BAR, top_bar, True)
+    for i, (icon, text) in enumerate(TOP_BUTTONS):
+        s.add(f"ui_button{i}", 104, 98, top_button, icon, text)
+    s.add("ZB_fishIcon", 80, 84, lambda p: (kit.disc(p, p.cx, 40, 38, RED), p.put(icons.trophy, p.cx, 40, 54)))
+
+    s.add("downMenuDialog0", 595, 128, bottom_bar)
+    s.add("downMenuDialog1", 720, 150, lambda p: p.box(40, 26, p.w - 43, p.h - 29, 34).well(0.75))
+    s.add("nameDialog", 190, 48, lambda p: p.inset(2).solid(BLUE._replace(light=BLUE.mid), 1.5))
+    s.add("portraitDialog", 180, 170, portrait_frame)
+    s.words("VipUITit", 44, 26, "VIP", LEMON)
+    s.add("edtorBut", 84, 56, edit_tag)
+    s.add("gotoButton0", 270, 124, go_button, GREEN)
+    s.add("gotoButton1", 270, 124, go_button, TEAL)
+    for i, icon in enumerate((icons.buoy, icons.burger, icons.gamepad, icons.gamepad)):
+        s.add(f"setButtonUI{i}", 84, 84, kit.round_button, BLUE, icon)
+
+    s.add("pedestal", 230, 100, pedestal)
+    s.animation("chooseMap", 8, 240, 270, card_flash)
+
+    s.add("ui_topup", 96, 96, top_button, icons.diamonds, "Top-up", PURPLE)
+    s.add("ui_rebate", 96, 96, top_button, icons.sack, "Rebate", TEAL)
+    s.add("actContinuous_ico", 96, 96, top_button, partial(icons.calendar, label="7"), "Streak", ORANGE)
+    s.add("MoneyTree_Icon", 96, 96, top_button, icons.tree, "Tree", AQUA)
+    s.captioned("ScPackBtn", 120, 110, icons.gift, "Starter")
+    s.captioned("monthCardPackIcon", 120, 110, icons.calendar, "Month Card")
+
+    # The trimmings of the edition whose lobby has its bars in the corners.
+    s.add("powerBtn", 96, 96, lambda p: p.glow(p.cx, p.cy, p.cx, AQUA.mid, 0.8, 0.5))
+    s.add("GoGamebtn", 220, 130, lambda p: p.oval(p.cx + 30, p.h, p.cx + 22, p.h - 8).solid(WOOD))
+    s.add("bottomBk", 200, 150, lambda p: (p.put(icons.seaweed, 44, 80, 140), p.put(icons.coral, 120, 100, 100)))
+    s.add("selecteBtn", 230, 100, pedestal)
+    s.add("select", 200, 120, lambda p: p.glow(p.w, p.h, p.h, AQUA.light, 0.35))
+    s.add("Record", 120, 12, lambda p: p.inset(2).solid(GOLD, 1.5))
+
+    for name, icon, text in (
+            ("MenuBtn_budan", icons.refresh, "Restore"), ("MenuBtn_Play", icons.play, "Resume"),
+            ("MenuBtn_ComeBack", icons.door, "Leave"), ("MenuBtn_SoundOn", icons.sound, "Sound"),
+            ("MenuBtn_SoundOff", partial(icons.sound, on=False), "Muted"), ("setButton0", icons.buoy, "Help"),
+            ("MenuBtn_MoreGame", icons.gamepad, "More"), ("MenuBtn_zhuxiao", icons.power, "Log out")):
+        s.add(name, 96, 96, menu_name, icon, text)
