@@ -125,6 +125,10 @@ def hazard_band(p):
             p.poly([(x, p.h), (x + 45, p.h), (x + 45 + p.h, 0), (x + p.h, 0)]).fill("#ffffff")
 
 
+def stamp_words(p, text, x, align, width=290):
+    p.text(text, x, p.cy, width, 40, LEMON, TITLE_FACE, align, rim="#ffffff")
+
+
 def map_button(p):
     p.put(icons.chart, p.cx, p.cy - 18, 190)
     p.text("Treasure", p.cx, p.h - 36, p.w, 36)
@@ -188,9 +192,10 @@ def bake(art):
     s.add("ico_VIPaddition", 140, 52, kit.stamp, "VIP Bonus", PURPLE)
     s.animation("fireworks", 12, 200, 200, firework)
 
-    s.headline("Stamp_TowerOpenTit", 300, 84, "Next up:")
-    s.headline("Stamp_TowerCompTit", 640, 84, "")
-    s.words("Stamp_TowerLayerTit", 260, 70, "Floor", LEMON, 0)
+    # These three make one line, with the floor's number behind "Floor".
+    s.add("Stamp_TowerOpenTit", 520, 84, stamp_words, "Next:", 430, 1)
+    s.add("Stamp_TowerCompTit", 400, 84, stamp_words, "cleared!", 100, 0)
+    s.add("Stamp_TowerLayerTit", 520, 84, stamp_words, "Floor", 2, 0, 156)
     s.headline("TowerAwardTit", 300, 64, "Stage Bonus")
 
     s.add("ZBgameDia", 170, 40, lambda p: (kit.well(p), p.put(icons.trophy, 26, p.cy, 34)))

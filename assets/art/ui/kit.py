@@ -175,7 +175,7 @@ def title(p, text, tone=RED, crest=None):
     height = min(62, (p.h - 6) / 1.38)
     y = p.h - height * 0.86 - 3
     if crest:
-        size = min(100, p.h - height * 1.05)
+        size = min(100, (y - height / 2) / 0.8)
         p.glow(p.cx, y - height * 0.6, min(size, y - height * 0.6), "#fff2a0", 0.7)
         p.put(crest, p.cx, y - height / 2 - size * 0.3, size)
         sparkles(p, (p.cx - size * 0.75, y - height * 0.85, 22), (p.cx + size * 0.72, y - height * 0.95, 16))

@@ -64,7 +64,7 @@ def polar(radius, degrees):
 
 @functools.cache
 def _outline(text, face):
-    c = cairo.Context(cairo.ImageSurface(cairo.FORMAT_A8, 1, 1))
+    c = cairo.Context(cairo.RecordingSurface(cairo.CONTENT_ALPHA, None))  # A bounded surface drops far letters.
     layout = PangoCairo.create_layout(c)
     layout.set_font_description(Pango.FontDescription(f"{face} 200px"))
     spacing = Pango.AttrList()
