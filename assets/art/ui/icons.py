@@ -115,13 +115,13 @@ def diamonds(p):
 
 
 def _heap(p, piece, y, width):
-    for row, count in ((2, 2), (1, 3), (0, 4)):
+    for row, count in ((1, 2), (0, 3)):
         for i in range(count):
-            p.put(piece, (i - (count - 1) / 2) * width / 4, y - row * 10, width * 0.38, (i * 47 + row * 29) % 50 - 25)
+            p.put(piece, (i - (count - 1) / 2) * width * 0.3, y - row * width / 5, width * 0.48, (i * 47 + row * 29) % 50 - 25)
 
 
 def sack(p, piece=coin, tone=WOOD):
-    _heap(p, piece, -22, 48)
+    _heap(p, piece, -24, 54)
     p.path("M-18 -10 C-52 10 -48 46 -20 46 L20 46 C48 46 52 10 18 -10 Z").solid(tone)
     p.path("M-30 -22 Q0 -12 30 -22 L20 -6 -20 -6 Z").solid(tone, 2.5)
     p.path("M-20 -6 Q0 0 20 -6").tube(RED, 4, 1.5)
@@ -134,7 +134,7 @@ def chest(p, piece=None, tone=WOOD):
         p.path("M-40 0 L-36 -34 Q0 -50 36 -34 L40 0 Z").solid(GOLD)
         p.path("M-32 0 L-29 -29 Q0 -41 29 -29 L32 0 Z").fill((tone.line, tone.dark))
         p.glow(0, -10, 48, "#fff2a0")
-        _heap(p, piece, -2, 72)
+        _heap(p, piece, -4, 74)
     else:
         p.path("M-44 4 L-44 -10 Q-44 -36 -20 -36 L20 -36 Q44 -36 44 -10 L44 4 Z").solid(tone).gloss(0.25)
         p.path("M-28 2 L-28 -14 Q-28 -30 -22 -34 M28 2 L28 -14 Q28 -30 22 -34").tube(GOLD, 8, 1.5)

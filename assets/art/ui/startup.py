@@ -22,7 +22,8 @@ def studio_logo(p):
 
 def game_logo(p):
     p.rays(p.cx, p.cy, p.cy, "#d8faff", 16, 0.55)
-    p.put(icons.helm, p.cx, 150, 270, 22)
+    p.c.translate(0, 76)
+    p.put(icons.helm, p.cx, 74, 290)
     for x, flip in ((128, False), (p.w - 128, True)):
         p.put(icons.seaweed, x, 232, 130, -14 if not flip else 14, flip)
     p.put(icons.coral, 178, 272, 96, -16)
@@ -61,7 +62,7 @@ def login_button(p, tone, text):
 def bake(art):
     s = kit.Pictures(art, "spr/Common_UI")
     s.add("spr/companylogo.spr", 480, 320, studio_logo)
-    s.add("bg/gameLogo.png", 680, 380, game_logo)
+    s.add("bg/gameLogo.png", 680, 450, game_logo)
     s.add("LoadingBarBG", 760, 52, loading_frame)
     s.add("loading", 725, 29, loading_fill, trim=False)
     s.headline("btn_start", 400, 80, "Tap to Start")
