@@ -1,0 +1,16 @@
+"""Frames of the middle-sized fish, and the portraits that celebrate a big catch."""
+from .paint import Pen
+from .species import add_fish, portrait
+
+
+def _icon(c, kind, length):
+    with Pen(c).halo("#fff6c0", 3, gain=2.5):
+        portrait(c, kind, 115, 85, length, 70)
+
+
+def bake(art):
+    sheet = art.sheet("spr/fishes")
+    add_fish(sheet, [7, 8, 17])
+    add_fish(art.sheet("spr/fishes_rare"), [15, 16, 28])
+    for number, kind, length in ((3, 7, 135), (4, 8, 205), (5, 9, 145), (6, 11, 205)):
+        sheet.frame(f"fishIcon{number}.png", (230, 170), _icon, kind, length)
