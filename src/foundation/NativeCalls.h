@@ -5,10 +5,8 @@
 /// What the Java class's native methods do. All but receiveNetMsg must be called on the game thread.
 namespace native {
 
-/// The billing index of a payment that failed or was cancelled.
-inline constexpr int kPaymentFailed = -1;
-
-// Payments and grants. Those that come before the play layer exists are held until it does.
+// Payments and grants. Those that come before the play layer exists, or over a red packet, are held until they can
+// be shown. The index -1 stands for a payment that failed or was cancelled.
 void addCoin(int index);
 void addCoinByFavorable(int index, double multiplier);
 void addCoinForNum(int gold, int diamonds);

@@ -43,7 +43,7 @@ private:
     /// Leaves the remaining messages for the next frame.
     void endDrain() { m_bEndDrain = true; }
     /// Frees the lobby and the panels that were waiting for an answer.
-    static void releaseWaiters();
+    static void releaseWaiters(int droppedId);
 
     // Login, profile, coupons and ranks (AnswersProfile.cpp)
     void onLogin(const NetAnswer& answer);

@@ -20,7 +20,7 @@ public:
     static CSoundManager& getSingleton();
 
     void loadSound(const stSoundInfo& row);
-    /// Preloads m_vecPreload on a thread of its own; the list must not change afterwards.
+    /// Preloads m_vecPreload on a thread of its own.
     void startLoadingThread();
     /// Ends that thread. Must come before the audio engine's end.
     void stopLoadingThread();

@@ -1,0 +1,158 @@
+#include "foundation/NativeCalls.h"
+
+#include <deque>
+#include <functional>
+#include <iostream>
+
+#include "dialogs/BoardDlgId.h"
+#include "foundation/DataMgr.h"
+#include "foundation/FileManager.h"
+#include "foundation/Global.h"
+#include "foundation/NetManager.h"
+#include "foundation/SoundManager.h"
+#include "hud/UIManager.h"
+#include "lobby/ClassicalMode.h"
+#include "play/Fort.h"
+#include "play/GameScene.h"
+#include "play/PlayerManager.h"
+
+namespace {
+
+enum ConfigString : int { kServicePhone = 2, kAboutText = 99 };
+enum PlayerInfo : int { kShownLevel = 0, kVipLevel = 1 };
+
+std::deque<std::function<void()>> heldGrants;
+
+/// Null until the play layer has been built.
+CFort* playerFort() {
+    const CGameScene* scene = CGlobal::getSingleton().m_pGameScene;
+    const bool playing = scene && scene->child(CGameScene::kPlayLayer);
+    return playing ? CPlayerManager::getSingleton().getPlayer(kSeatPlayer) : nullptr;
+}
+
+/// A purchase is credited by its popup, and no popup opens over a red packet.
+bool canTakeGrant() {
+    return playerFort() && !CGlobal::getSingleton().m_bRedPacketOpen;
+}
+
+void grant(std::function<void()> apply) {
+    heldGrants.push_back(std::move(apply));
+    native::applyHeldGrants();
+}
+
+void addGrantedCoins(int gold) {
+    CDataMgr::instance().setPlayerAddMoney(kSeatPlayer, gold, gold, 0, 1);
+}
+
+}  // namespace
+
+namespace native {
+
+void applyHeldGrants() {
+    if (heldGrants.empty() || !canTakeGrant()) return;
+    const auto apply = std::move(heldGrants.front());
+    heldGrants.pop_front();
+    apply();
+}
+
+void addCoin(int index) {
+    addCoinByFavorable(index, 1.0);
+}
+
+void addCoinByFavorable(int index, double multiplier) {
+    if (index >= 0) {
+        grant([=] { CUIManager::getSingletonPtr()->showBoardDlg(money::add(kDlgPurchaseResult, index), multiplier); });
+    } else if (playerFort()) {
+        CUIManager::getSingletonPtr()->showBoardDlg(kDlgClose);
+    }
+    CGlobal::m_bIsPayState = false;
+}
+
+void addCoinForNum(int gold, int diamonds) {
+    grant([=] {
+        CDataMgr& data = CDataMgr::instance();
+        const ConsumRecord record;
+        if (gold != 0) {
+            addGrantedCoins(gold);
+            data.m_nGiftGoldNum = gold;
+        }
+        if (diamonds != 0) {
+            playerFort()->setFortAddDiamond(diamonds);
+            data.m_nGiftDiamondNum = diamonds;
+        }
+        record.send(kRecordJavaGrant);
+        CUIManager::getSingletonPtr()->showBoardDlg(kDlgGift);
+        data.saveData();
+    });
+}
+
+void addGift(int gold, bool granted) {
+    if (gold == 0 || !granted) return;
+    grant([=] {
+        addGrantedCoins(gold);
+        CDataMgr::instance().saveData();
+    });
+}
+
+void backPay() {
+    CDataMgr::instance().saveData();
+}
+
+void receiveNetMsg(int id, std::string text) {
+    CNetManager::getSingleton().receiveNetMsg(id, std::move(text));
+}
+
+std::string getConfigString(int which) {
+    return which == kServicePhone ? gameConfig().telephoneNum : which == kAboutText ? gameConfig().about : "";
+}
+
+std::string getString(int key) {
+    const auto found = Config::m_mapAppInfo.find(key);
+    return found == Config::m_mapAppInfo.end() ? "" : found->second;
+}
+
+int getPlayerInfo(int which) {
+    const stPlayerData& player = CDataMgr::player();
+    return which == kShownLevel ? money::add(player.level, 1) : which == kVipLevel ? player.m_nVipLevel : 0;
+}
+
+std::string matchData() {
+    return CGlobal::getMatchData(0, 0);
+}
+
+void initConfig() {
+    try {
+        Config::initConfig();
+    } catch (const DataError& error) {
+        std::cerr << error.what() << '\n';
+    }
+}
+
+void enterGame() {
+    // Once loading is over, a new loading screen would never end.
+    const CGlobal& global = CGlobal::getSingleton();
+    if (global.m_pGameScene && global.m_bLoading) global.m_pGameScene->runLayer(CGameScene::kLoadingLayer);
+}
+
+void exit() {
+    CDataMgr::instance().saveData();
+    engine::director().end();
+}
+
+void sendMsgToC(int what, int value) {
+    CGlobal::onMsgFromJava(what, value);
+}
+
+void callShake() {
+    ClassicalMode::getSingletonPtr()->callFuncShake();
+}
+
+void activityOnPause() {
+    CSoundManager::getSingleton().pauseMusic();
+}
+
+void activityOnResume() {
+    CSoundManager::getSingleton().resumeMusic();
+}
+
+}  // namespace native

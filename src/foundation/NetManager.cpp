@@ -1,0 +1,88 @@
+#include "foundation/NetManager.h"
+
+#include <map>
+
+#include "activities/ActCorona.h"
+#include "activities/ActTowerTask.h"
+#include "activities/SubmarineUI.h"
+#include "foundation/Global.h"
+#include "hud/UIManager.h"
+#include "lobby/ClassicalMode.h"
+#include "play/SceneManager.h"
+
+bool g_bHasGetANetMsg = false;
+
+CNetManager& CNetManager::getSingleton() {
+    static CNetManager manager;
+    return manager;
+}
+
+void CNetManager::dealWithNetMsg() {
+    for (m_bEndDrain = false; !m_bEndDrain;) {
+        const auto message = m_inbox.take();
+        if (!message) return;
+        g_bHasGetANetMsg = true;
+        apply(*message);
+    }
+}
+
+void CNetManager::apply(const Inbox::Message& message) {
+    static const std::map<int, void (CNetManager::*)(const NetAnswer&)> kHandlers = {
+        {kMsgLoginRes, &CNetManager::onLogin},
+        {kMsgUpdatePlayerInfoRes, &CNetManager::onPlayerInfo},
+        {kMsgAcquireCouponRes, &CNetManager::onCoupon},
+        {kMsgExchangeRes, &CNetManager::onExchange},
+        {kMsgCouponRankRes, &CNetManager::onRankList},
+        {kPushOnlineSwitches, &CNetManager::onOnlineSwitches},
+        {kPushConnection, &CNetManager::onConnection},
+        {kPushNotice, &CNetManager::onNotice},
+        {kMsgOnceFlagRes, &CNetManager::onOnceFlag},
+        {kMsgMoneySyncRes, &CNetManager::onAcknowledged},
+        {kPushActivities, &CNetManager::onActivities},
+        {kMsgActivityRankRes, &CNetManager::onRankList},
+        {kMsgTopUpRankRes, &CNetManager::onAcknowledged},
+        {kMsgTopUpClaimRes, &CNetManager::onTopUpClaim},
+        {kMsgMatchScoreRes, &CNetManager::onMatchScore},
+        {kMsgCoronaDataRes, &CNetManager::onCoronaData},
+        {kMsgCoronaSpinRes, &CNetManager::onCoronaSpin},
+        {kMsgContinuousRecordRes, &CNetManager::onContinuousRecord},
+        {kMsgContinuousClaimRes, &CNetManager::onContinuousClaim},
+        {kMsgContestResultRes, &CNetManager::onContestResult},
+        {kMsgServerDateRes, &CNetManager::onServerDate},
+        {kMsgTowerDataRes, &CNetManager::onTowerData},
+        {kMsgTowerClaimRes, &CNetManager::onTowerClaim},
+        {kMsgTowerRankRes, &CNetManager::onTowerRank},
+        {kMsgTowerAwardRes, &CNetManager::onTowerAward},
+        {kMsgGoldEggRes, &CNetManager::onGoldEgg},
+        {kMsgSubFuseRes, &CNetManager::onSubFuse},
+        {kMsgSubUnlockRes, &CNetManager::onSubUnlock},
+        {kMsgSubLevelUpRes, &CNetManager::onSubLevelUp},
+        {kPushSubChosen, &CNetManager::onSubChosen},
+        {kMsgFragmentRes, &CNetManager::onFragment},
+    };
+
+    const engine::Json body = engine::Json::parse(message.text);
+    const NetAnswer answer{message.id, body.integer("res"), body};
+    // Taken for a success without keys, a garbled answer would wipe values or pay rewards.
+    const bool readsNoKeys = answer.id == kPushOnlineSwitches || answer.id == kPushConnection;
+    const bool garbled = !body.isObject() && !message.text.empty() && !readsNoKeys;
+
+    if (garbled || !isAcceptedResult(answer.res)) {
+        releaseWaiters(answer.id);
+        CGlobal::getSingleton().m_bOnline = false;
+    } else if (const auto handler = kHandlers.find(answer.id); handler != kHandlers.end()) {
+        (this->*handler->second)(answer);
+    }
+}
+
+void CNetManager::releaseWaiters(int droppedId) {
+    if (!CGlobal::getSingleton().m_bMenuUI) return;
+    ClassicalMode* lobby = ClassicalMode::getSingletonPtr();
+    lobby->setCovered(false);
+    if (droppedId == kMsgCoronaSpinRes && lobby->m_pActCorona) lobby->m_pActCorona->cancelSpin();
+
+    if (!CSceneManager::getSingletonPtr()->m_bInGame) return;
+    const CUIManager* hud = CUIManager::getSingletonPtr();
+    if (hud->m_pSubmarineUI) hud->m_pSubmarineUI->m_bRequestLock = false;
+    if (hud->m_pTowerTask) hud->m_pTowerTask->m_bClaimLock = false;
+}

@@ -1,0 +1,236 @@
+#include <fcntl.h>
+#include <tinyxml.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "foundation/DataMgr.h"
+#include "foundation/Global.h"
+#include "foundation/SaveKeys.h"
+#include "foundation/SmallTools.h"
+#include "foundation/StatiHelper.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kMaxLevel = 100;
+constexpr int kLevelOfDamagedSave = 50;
+/// Old saves have first-purchase flags for the diamond packs only.
+constexpr std::size_t kDiamondPackFlags = 8;
+constexpr std::size_t kGoldPackFlags = 6;
+constexpr int kStatNewSave = 1;
+
+/// The three sections of a document; null where it lacks one.
+struct Sections {
+    explicit Sections(TiXmlDocument& document) {
+        const TiXmlHandle root = TiXmlHandle(&document).FirstChildElement("GameData");
+        app = root.FirstChildElement("AppInfo").ToElement();
+        player = root.FirstChildElement("PlayerInfo").ToElement();
+        bullets = root.FirstChildElement("BulletInfo").ToElement();
+    }
+    bool complete() const { return app && player && bullets; }
+
+    TiXmlElement* app;
+    TiXmlElement* player;
+    TiXmlElement* bullets;
+};
+
+/// The child of that name, appended when there is none.
+TiXmlElement& childOf(TiXmlNode& parent, const std::string& name) {
+    if (TiXmlElement* child = parent.FirstChildElement(name.c_str())) return *child;
+    return *parent.InsertEndChild(TiXmlElement(name.c_str()))->ToElement();
+}
+
+void setValueForKey(TiXmlElement& section, const char* key, const std::string& value) {
+    // Broken UTF-8 would swallow the closing tag on reading, and the writer leaves "&#x" unescaped.
+    std::string text = engine::encodeUtf8(engine::decodeUtf8(value));
+    for (std::size_t at = text.find("&#x"); at != std::string::npos; at = text.find("&#x", at + 1)) {
+        text.replace(at, 1, "&#x26;");
+    }
+    TiXmlElement& element = childOf(section, key);
+    element.Clear();
+    element.InsertEndChild(TiXmlText(text.c_str()));
+}
+
+struct FieldReader {
+    void operator()(SaveKey::NewFileOnly) const {}
+    void operator()(SaveKey::Constant) const {}
+    void operator()(int* field) const { *field = SmallTools::toInt(text); }
+    void operator()(bool* field) const { *field = SmallTools::toInt(text) == 1; }
+    void operator()(double* field) const { *field = SmallTools::toInt(text); }
+    void operator()(std::string* field) const { *field = text; }
+    void operator()(CEncryptValue<int>* field) const { field->setValue(SmallTools::toInt(text)); }
+
+    const char* text;
+};
+
+struct FieldWriter {
+    void operator()(SaveKey::NewFileOnly) const {}
+    void operator()(SaveKey::Constant) const { write(key.firstValue); }
+    void operator()(int* field) const { write(std::to_string(*field)); }
+    void operator()(bool* field) const { write(*field ? "1" : "0"); }
+    void operator()(double* field) const { write(std::to_string(money::truncate(*field))); }
+    void operator()(std::string* field) const { write(*field); }
+    void operator()(CEncryptValue<int>* field) const { write(std::to_string(field->value())); }
+    void write(const std::string& text) const { setValueForKey(section, key.name, text); }
+
+    TiXmlElement& section;
+    const SaveKey& key;
+};
+
+void createKeys(TiXmlElement& section, const std::vector<SaveKey>& keys) {
+    for (const SaveKey& key : keys) setValueForKey(section, key.name, key.firstValue);
+}
+
+void readKeys(const TiXmlElement& section, const std::vector<SaveKey>& keys) {
+    for (const SaveKey& key : keys) {
+        if (const TiXmlElement* element = section.FirstChildElement(key.name)) {
+            std::visit(FieldReader{element->GetText() ? element->GetText() : ""}, key.field);
+        }
+    }
+}
+
+void writeKeys(TiXmlElement& section, const std::vector<SaveKey>& keys) {
+    for (const SaveKey& key : keys) std::visit(FieldWriter{section, key}, key.field);
+}
+
+std::string lockName(int type) {
+    return "Bullet" + std::to_string(type);
+}
+
+std::string levelName(int type) {
+    return "nBulletLevel" + std::to_string(type);
+}
+
+void readBullets(const TiXmlElement& section, stPlayerData& player) {
+    const auto read = [&section](const std::string& name, const char* attribute, int whenMissing) {
+        const TiXmlElement* element = section.FirstChildElement(name.c_str());
+        if (!element) return whenMissing;
+        return element->Attribute(attribute) ? SmallTools::toInt(element->Attribute(attribute)) : 0;
+    };
+    for (int type = 0; type < kBulletTypeCount; ++type) {
+        player.bBulletLocked[type] = read(lockName(type), "locked", 1) == 1;
+        player.nBulletLevel[type] = read(levelName(type), "int", 0);
+    }
+}
+
+void writeBullets(TiXmlElement& section, const stPlayerData& player) {
+    for (int type = 0; type < kBulletTypeCount; ++type) {
+        childOf(section, lockName(type)).SetAttribute("locked", player.bBulletLocked[type] ? 1 : 0);
+        childOf(section, levelName(type)).SetAttribute("int", player.nBulletLevel[type]);
+    }
+}
+
+void repairReadValues(stPlayerData& player) {
+    player.coin.setValue(std::clamp(player.coin.value(), 0, money::kMaxCoins));
+    player.level = player.level > kMaxLevel ? kLevelOfDamagedSave : std::max(player.level, 0);
+    if (player.strFirstDia.size() <= kDiamondPackFlags) player.strFirstDia.append(kGoldPackFlags, '0');
+    const int submarine = player.nSubmairType.value();
+    if (submarine < 0 || submarine >= kSubmarineCount) player.nSubmairType.setValue(0);
+}
+
+/// The text up to its first zero byte, with line feeds for line ends.
+std::string parsableText(const std::string& bytes) {
+    std::string text;
+    for (const char* c = bytes.c_str(); *c != '\0'; ++c) {
+        if (c[0] != '\r' || c[1] != '\n') text += *c == '\r' ? '\n' : *c;
+    }
+    // The parser steps over a whole character even where the text ends inside it.
+    return text.append(4, '\0');
+}
+
+/// Puts the document on the disk beside the file and renames it over that, so that the file is always whole.
+bool replaceFile(const std::string& path, const TiXmlDocument& document) {
+    const std::string temporary = path + ".tmp";
+    std::FILE* file = std::fopen(temporary.c_str(), "w");
+    if (!file) return false;
+    const bool written = document.SaveFile(file) && std::fflush(file) == 0 && fsync(fileno(file)) == 0;
+    if (std::fclose(file) != 0 || !written || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        return false;
+    }
+    if (const int directory = open(fs::path(path).parent_path().c_str(), O_RDONLY | O_CLOEXEC); directory >= 0) {
+        fsync(directory);
+        close(directory);
+    }
+    return true;
+}
+
+bool isXmlFileExist(const std::string& path) {
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(path, ignored));
+}
+
+std::string unusedBadName(const std::string& path) {
+    std::string name = path + ".bad";
+    for (int number = 2; isXmlFileExist(name); ++number) name = path + ".bad" + std::to_string(number);
+    return name;
+}
+
+}  // namespace
+
+void CDataMgr::setWirtePath() {
+    if (s_strDataName.empty()) s_strDataName = fs::absolute(engine::files().writablePath() + "gamedata.xml");
+}
+
+bool CDataMgr::init() {
+    setWirtePath();
+    if (!isXmlFileExist(s_strDataName)) {
+        if (!createXml() || !readData()) return false;
+        m_bNewSave = true;
+    } else if (!readData()) {
+        const std::string kept = unusedBadName(s_strDataName);
+        if (std::rename(s_strDataName.c_str(), kept.c_str()) != 0) return false;
+        if (!createXml() || !readData()) {
+            std::rename(kept.c_str(), s_strDataName.c_str());
+            return false;
+        }
+    }
+    initLoginDay();
+    SubmarineInfoInit();
+    VipLevelUpdate();
+    return true;
+}
+
+bool CDataMgr::createXml() {
+    stPlayerData newPlayer;
+    newPlayer.bBulletLocked[0] = false;
+
+    TiXmlDocument document;
+    document.InsertEndChild(TiXmlDeclaration("1.0", "UTF-8", ""));
+    TiXmlElement& root = childOf(document, "GameData");
+    createKeys(childOf(root, "AppInfo"), appKeys(*this));
+    createKeys(childOf(root, "PlayerInfo"), playerKeys(newPlayer));
+    writeBullets(childOf(root, "BulletInfo"), newPlayer);
+    StatiHelper::isStatFunc(kStatNumbered, kStatNewSave);
+    return replaceFile(s_strDataName, document);
+}
+
+bool CDataMgr::readData() {
+    const auto bytes = engine::files().read(s_strDataName);
+    if (!bytes) return false;
+    auto document = std::make_unique<TiXmlDocument>();
+    document->Parse(parsableText(*bytes).c_str());
+    const Sections sections(*document);
+    if (document->Error() || !sections.complete()) return false;
+
+    stPlayerData& own = m_seats[kSeatPlayer];
+    readKeys(*sections.app, appKeys(*this));
+    readKeys(*sections.player, playerKeys(own));
+    readBullets(*sections.bullets, own);
+    repairReadValues(own);
+    CGlobal::m_nLoginCount = logincount;
+    m_pDocument = std::move(document);
+    return true;
+}
+
+bool CDataMgr::saveData() {
+    if (!m_pDocument) return false;
+    const Sections sections(*m_pDocument);
+    writeKeys(*sections.app, appKeys(*this));
+    writeKeys(*sections.player, playerKeys(m_seats[kSeatPlayer]));
+    writeBullets(*sections.bullets, m_seats[kSeatPlayer]);
+    return replaceFile(s_strDataName, *m_pDocument);
+}
