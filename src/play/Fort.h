@@ -1,12 +1,12 @@
 #pragma once
 
-#include <array>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/Engine.h"
-#include "foundation/DataRecords.h"
 #include "foundation/EncryptValue.h"
+#include "foundation/FileRecords.h"
 #include "foundation/PlayerID.h"
 #include "play/FortTypes.h"
 
@@ -14,9 +14,8 @@ class CBullet;
 class CFortComponent;
 class CGoldStack;
 class CLinkBeam;
-class CTurntableCOM;
 class CUnlockBulletScorll;
-class CWeaponCOM;
+struct stPlayerData;
 
 /// What a level-up pays; the HUD hands it out.
 struct stLevelUpReward {
@@ -31,8 +30,6 @@ struct stLevelUpReward {
 /// bullet chooser. A child of the play layer, reached through `CPlayerManager`.
 class CFort : public engine::Node {
 public:
-    static constexpr int kBaseTag = 1;  ///< the base sprite under the barrel
-
     CFort();
     ~CFort() override;
 
@@ -56,7 +53,9 @@ public:
     void changeToDirectFort(enFortType type);
     void changeBullet(enBulletType type);
     /// Whether a special weapon or the prize wheel has taken the cannon over.
-    bool isBusy() const;
+    bool isBusy() const { return m_pFortCOM || m_pTurntable; }
+    /// The barrel's heading on the screen, in degrees clockwise from straight up.
+    float heading() const { return m_pFortSprite->rotation() + rotation(); }
 
     // Firing (FortFire.cpp)
     void onFire();
@@ -80,7 +79,11 @@ public:
     void animateFortOut(bool quiet);
     void animateFortIn(bool quiet);
     bool isLinkOn() const;
+    /// The barrel has turned by `delta` degrees while the link beam is on.
     void setLinkAngle(float delta);
+    /// Mounts a weapon's barrel in place of the level's, and the level's again.
+    void wearWeapon(enFortType type);
+    void wearLevel();
 
     // Banners, prompts and buttons (FortDisplays.cpp)
     /// Shown on the player's seat only, unless `force`.
@@ -93,6 +96,7 @@ public:
     void unlockBullet(bool showFinger);
     void setBulletBtnEdu();
     void releaseUnLockScorll();
+    void replaceFort();
     void callDoubleGunTrial();
     void startDoubleGunTrial();
 
@@ -115,4 +119,70 @@ public:
     std::unique_ptr<CUnlockBulletScorll> m_pUnlockScorll;
 
 private:
+    enum class Power { kFilling, kFull, kDraining };
+
+    static constexpr engine::Vec2 kBarrelRest{0, -20};
+    static constexpr engine::Vec2 kBarrelSunk{0, -170};
+    static constexpr int kSlideAction = 1;
+    static constexpr int kBarrelAnimation = 2;
+
+    bool isPlayersMain() const { return m_nPlayerID == kSeatPlayer && m_eSubFortType == kSubFortMain; }
+    bool isSideFort() const { return m_eSubFortType >= kSubFortSide0; }
+    stPlayerData& seatData() const;
+    CFort& mainFort() const;
+    engine::Vec2 seatPosition() const;
+    bool standsAside() const;
+    void slideToSeat();
+    void showBarrel(std::string_view frame);
+    void moveBarrel(engine::Action action);
+    void MoneyMaxFortCut();
+
+    bool canPay() const;
+    void onOutOfMoney();
+    void promptForMoney();
+    bool addBullet();
+    void payForShot();
+    enBulletType nextBulletType() const;
+    CBullet& takeBullet();
+    CBullet& launchFrom(engine::Vec2 point, float angle, enBulletType type, enFortType fortType, enFortType like);
+    void setBulletPoint(CBullet& bullet) const;
+    void fortFire();
+    void playShotSound() const;
+
+    int& roomPower() const;
+    void startPowerDrain();
+    void powerLogic();
+    void resetPower();
+    void expLogic();
+
+    void fortCOMLogic();
+    void fortCOMTurntableLogic();
+    void stopLinkCannon();
+    void removeWeapon();
+    void removeTurntable();
+    void callFuncFortOut();
+    void callFuncFortIn();
+    void callDoubleGunOut();
+
+    void initButtons();
+    void placeLockButton();
+    void fortLockCallback();
+
+    enSubFortType m_eSubFortType = kSubFortMain;
+    engine::Weak<engine::BitmapLabel> m_pScoreLabel;
+    bool m_bPause = false;
+    bool m_bHoldFire = false;  ///< the link beam is on, or the cannon is being swapped
+    bool m_bReady = true;
+    float m_fFireTime = 0;
+    std::vector<engine::Ref<CBullet>> m_vecBullet;
+    std::size_t m_nBulletIndex = 0;
+
+    int m_nPowerRoom = 0;
+    Power m_nPowerState = Power::kFilling;
+
+    enCOMStep m_nTurntableStep = kCOMStepIdle;
+    std::unique_ptr<CLinkBeam> m_pLinkBeam;  ///< main cannons only
+
+    int m_nMoneyUINum = 0;
+    engine::Weak<CGoldStack> m_pGoldStack;
 };
