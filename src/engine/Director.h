@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class TextLabel;
+
 /// What the platform drives: one object for the life of the process.
 class Application {
 public:
@@ -42,12 +44,12 @@ public:
     void setShowStats(bool show);
 
 private:
-    void countFrame(float dt);
+    void countFrame();
 
     Size m_windowSize{960, 640};
     Ref<Scene> m_scene;
-    Ref<Node> m_stats;
-    float m_statsSeconds = 0;
+    Ref<TextLabel> m_stats;
+    std::int64_t m_statsSince = 0;
     int m_statsFrames = 0;
     bool m_animating = true;
     bool m_ended = false;

@@ -65,6 +65,8 @@ public:
 
 private:
     void layOut() override;
+    /// Points around the content box into which glyphs and their stroke may reach.
+    float margin() const;
     void rasterize(float density);
 
     float m_fontSize = 0;

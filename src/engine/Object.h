@@ -21,12 +21,15 @@ private:
     friend class Ref;
     template <class>
     friend class Weak;
+    friend void adopt(Object* object);
 
     void retain() { ++m_references; }
     void release();
     const std::shared_ptr<bool>& aliveFlag() const;
 
     int m_references = 0;
+    /// Only what `make` made is deleted by its last reference.
+    bool m_adopted = false;
     mutable std::shared_ptr<bool> m_alive;
 };
 
@@ -83,6 +86,8 @@ private:
     std::shared_ptr<bool> m_alive;
 };
 
+/// Hands a new object to the reference counting, with the frame as its first owner.
+void adopt(Object* object);
 void keepUntilFrameEnds(Ref<Object> object);
 /// Lets go of everything that only the frame was keeping. The director calls it.
 void endFrame();
@@ -91,7 +96,7 @@ void endFrame();
 template <class T, class... Args>
 T* make(Args&&... args) {
     T* object = new T(std::forward<Args>(args)...);
-    keepUntilFrameEnds(object);
+    adopt(object);
     return object;
 }
 

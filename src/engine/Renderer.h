@@ -13,7 +13,7 @@ namespace engine {
 
 class ShaderProgram;
 
-/// Draws with OpenGL ES 2.0. It gathers neighbouring quads of one texture and blend mode into one call and drops
+/// Draws with OpenGL ES 2.0. It gathers neighbouring quads of one texture into one call and drops
 /// those that are off screen. The platform opens it once it has a GL context; a process that draws nothing never does.
 class Renderer {
 public:
@@ -39,7 +39,9 @@ public:
     /// The viewport's pixels, after `endFrame`.
     Image readPixels() const;
 
-    /// Shows the part `source` of a texture in the box `box` of the node's space. A source of negative width or
+    /// Whether any of a window rectangle would be drawn.
+    bool isInView(const Rect& rect) const { return rect.intersects(m_clips.back()); }
+    /// Shows the part `source` of a texture in the box `box` of the node's space. A box of negative width or
     /// height is mirrored. No texture fills the box with the colour.
     void drawRect(Texture* texture, const Rect& box, const Rect& source, const DrawState& state,
                   Blend blend = Blend::kNormal);
@@ -65,11 +67,13 @@ private:
     std::unique_ptr<ShaderProgram> m_plainProgram;
     std::unique_ptr<ShaderProgram> m_fillProgram;
     Rect m_viewport;
+    /// The window, then every clip that holds within it.
     std::vector<Rect> m_clips;
     std::vector<Vertex> m_vertices;
     std::vector<std::uint16_t> m_indices;
     Texture* m_texture = nullptr;
     bool m_tinted = false;
+    int m_callsSoFar = 0;
     int m_drawCalls = 0;
 };
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <deque>
 #include <functional>
 #include <future>
@@ -8,20 +7,11 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/Geometry.h"
+#include "engine/Image.h"
 
 namespace engine {
-
-/// Pixels in memory: RGBA with premultiplied alpha, top row first.
-struct Image {
-    int width = 0;
-    int height = 0;
-    bool opaque = false;
-    /// Empty when only the size was read.
-    std::vector<std::uint8_t> pixels;
-};
 
 /// A picture for the renderer, shared by the sprites that show it. Its pixels go to the GPU when it is first drawn.
 class Texture {

@@ -10,7 +10,7 @@ namespace {
 constexpr float kFingerBobSeconds = 0.25f;
 
 std::string resource(std::string_view name) {
-    return CGlobal::relativePath(std::string(name));
+    return CGlobal::relativePath(name);
 }
 
 }  // namespace

@@ -1,0 +1,75 @@
+#include "engine/Texture.h"
+
+#include <GLES2/gl2.h>
+
+#include "engine/Clock.h"
+#include "engine/Everlasting.h"
+#include "engine/Files.h"
+#include "engine/Renderer.h"
+
+namespace engine {
+
+Texture::Texture(Image image) : m_image(std::move(image)) {}
+
+Texture::~Texture() {
+    if (m_name != 0 && renderer().isOpen()) glDeleteTextures(1, &m_name);
+}
+
+void Texture::setSmooth(bool smooth) {
+    m_smooth = smooth;
+    m_filterApplied = false;
+}
+
+void Texture::bind() {
+    const bool fresh = m_name == 0;
+    if (fresh) glGenTextures(1, &m_name);
+    glBindTexture(GL_TEXTURE_2D, m_name);
+    if (fresh) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_image.width, m_image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     std::exchange(m_image.pixels, {}).data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    if (!std::exchange(m_filterApplied, true)) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, m_smooth ? GL_LINEAR : GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, m_smooth ? GL_LINEAR : GL_NEAREST);
+    }
+}
+
+TextureCache& textures() {
+    return everlasting<TextureCache>();
+}
+
+TexturePtr TextureCache::load(const std::string& path) {
+    const auto cached = m_textures.find(path);
+    return cached != m_textures.end() ? cached->second : store(path, readImage(path, renderer().isOpen()));
+}
+
+void TextureCache::loadAsync(const std::string& path, std::function<void(const TexturePtr&)> done) {
+    Request& request = m_requests.emplace_back(Request{path, {}, std::move(done)});
+    if (!m_textures.contains(path))
+        request.image = std::async(std::launch::async, readImage, path, renderer().isOpen());
+}
+
+void TextureCache::remove(const std::string& path) {
+    m_textures.erase(path);
+}
+
+void TextureCache::deliverLoaded() {
+    if (m_requests.empty()) return;
+    auto& image = m_requests.front().image;
+    const bool reading = image.valid() && image.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    if (reading && !clock().isControlled()) return;
+
+    Request request = std::move(m_requests.front());
+    m_requests.pop_front();
+    request.done(request.image.valid() ? store(request.path, request.image.get()) : load(request.path));
+}
+
+TexturePtr TextureCache::store(const std::string& path, std::optional<Image> image) {
+    if (!image) noteMissing(path);
+    // A file that is missing is remembered too, so that it is not looked for every frame.
+    return m_textures.emplace(path, image ? std::make_shared<Texture>(std::move(*image)) : nullptr).first->second;
+}
+
+}  // namespace engine
