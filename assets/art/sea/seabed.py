@@ -74,17 +74,34 @@ def _water(c, theme):
 
 
 def _cliffs(c, theme, rng):
-    """Two ranges of rock in the haze."""
-    pen = Pen(c)
+    """Two ranges of stacked boulders in the haze, with weed on their ledges."""
     _, horizon, shade = theme.water
-    for depth, height in ((0.3, 190), (0.6, 120)):
+    for depth, height in ((0.3, 200), (0.62, 125)):
+        silhouette, outline = _layer()
         for i in range(9):
-            x, top, half = (i + rng.random()) * PERIOD / 9, HORIZON - height * rng.uniform(0.3, 1), rng.uniform(45, 100)
-            levels = [(half * (0.4 + 0.2 * k) * rng.uniform(0.8, 1.2), top + (HORIZON + 50 - top) * (k / 5) ** 1.4) for k in range(6)]
-            outline = levels[::-1] + [(0, top - 8)] + [(-w * rng.uniform(0.75, 1.2), level + 6) for w, level in levels]
+            x, top, seed = (i + rng.random()) * PERIOD / 9, HORIZON - height * rng.uniform(0.25, 1), rng.random()
             for shift in (-PERIOD, 0, PERIOD):
-                with pen.at(x + shift):
-                    pen.fill(outline, pen.linear((0, top), (0, HORIZON + 40), mix(horizon, shade, depth * 0.8), mix(horizon, shade, depth * 0.3)))
+                if -250 < x + shift < PERIOD + 250:
+                    _stack(Pen(outline), random.Random(seed), x + shift, top)
+        pen = Pen(c)
+        c.set_source(pen.linear((0, 40), (0, HORIZON + 40), mix(horizon, shade, depth * 0.5), mix(horizon, shade, depth),
+                                mix(horizon, shade, depth * 0.35)))
+        c.mask_surface(silhouette)
+        c.set_source_surface(silhouette)
+        c.paint_with_alpha(0.07)
+
+
+def _stack(pen, rng, x, top):
+    half, y = rng.uniform(20, 42), top
+    while y < HORIZON + 40:
+        x += rng.uniform(-14, 14)
+        if y < HORIZON - 20:
+            with pen.at(x + rng.uniform(-0.7, 0.7) * half, y + 4, 0, rng.uniform(0.22, 0.36)):
+                rng.choice((scenery.weed, scenery.staghorn))(pen, rng, "#406080")
+        boulder = [(x + half * u * rng.uniform(0.9, 1.1), y + v + rng.uniform(-5, 5))
+                   for u, v in ((-0.85, 6), (-0.3, 0), (0.4, 0), (0.9, 8), (1, 40), (0.6, 70), (-0.6, 70), (-1, 40))]
+        pen.fill(boulder, pen.linear((x - 8, y), (x, y + 42), "#ffffff", "#406080", "#000020"))
+        half, y = half + rng.uniform(4, 22), y + rng.uniform(24, 40)
 
 
 def _floor(c, theme):
@@ -111,6 +128,17 @@ def _sunbeams(c, theme):
     _lay(c, _blend(glare, glare, x), beams * np.clip(1 - y / 560, 0, 1) ** 1.5 * 0.42 * theme.light)
 
 
+def _veiled(picture, water, haze):
+    """Distance takes the water's hue before it takes contrast; a plain mix would turn warm colours grey."""
+    picture.flush()
+    blue, green, red, alpha = np.ndarray((picture.get_height(), picture.get_width(), 4), np.uint8,
+                                         picture.get_data()).transpose(2, 0, 1) / np.float32(255)
+    relief = (0.3 * red + 0.5 * green + 0.2 * blue - 0.45 * alpha) * 1.3 * (1 - haze)
+    share = min(1, 1.25 * haze)
+    return surface_of(*(np.minimum(own * (1 - share) + (tone * alpha + relief) * share, alpha)
+                        for own, tone in zip((red, green, blue), water)), alpha)
+
+
 def _stand(c, theme, rng, draw, colour, x, y, scale, haze):
     """Sets a thing on the floor, veiled by the water in front of it, and again a period to either side."""
     half, above, below = (math.ceil(units * scale) for units in (160, 215, 60))
@@ -120,11 +148,9 @@ def _stand(c, theme, rng, draw, colour, x, y, scale, haze):
         with pen.at(4, 3, 0, 1, 0.22):
             pen.glow(0, 0, 150 if draw in (scenery.rock, scenery.wreck, scenery.temple) else 62, fade(theme.water[2], 0.8))
         draw(pen, rng, colour)
-    pen.c.set_operator(cairo.OPERATOR_ATOP)
-    pen.c.set_source_rgba(*fade(mix(theme.water[1], theme.water[2], 0.25), haze))
-    pen.c.paint()
+    veiled = _veiled(picture, mix(theme.water[1], theme.water[2], 0.12), haze)
     for shift in (-PERIOD, 0, PERIOD):
-        c.set_source_surface(picture, round(x) + shift - half, round(y) - above)
+        c.set_source_surface(veiled, round(x) + shift - half, round(y) - above)
         c.paint()
 
 
@@ -177,7 +203,7 @@ def back_layer(theme):
                                (scenery.weed, theme.tall[0][1][0], 0.3), (scenery.rock, theme.stone, 0.12))[i % 4]
         groups.append([(draw, colour, (i + rng.random()) * PERIOD / 16, rng.uniform(400, 570), scale)])
     for group in sorted(groups, key=lambda things: things[-1][3]):
-        haze = float(np.interp(group[-1][3], (265, 350, 440), (0.76, 0.5, 0.36)))
+        haze = float(np.interp(group[-1][3], (265, 350, 440), (0.68, 0.42, 0.3)))
         for thing in group:
             _stand(c, theme, rng, *thing, haze)
     _sunbeams(c, theme)
@@ -190,7 +216,7 @@ def front_layer(theme):
     rng = random.Random(theme.seed + 1)
     for i, scale in enumerate((1.25, 0.7, 0.95, 1.35, 0.65, 1.0)):
         for thing in _reef(theme, rng, 50 + i * PERIOD / 6 + rng.uniform(-20, 20), HEIGHT - 8, scale, 4):
-            _stand(c, theme, rng, *thing, 0.16)
+            _stand(c, theme, rng, *thing, 0.13)
     for draw, colour, x, scale in theme.finds:
         _stand(c, theme, rng, draw, colour, x, HEIGHT - 22, scale, 0.12)
     return surface

@@ -9,8 +9,7 @@ def _icon(c, kind, length):
 
 
 def bake(art):
-    sheet = art.sheet("spr/fishes")
-    add_fish(sheet, [7, 8, 17])
+    add_fish(art.sheet("spr/fishes"), [7, 8, 17])
     add_fish(art.sheet("spr/fishes_rare"), [15, 16, 28])
     for number, kind, length in ((3, 7, 135), (4, 8, 205), (5, 9, 145), (6, 11, 205)):
-        sheet.frame(f"fishIcon{number}.png", (230, 170), _icon, kind, length)
+        art.sheet("spr/fish_net").frame(f"fishIcon{number}.png", (230, 170), _icon, kind, length)
