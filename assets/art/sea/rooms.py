@@ -5,7 +5,7 @@ from .seabed import HEIGHT, OVERLAP, PERIOD, Theme, back_layer, front_layer, sho
 from .species import portrait
 
 PINK, ORANGE, YELLOW, VIOLET, RED = "#ff6aa8", "#ff8a3a", "#ffd04a", "#a86af5", "#ff5560"
-GREEN, LIME, AQUA, WOOD, MARBLE = "#2fc070", "#8fd84a", "#3fe8e0", "#9a6238", "#e4ecf8"
+GREEN, LIME, AQUA, WOOD, MARBLE = "#2fc070", "#8fd84a", "#3fe8e0", "#9a6238", "#b4c4e4"
 
 THEMES = (
     Theme(11, ("#4ae0f8", "#0e9ce0", "#0850a8"), "#6fd0cc", "#5a86c0", 1,
@@ -42,7 +42,7 @@ THEMES = (
 CARD = (400, 440)
 # name, cost of a shot, frame colour, and the fish on show as (kind, x, y, length, degrees)
 CARDS = (
-    ("Coral Bay", "100 - 500", "#1fa8f5", [(7, 225, 185, 165, 62), (2, 92, 140, 84, 75), (2, 105, 240, 70, 70), (1, 330, 250, 62, 60)]),
+    ("Coral Bay", "100 - 500", "#1fa8f5", [(7, 232, 205, 190, 62), (2, 92, 135, 90, 75), (2, 105, 290, 80, 70), (1, 320, 305, 70, 60)]),
     ("Pirate Cove", "500 - 1000", "#22b85a", [(11, 205, 185, 280, 66), (4, 315, 248, 76, 70)]),
     ("Lost Temple", "1000 - 5000", "#8a46ec", [(12, 200, 185, 320, 70)]),
     ("Crystal Abyss", "5000 - 10000", "#e82c34", [(14, 200, 182, 205, 0)]),
@@ -73,7 +73,8 @@ def _card(c, room, layers):
         for kind, *place in fishes:
             with pen.halo("#04183c90", 4, 3, 7):
                 portrait(c, kind, *place)
-        pen.fill(box(24, 266, 376, 416), pen.linear((0, 266), (0, 416), "#06144000", "#061440a0", "#061440b0", "#061440b0", "#061440c0"))
+        if room > 0:  # the lobby writes on every card but the first
+            pen.fill(box(24, 262, 376, 416), pen.linear((0, 262), (0, 416), "#06144000", *["#06144098"] * 4))
     pen.solid(box(44, 6, 356, 70, 26), "#ffc526", gloss=0.9, depth=0.3)
     pen.solid(box(51, 12, 349, 64, 21), colour, gloss=0.4, depth=0.6, outline=0.6)
     _lettering(pen, name, 51, 39, colour)
