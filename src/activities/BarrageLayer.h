@@ -1,12 +1,58 @@
 #pragma once
 
+#include <array>
+#include <optional>
+#include <string>
+
 #include "foundation/NoTouchLayer.h"
 
-/// Comment lines that scroll across a room, and the small panel in which the player posts one or
-/// switches them off. The HUD creates it on entering a room; leaving the room removes it.
+/// Comment lines that scroll across a room, and the small panel in which the player posts one or switches them off.
+/// The HUD creates it on entering a room; leaving the room removes it. It is modal only during its tutorial step.
 class BarrageLayer : public CNoTouchLayer {
 public:
     static BarrageLayer* create();
+    bool init() override;
+    void update(float dt) override;
 
     void creatInputBox();
+
+private:
+    using NodeRef = engine::Weak<engine::Node>;
+
+    struct Lane {
+        NodeRef line;  ///< null while the lane is free
+        float crossingSeconds = 0;
+    };
+
+    // The lines (BarrageLayer.cpp)
+    void initMember();
+    void creatTTf();
+    float drawFreeHeight() const;
+
+    // The panel (BarragePanel.cpp)
+    void addPanelButtons();
+    void addInputField();
+    void InputIsOk();
+    void switchBrrage();
+    void showSwitch();
+    void closeInputBox();
+    void openCallFunc();
+    void teachClosing();
+
+    std::array<Lane, 5> m_lanes;
+    float m_fElapsed = 0;
+    float m_fNextLineTime = 0;
+    std::optional<std::string> m_ownText;  ///< posted and not shown yet
+    float m_fPostTime = 0;
+
+    NodeRef m_pLeftHalf;
+    NodeRef m_pRightHalf;
+    engine::Weak<engine::Menu> m_pMenu;
+    engine::Weak<engine::EditBox> m_pEditBox;
+    engine::Weak<engine::MenuItem> m_pOkItem;
+    engine::Weak<engine::MenuItem> m_pCloseItem;
+    engine::Weak<engine::MenuItem> m_pSwitchItem;
+    engine::Weak<engine::Sprite> m_pSwitchTitle;
+    NodeRef m_pLesson;         ///< the tutorial's dark layer
+    NodeRef m_pLessonPointer;  ///< on it: the control being taught, with finger and hint
 };

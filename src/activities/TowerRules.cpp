@@ -21,7 +21,7 @@ int lowestRoom(int stage) {
 }
 
 std::string roomLimitText(int stage) {
-    return ui::text(engine::format("TowerMapLimit%d", lowestRoom(stage) + 1));
+    return localText(engine::format("TowerMapLimit%d", lowestRoom(stage) + 1));
 }
 
 int rewardCoeff(int stage) {

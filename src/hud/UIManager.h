@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <ctime>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -42,6 +45,10 @@ public:
     void update(float dt);
     /// The only way to open a popup dialog: closes what must not stay under it. -1 closes it.
     void showBoardDlg(int id, double value = 1.0);
+    /// Tells the player that something costs `price` diamonds, and offers to sell them.
+    void offerDiamonds(int price);
+    /// Takes diamonds that the player has, and counts them toward the rebate.
+    void spendDiamonds(int price);
     /// `setAutoFire(true)` turns auto fire off.
     void setAutoFire(bool off);
     /// False on the player's own panel, where a touch must not fire.
@@ -50,7 +57,7 @@ public:
     void pause();
     void resume();
 
-    // Layout.cpp
+    // Layout.cpp, SeatPanels.cpp
 
     void init(engine::Layer* layer);
 
@@ -163,7 +170,7 @@ public:
 
     bool m_bNpcOn = false;  ///< The HUD has slid in: cannons may fire, players come and go.
     float m_fNpcWaitTime = 0;
-    std::vector<enPlayerID> m_vecNpcSeatIn{enPlayerID(1), enPlayerID(2)};
+    std::vector<enPlayerID> m_vecNpcSeatIn{kSeatLeft, kSeatRight};
     std::vector<enPlayerID> m_vecNpcSeatOut;
 
     int m_nSubBoxState = 0;  ///< 1 while the treasure box counts down.
@@ -172,5 +179,347 @@ public:
     bool m_bScoreShown = false;
 
 private:
+    using NodeRef = engine::Weak<engine::Node>;
+    using SpriteRef = engine::Weak<engine::Sprite>;
+    using LabelRef = engine::Weak<engine::Label>;
+    using ButtonRef = engine::Weak<CUIButton>;
+    using TimerRef = engine::Weak<engine::ProgressTimer>;
+
+    /// The nodes of one seat's panel.
+    struct SeatView {
+        SpriteRef panel;       ///< the player's left half
+        SpriteRef panelRight;  ///< the player's right half; at the other seats it carries the coins
+        SpriteRef waitSign;
+        SpriteRef portrait;
+        LabelRef name;
+        float nameWidth = 0;  ///< a longer name is shrunk to it
+        LabelRef vip;
+        LabelRef coins;
+    };
+
+    /// A picture that fills from its left edge.
+    struct Bar {
+        void attach(engine::Sprite* picture);
+        void fill(float rate) const;
+
+        SpriteRef sprite;
+        engine::Rect whole;
+    };
+
+    // UIManager.cpp
+
     CUIManager();
+    /// Auto fire off, and no shots by touch until whatever is about to open closes again.
+    void holdFire();
+    void syncMoney(float dt);
+
+    static std::unique_ptr<CUIManager> s_pUIManager;
+
+    // Layout.cpp
+
+    engine::Placed<CUIButton> createButton(engine::Node* menu, std::string_view name, enHudButton tag,
+                                           std::string_view image = {});
+    engine::Placed<engine::MenuItem> createItem(engine::Node* menu, std::string_view image, enHudButton tag,
+                                                engine::Color pressedTint = engine::kWhite);
+    void initShopButtons();
+    void initActivityPanels();
+    void initCornerButtons();
+    void initCallActButton();
+    void restoreSavedState();
+
+    NodeRef m_pMainMenu;
+    NodeRef m_pSubmarineMenu;
+    NodeRef m_pSpeakerMenu;
+    NodeRef m_pGoldFishMenu;
+    NodeRef m_pEffectLayer;
+    ButtonRef m_pSpeakerBtn;
+    ButtonRef m_pCallActBtn;
+    SpriteRef m_pCallActFinger;
+    SpriteRef m_pMapLockIcon;
+    SpriteRef m_pEggLockIcon;
+
+    // SeatPanels.cpp
+
+    void initPlayerPanel();
+    void initPlayerButtons();
+    void initNpcPanel(enPlayerID seat);
+    engine::Placed<engine::Sprite> initHead(enPlayerID seat);
+
+    std::array<SeatView, kSeatCount> m_seats;
+    engine::Weak<engine::MenuItem> m_pTurnTableBtn;
+    SpriteRef m_pAutoFireFlag;
+
+    // Buttons.cpp
+
+    void clickFortLevel(bool up);
+    void clickSubmarine();
+    void clickSpeaker();
+    void clickShop();
+    void clickRedPacket();
+    void clickTurnTable();
+    void clickCallActivity();
+    void clickGiftPack();
+    void clickTower();
+    void clickGoldEgg();
+    void clickSubShortcut();
+    void clickTreasureDraw();
+    void clickTreasureMap();
+
+    // RoomEntry.cpp
+
+    /// Those that slide in and out with the room, other than the simulated seats' panels.
+    struct Slider {
+        engine::Node* node;
+        engine::Vec2 home;
+        float direction;  ///< 1 comes from above, -1 from below
+        bool wanted = true;
+    };
+    std::vector<Slider> sliders() const;
+    void callFuncFullEnterGame();
+    void seatPlayers();
+
+    // Skills.cpp
+
+    void initSkillButtons();
+    void clickSkill(enSkillType skill);
+    bool buySkill(enSkillType skill);
+    void refreshSkillLabels(enSkillType skill);
+    void StartSkill(enSkillType skill, enPlayerID seat);
+    void SkillEndCallBack(enSkillType skill);
+    void SkillCoolDownCallBack(enSkillType skill);
+    void SkillAsfTime(float dt);
+    void thawUnlessFrozen();
+    void SkillSealEff(enPlayerID seat, enSkillType skill);
+    void removeSkillHint();
+
+    std::array<ButtonRef, kSkillCount> m_pSkillBtn;
+    std::array<TimerRef, kSkillCount> m_pSkillDuration;
+    std::array<TimerRef, kSkillCount> m_pSkillCoolDown;
+    SpriteRef m_pSkillEduSprite;
+    bool m_bFreezeByPlayer = false;  ///< The player's own freeze flag is set by any seat's freeze.
+
+    // Money.cpp
+
+    void moneyUpdate(float dt);
+    void addCoinLogic(float dt, enPlayerID seat);
+    void powerUpdate();
+    void levelDataUpdate();
+    bool isBisDoubleFortAddCur() const;
+    void setLuckFinger(bool on);
+
+    Bar m_powerBar;
+    Bar m_expBar;
+    LabelRef m_pDiamondLabel;
+    LabelRef m_pLevelLabel;
+    LabelRef m_pCouponLabel;
+    float m_fCoinDripTime = 0;
+    bool m_bCoinDrip = false;
+
+    // LevelUp.cpp
+
+    void initLevelUpBoard();
+    void expUpdate();
+    void callFuncLavelupAinTit();
+    void callFuncLavelupLevelTit();
+    void callFuncShowVipStamp();
+    void callFuncLavelUpVipStamp();
+    void payVipReward();
+    void callFuncLevelup();
+    void teachNewLevel();
+
+    NodeRef m_pLevelUpBoard;
+    CEncryptValue<int> m_VipCoinsDue;
+    CEncryptValue<int> m_VipDiamondsDue;
+
+    // NextRoom.cpp
+
+    void resetNextMapTime();
+    void UpdateLevelMap(float dt);
+    void MapLevelOKDialog(int room);
+
+    float m_fNextMapTime = 0;
+    int m_nNextMapHintNum = 0;
+    bool m_bNextMapPending = false;  ///< The time is up; the offer waits for its conditions.
+
+    // TimedRewards.cpp
+
+    void getLastTime(std::time_t seconds, EnTimeType type);
+    void initRedPacketButton();
+    void getRedPacket();
+    void getCurrentTime();
+    void setRedPacketWaiting(bool waiting);
+    void reWzLbTime();
+    void refreshLbState();
+    void callFuncPopLb();
+
+    ButtonRef m_pRPButton;
+    LabelRef m_pRPTimeLabel;
+    SpriteRef m_pRPFinger;
+    ButtonRef m_pZbPackBtn;
+    std::time_t m_tRPReadyTime = 0;
+    std::time_t m_tWzPackEndTime = 0;
+    float m_fPayPromptTime = 30;
+    bool m_bPayPromptDone = false;
+
+    // FreeMoney.cpp
+
+    void initFreeMoneyRece();
+    void FreeMRSurplusTime();
+    void UpdateFreeMR();
+    void setFreeMoneyTxt(bool ready);
+    void clickFreeMoney();
+    void FreeMoneyReceOk();
+    void countFreeMoneyReceipt();
+    void FreeMREndCall();
+
+    engine::Weak<engine::MenuItem> m_pFreeMRItem;
+    LabelRef m_pFreeMRTimeLabel;
+    LabelRef m_pFreeMRText;
+    LabelRef m_pFreeMRCountText;
+    LabelRef m_pFreeMREndText;
+    std::time_t m_tFreeMRReadyTime = 0;
+
+    // SimulatedSeats.cpp
+
+    void updateNpcSeats(float dt);
+    void randNpcFortState();
+    void randNpcQuit();
+    void randNpcEnter();
+    void QuitFight(enPlayerID seat);
+    void EnterFight(enPlayerID seat);
+    void takeSeat(enPlayerID seat);
+    void vacateSeat(enPlayerID seat);
+    bool drawNpcProfile(enPlayerID seat);
+    void slideSeatPanel(enPlayerID seat, bool in);
+    void placeSeatPanelOutside(enPlayerID seat);
+
+    float m_fNpcStayTime = 0;  ///< Runs only while the wait time is 0, and the other way round.
+    int m_nNpcSeatIndex = 0;
+    bool m_bNpcRandPick = false;  ///< No arrival is under way, so the next one may pick its seat.
+
+    // Tower.cpp, TowerShow.cpp
+
+    void initTowerButton();
+    void TowerSurplusTime();
+    void UpdateTower();
+    void TowerTaskFishIconShow(bool taskOpen);
+    void ActTowerCallback(engine::Node* dimLayer);
+
+    ButtonRef m_pTowerBtn;
+    LabelRef m_pTowerFishNum;
+    LabelRef m_pTowerTimeLabel;
+    LabelRef m_pTowerLevelText;
+    LabelRef m_pTowerLimitText;
+    SpriteRef m_pTowerDoneTit;
+    SpriteRef m_pTowerFinger;
+    SpriteRef m_pTowerTenEff;
+    SpriteRef m_pTowerHundredEff;
+    std::time_t m_tTowerReadyTime = 0;
+
+    // SubmarineButton.cpp
+
+    void initSubmarineButton();
+    void subUpShortcutInit();
+    bool isSubShortcutOffered() const;
+
+    ButtonRef m_pSubBtn;
+    SpriteRef m_pSubEnergy;
+    std::array<SpriteRef, 4> m_pSubWarEff;  ///< shown while the submarine can be launched
+    ButtonRef m_pSubShortcut;
+    LabelRef m_pSubShortText;
+    SpriteRef m_pSubShortFrag;
+    LabelRef m_pSubShortFragNum;
+    SpriteRef m_pSubShortDiamond;
+    LabelRef m_pSubShortDiamondNum;
+    bool m_bSubBtnIdle = true;  ///< The button opens the panel; otherwise it launches.
+    bool m_bSubActiveUp = false;
+
+    // GoldFishHint.cpp
+
+    void initSubBtn();
+
+    ButtonRef m_pGoldFishHint;
+    SpriteRef m_pGoldFishSub;
+    LabelRef m_pGoldFishTitle;
+    LabelRef m_pGoldFishNum;
+    LabelRef m_pGoldFishState;
+    LabelRef m_pGoldFishCost;
+    SpriteRef m_pGoldFishDiamond;
+    TimerRef m_pGoldFishBar;
+
+    // Expedition.cpp
+
+    void launchSubmarine();
+    void SubGoSealEff();
+    void saveSubTime();
+    void subGoPlay();
+    void setSubBoxFlag();
+    void steerSubmarine();
+    void refreshSubTime();
+    void getSubBox();
+    void bringInSubBox(float seconds);
+
+    NodeRef m_pExpedition;  ///< holds the nodes below
+    ButtonRef m_pSubBox;
+    SpriteRef m_pSubBoxRing;
+    SpriteRef m_pSubBoxFinger;
+    SpriteRef m_pSubArrows;
+    SpriteRef m_pSubSprite;
+    SpriteRef m_pSubPath;
+    SpriteRef m_pSubPathOrigin;
+    LabelRef m_pSubBoxTimeLabel;
+    std::time_t m_tSubBoxReadyTime = 0;
+
+    // Contest.cpp
+
+    void initContest();
+    void enterContest();
+    void leaveContest();
+    void updateContest(float dt);
+    void UpdateZbRand(float dt, EnZBRand phase);
+    void startContestRun();
+    void stopContestRun();
+    void finishContestRun();
+    void ZbRandCaveat();
+    void removeZbRandCaveat();
+    void ZBRandScoreDia();
+    void ZBRandNewScore();
+    void removeZbRandScore();
+
+    SpriteRef m_pZbScoreBadge;
+    LabelRef m_pZbScoreLabel;
+    LabelRef m_pZbTimeLabel;
+    LabelRef m_pZbSecondsLabel;
+    SpriteRef m_pZbWaitTit;
+    SpriteRef m_pZbCaveat;
+    NodeRef m_pZbScoreBoard;
+    float m_fZbWaitTime = 180;
+    float m_fZbRunTime = 0;
+    bool m_bZbCaveatOn = false;
+    bool m_bZbPulseOn = false;
+    bool m_bZbSecondsOn = false;
+    bool m_bZbRecent = false;  ///< A run is on or ended lately; the next-room offer waits.
+
+    // Ticker.cpp
+
+    void initNotable();
+    void prepareNotable();
+    void updateNotable(float dt);
+
+    NodeRef m_pNotableBar;
+    NodeRef m_pNotableText;
+    float m_fNotableTime = 0;
+    int m_nNotableGap = 20;
+
+    // Effects.cpp
+
+    void initSwimFish();
+    void bossMoveEndCallback();
+    void updateDir(engine::Vec2 target);
+    void initEffects();
+
+    SpriteRef m_pSwimFish;
+    SpriteRef m_pLinkCannonHelp;
+    SpriteRef m_pBossTitle;
+    SpriteRef m_pGlassBreak;
 };

@@ -1,0 +1,126 @@
+#include "dialogs/BoardDlgId.h"
+#include "foundation/JniMgr.h"
+#include "foundation/SmallTools.h"
+#include "hud/HudCommon.h"
+
+using namespace engine;
+using namespace hud;
+
+namespace {
+
+/// The server's daily flag for the first receipt, less one.
+constexpr int kDailyFlagBase = 6;
+
+bool isForVideo() {
+    return gameConfig().isOpenAD == 1 || gameConfig().isOpenAD == 3;
+}
+
+int receiptsLeft() {
+    return money::subtract(gameConfig().FreeMoneyNum, player().nFreeMRTimeIndex);
+}
+
+std::time_t readyTime() {
+    return std::time_t{player().tFreeMRLastTime} +
+           freeMoneyWait(player().nFreeMRTimeIndex, gameConfig().FreeMoneyNum, isForVideo());
+}
+
+}  // namespace
+
+void CUIManager::initFreeMoneyRece() {
+    Sprite* panel = m_seats[kSeatPlayer].panel;
+    auto item = createItem(addMenu(panel).z(104), "MenuDiaLogBg.png", kHudFreeMoney, grey(180));
+    m_pFreeMRItem = item.at(panel->point(1, 2.1f)).hidden();
+    item->setEnabled(false);
+    item->normalImage()->setOpacity(150);
+    item->pressedImage()->setOpacity(150);
+
+    auto icon = isForVideo() ? addSprite(item, "VedioIcon.png").scale(0.9f)
+                             : addSprite(item, "uishop_money1.png").scale(0.5f);
+    icon.atFraction(0.1f, 0.58f);
+    m_pFreeMRTimeLabel = addLabel(item, "00:00", font::kBlueTime).atFraction(0.55f, 0.45f);
+    m_pFreeMRText = addCaption(item, localText("FreeMoneyR1"), 23).anchor(0, 0.5f).atFraction(0.2f, 0.75f);
+    m_pFreeMRCountText = addCaption(item, "", 23).wrap(250).anchor(0, 1).atFraction(0.25f, 0.95f).hidden();
+    m_pFreeMREndText =
+        addCaption(item, localText("FreeMoneyR3"), 23).wrap(300).anchor(0, 1).atFraction(0.23f, 0.95f).hidden();
+}
+
+void CUIManager::setFreeMrTime() {
+    setFreeMoneyTxt(false);
+    player().tFreeMRLastTime = static_cast<int>(now());
+    player().isFreeMReceOk = true;
+    m_tFreeMRReadyTime = readyTime();
+}
+
+void CUIManager::FreeMRSurplusTime() {
+    if (receiptsLeft() <= 0) {
+        player().tFreeMRLastTime = kNoCountdown;
+        player().isFreeMReceOk = false;
+    } else if (player().tFreeMRLastTime != kNoCountdown) {
+        setFreeMoneyTxt(false);
+        m_tFreeMRReadyTime = readyTime();
+    } else if (player().isFreeMReceOk) {
+        setFreeMoneyTxt(true);
+    }
+}
+
+void CUIManager::setInitFreeMR() {
+    if (player().nFreeMRTimeIndex != 0) return;
+    player().isFreeMReceOk = false;
+    player().tFreeMRLastTime = kNoCountdown;
+    place(m_pFreeMRItem).hidden()->setEnabled(false);
+}
+
+void CUIManager::UpdateFreeMR() {
+    if (player().tFreeMRLastTime == kNoCountdown) return;
+    const std::time_t rest = m_tFreeMRReadyTime - now();
+    if (rest > 0) return getLastTime(rest, kTimeFreeMoney);
+    player().tFreeMRLastTime = kNoCountdown;
+    setFreeMoneyTxt(true);
+}
+
+void CUIManager::setFreeMoneyTxt(bool ready) {
+    m_pFreeMRItem->stopAllActions();
+    place(m_pFreeMRItem).visible(true).opacity(255)->setEnabled(ready);
+    m_pFreeMRTimeLabel->setVisible(!ready);
+    m_pFreeMRText->setVisible(!ready);
+    m_pFreeMREndText->setVisible(false);
+    m_pFreeMRCountText->setVisible(ready);
+    m_pFreeMRCountText->setText(format(localText("FreeMoneyR2"), receiptsLeft(), gameConfig().FreeMoneyNum));
+}
+
+void CUIManager::clickFreeMoney() {
+    if (isForVideo()) {
+        CGlobal::getSingleton().m_nVideoRewardKind = kVideoFreeMoney;
+        m_bVideoPending = true;
+        countFreeMoneyReceipt();
+        showBoardDlg(kDlgVideoReward);
+        CJniMgr::sendEvent(kEventVideoReward);
+    } else {
+        FreeMoneyReceOk();
+    }
+    CDataMgr::instance().saveData();
+    CJniMgr::sendNetMsg(kMsgDailyFlag, format(R"({"A1":"%d"})", player().nFreeMRTimeIndex + kDailyFlagBase));
+}
+
+void CUIManager::FreeMoneyReceOk() {
+    countFreeMoneyReceipt();
+    const int principal = SmallTools::RandomRange(0, 2) == 0 ? 5 * kFreeMoneyCoins : kFreeMoneyCoins;
+    CDataMgr::instance().setPlayerAddMoney(kSeatPlayer, kFreeMoneyCoins, principal, 1, 3);
+    level().runMoneyEffect(kSeatPlayer, 2.5f);
+    showBoardDlg(kDlgFreeMoney);
+}
+
+void CUIManager::countFreeMoneyReceipt() {
+    money::increase(player().nFreeMRTimeIndex);
+    player().isFreeMReceOk = false;
+    m_pFreeMRItem->setEnabled(false);
+    if (receiptsLeft() > 0) return FreeMREndCall();
+
+    m_pFreeMRCountText->setVisible(false);
+    m_pFreeMREndText->setVisible(true);
+    m_pFreeMRItem->run(sequence(delay(5), fadeOut(0.5f), call([this] { FreeMREndCall(); })));
+}
+
+void CUIManager::FreeMREndCall() {
+    m_pFreeMRItem->setVisible(false);
+}

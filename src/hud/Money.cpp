@@ -1,0 +1,89 @@
+#include "foundation/SmallTools.h"
+#include "hud/HudCommon.h"
+
+using namespace engine;
+using namespace hud;
+
+namespace {
+
+// A seat that is nearly broke gets a few coins now and then. The interval is over three years: the drip is off.
+constexpr int kCoinDripBelow = 200;
+constexpr int kCoinDripInterval = 99999999;
+constexpr int kCoinDripAmount = 10;
+
+constexpr std::array<int, kRoomCount> kTurnTablePrices = {200, 350, 2000, 2800};
+
+void showNumber(Label* label, int number) {
+    label->setText(std::to_string(number));
+}
+
+}  // namespace
+
+void CUIManager::Bar::attach(Sprite* picture) {
+    sprite = picture;
+    whole = picture->textureRect();
+    fill(0);
+}
+
+void CUIManager::Bar::fill(float rate) const {
+    sprite->setTextureRect({whole.origin, {whole.size.width * std::clamp(rate, 0.0f, 1.0f), whole.size.height}});
+}
+
+void CUIManager::refreshMoneyUI() {
+    for (enPlayerID seat : kAllSeats) showNumber(m_seats[seat].coins, CDataMgr::instance().getPlayerCurMoney(seat));
+    showNumber(m_pDiamondLabel, player().diamond.value());
+}
+
+void CUIManager::moneyUpdate(float dt) {
+    refreshMoneyUI();
+    for (enPlayerID seat : kAllSeats) {
+        const int coins = CDataMgr::instance().getPlayerCurMoney(seat);
+        if (coins > 0) m_bCoinDrip = coins < kCoinDripBelow;
+        if (coins >= kCoinDripBelow) m_fCoinDripTime = 0;
+        if (m_bCoinDrip) addCoinLogic(dt, seat);
+    }
+    showNumber(m_pCouponLabel, player().m_nCoupon.value());
+    showNumber(m_seats[kSeatPlayer].vip, player().m_nVipLevel);
+    m_pZbScoreLabel->setVisible(m_bScoreShown);
+    if (m_bScoreShown) showNumber(m_pZbScoreLabel, player().m_nAllScore.value());
+}
+
+void CUIManager::addCoinLogic(float dt, enPlayerID seat) {
+    m_fCoinDripTime += dt;
+    if (static_cast<double>(m_fCoinDripTime) < kCoinDripInterval) return;
+    m_fCoinDripTime = 0;
+    CDataMgr::instance().setPlayerAddMoney(seat, kCoinDripAmount);
+    CPlayerManager::getSingleton().getPlayer(seat)->setOnceTotalMoney(kCoinDripAmount);
+}
+
+void CUIManager::powerUpdate() {
+    m_powerBar.fill(playerFort().getPowerBarRate());
+}
+
+void CUIManager::levelDataUpdate() {
+    showNumber(m_pLevelLabel, player().level + 1);
+    m_pMapLockIcon->setVisible(player().level < kSubmarineLevel);
+    m_pEggLockIcon->setVisible(player().level < kGoldEggLevel && !player().bisFirstGoldEgg);
+}
+
+bool CUIManager::isBisDoubleFortAddCur() const {
+    const bool mainRests = !playerFort().m_bMoving;
+    const bool secondRests = !CPlayerManager::getSingleton().getLeftFort(kSeatPlayer)->m_bMoving;
+    return player().m_bDoubleGun ? mainRests && secondRests : mainRests || secondRests;
+}
+
+void CUIManager::MapTurnTableDiaNum(int room) {
+    if (room >= 0 && room < kRoomCount) m_TurnTableDiamond.setValue(kTurnTablePrices[room]);
+    m_pTurnTableBtn->child<Label>(kHudTagTurnTablePrice)->setText(format("D%d", m_TurnTableDiamond.value()));
+}
+
+void CUIManager::showTurnTable(bool on) {
+    if (!m_pTurnTableBtn || CDataMgr::instance().help != 0) return;
+    m_pTurnTableBtn->setEnabled(on);
+    m_pTurnTableBtn->run(on ? fadeIn(1) : fadeOut(1));
+}
+
+void CUIManager::setLuckFinger(bool on) {
+    m_pTurnTableBtn->setColor(on ? kWhite : grey(125));
+    m_pTurnTableBtn->setEnabled(on);
+}

@@ -1,0 +1,103 @@
+#include "hud/HudCommon.h"
+
+using namespace engine;
+using namespace hud;
+
+namespace {
+
+constexpr int kPanelZ = -35;
+
+const char* leftPanelFrame() {
+    if (edition.isTeVi()) return "ui_RigthfortBG_01.png";
+    return edition.is(Edition::kSuRes) ? "ui_LeftfortBG.png" : "ui_RigthfortBG.png";
+}
+
+}  // namespace
+
+void CUIManager::initPlayerPanel() {
+    SeatView& view = m_seats[kSeatPlayer];
+    const float scale = (edition.isTeVi() ? 0.9f : 1) * ratio();
+    const auto addHalf = [&](const char* frame, int tag) {
+        return addSprite(m_pUILayer, frame).at(windowPoint(0.5f, 0)).scale(scale).z(kPanelZ).tag(tag);
+    };
+    auto left = addHalf(leftPanelFrame(), kHudTagSeatPanel).anchor(1, 0).flipX(edition.isMirror());
+    auto right = addHalf("ui_RigthfortBG.png", kHudTagSeatPanel + 1).anchor(0, 0);
+    view.panel = left;
+    view.panelRight = right;
+
+    addSprite(left, "DataIcon0.png").anchor(0, 0).at(58, -1).scale(0.6f);
+    view.coins = addLabel(left, "", font::kScore).anchor(0, 0).at(84, 3).scale(0.5f).tag(kHudTagCoins);
+    addSprite(left, "DataIcon1.png").anchor(0, 0).at(58, 27).scale(0.6f);
+    m_pDiamondLabel = addLabel(left, "", font::kSf003).anchor(0, 0).at(84, 43).scale(0.65f).z(72).tag(kHudTagDiamonds);
+
+    addSprite(right, "ui_powerBarup.png").anchor(0, 0).at(197, 31);
+    m_powerBar.attach(addSprite(right, "ui_powerBar.png").anchor(0, 0).at(200, 35).z(1).tag(kHudTagPowerBar));
+    addSprite(right, "bulletTit.png").at(235, 90).rotation(45);
+    if (edition.isMirror()) {
+        addSprite(left, "ui_RightBullet.png").atFraction(0.6f, 0.7f);
+        addSprite(right, "bulletIcon.png").at(180, 79).flipX();
+    }
+    if (!edition.isTeVi()) addSprite(right, "boomFin.png").at(190, 43).z(2);
+
+    auto head = initHead(kSeatPlayer).at(-70, 15).scale(1.3f);
+    addSprite(head, "expTit.png").anchor(0, 0).at(-10, -12).scale(0.85f).z(1);
+    m_expBar.attach(addSprite(head, "exp.png").anchor(0, 0).at(-5, -8).scale(0.87f).z(3).tag(kHudTagExpBar));
+    addSprite(head, "LV_BK.png").anchor(0, 0).at(8, 5).scale(0.6f).z(3);
+    m_pLevelLabel = addLabel(head, "", font::kGrade).at(26, 28).scale(0.5f).z(4).tag(kHudTagLevel);
+}
+
+void CUIManager::initPlayerButtons() {
+    const SeatView& view = m_seats[kSeatPlayer];
+    createItem(addMenu(view.panel), "Cut_Normal.png", kHudFortDown, grey(100)).anchor(0, 0).at(210, 0);
+
+    auto menu = addMenu(view.panelRight).z(66);
+    createItem(menu, "Add_Normal.png", kHudFortUp, grey(100)).anchor(0, 0).at(65, 0);
+
+    auto autoFire = createItem(menu, "Aut_Normal.png", kHudAutoFire).anchor(0, 0).at(163, 0);
+    m_pAutoFireFlag = addSprite(autoFire, "Aut_Select.png").centered().z(1).hidden();
+
+    auto wheel = createItem(menu, "Lucky_001.png", kHudTurnTable).at(edition.isTeVi() ? Vec2(335, 45) : Vec2(310, 40));
+    m_pTurnTableBtn = wheel;
+    wheel->normalImage()->run(forever(animate("Lucky")));
+    if (!edition.isTeVi()) addSprite(wheel, "TurnBtn.png").centered();
+    addLabel(wheel, "", font::kScore).atFraction(0.95f, 0.25f).scale(0.7f).tag(kHudTagTurnTablePrice);
+}
+
+void CUIManager::initNpcPanel(enPlayerID seat) {
+    SeatView& view = m_seats[seat];
+    const bool onLeft = seat == kSeatLeft;
+    const auto addFacingIn = [&](const char* frame, float inset) {
+        const Vec2 position = onLeft ? windowPoint(0, 0.5f, {inset, 0}) : windowPoint(1, 0.5f, {-inset, 0});
+        return addSprite(m_pUILayer, frame).anchor(0.5f, 0).at(position).rotation(onLeft ? 90 : 270).scale(ratio());
+    };
+    const auto addPanel = [&](int half) {
+        auto panel = addFacingIn("ui_NpcFortBg.png", 0).opacity(180).flipX(edition.isMo());
+        return panel.z(kPanelZ).tag(kHudTagSeatPanel + 2 * seat + half);
+    };
+    view.waitSign = addFacingIn("Text_WaitNewPlayer.png", 70).z(-10).tag(kHudTagWaitSign + seat - kSeatLeft).hidden();
+    view.panel = addPanel(0);
+    view.panelRight = addPanel(1);
+
+    auto nameStrip = addSprite(view.panel, edition.is(Edition::kSuRes) ? "Min_Strip01.png" : "Min_Strip.png");
+    nameStrip.anchor(0, 0).at(-100, 0).scale(0.7f).flipX().z(-1).tag(kHudTagSeatStrip + seat - kSeatLeft);
+    initHead(seat).at(-120, 0).z(-2);
+
+    auto coinStrip = addSprite(view.panelRight, "Min_Strip.png").anchor(-0.5f, 0).at(80, 0).scale(0.8f).z(-1);
+    addSprite(coinStrip, "DataIcon0.png").anchor(0, 0).at(30, -3).scale(0.6f);
+    view.coins = addLabel(coinStrip, "", font::kScore).anchor(0, 0).atFraction(0.4f, 0.5f).scale(0.5f);
+    view.coins->setTag(kHudTagCoins + seat);
+}
+
+Placed<Sprite> CUIManager::initHead(enPlayerID seat) {
+    SeatView& view = m_seats[seat];
+    auto head = addSprite(view.panel, "protMax.png").anchor(0, 0).tag(kHudTagHead + seat);
+    view.portrait = addSprite(head, "portrait0.png").at(63, 47).scale(0.4f).z(1).tag(kHudTagPortrait);
+    view.name = addText(head, "", 15).atFraction(0.6f, 0.1f).z(74).tag(kHudTagName);
+    view.nameWidth = 100;
+
+    const Vec2 badge = head->point(0.25f, 0.75f);
+    addSprite(head, "VIP.png").at(badge).scale(0.3f).z(2);
+    addSprite(head, "VipTit.png").at(badge + Vec2(-6, 0)).scale(0.2f).z(3);
+    view.vip = addLabel(head, "0", font::kYellowNumber).at(badge + Vec2(10, 0)).scale(0.3f).z(3).tag(kHudTagVip);
+    return head;
+}

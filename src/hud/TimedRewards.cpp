@@ -1,0 +1,183 @@
+#include "activities/ActTowerTask.h"
+#include "activities/RedPacketLayer.h"
+#include "activities/TreasureMap.h"
+#include "dialogs/BoardDlgId.h"
+#include "foundation/FileManager.h"
+#include "foundation/JniMgr.h"
+#include "foundation/SmallTools.h"
+#include "hud/HudCommon.h"
+
+using namespace engine;
+using namespace hud;
+
+namespace {
+
+constexpr float kPayPromptInterval = 120;
+
+bool isRedPacketForVideo() {
+    return gameConfig().isOpenAD == 1 || gameConfig().isOpenAD == 2;
+}
+
+bool isLobbyReady() {
+    return CGlobal::getSingleton().m_bLobbyReady;
+}
+
+void write(Label* label, const std::string& text) {
+    if (label) label->setText(text);
+}
+
+}  // namespace
+
+void CUIManager::getLastTime(std::time_t seconds, EnTimeType type) {
+    const std::string text = minutesText(money::saturate(seconds));
+    switch (type) {
+        case kTimeRedPacket:
+            write(m_pRPTimeLabel, text);
+            return write(lobby().m_pRPTimeLabel, text);
+        case kTimeTower:
+            place(m_pTowerTimeLabel).visible(true)->setText(text);
+            m_pTowerTask->showTwoerAutoTime(true, text);
+            return m_pTowerLimitText->setVisible(false);
+        case kTimeFreeMoney:
+            return write(m_pFreeMRTimeLabel, text);
+        case kTimeWzPack:
+            return write(lobby().m_pWzTimeLabel, hoursText(money::saturate(seconds)));
+        case kTimeBwPack:
+            return write(lobby().m_pBwTimeLabel, hoursText(money::saturate(seconds)));
+        case kTimeTreasureBox:
+            write(m_pSubBoxTimeLabel, text);
+            return write(m_pTreasureMap->m_pTimeLabel, text);
+    }
+}
+
+// The red packet
+
+void CUIManager::initRedPacketButton() {
+    const float r = ratio();
+    const bool video = isRedPacketForVideo();
+    auto layer = addNode(m_pEffectLayer).z(-1).tag(kHudTagEffectLayer2);
+    auto button =
+        createButton(addMenu(layer), video ? "VedioIcon.png" : "RP_Icon.png", kHudRedPacket, "MenuBtn_normal.png");
+    m_pRPButton = button.anchor(1, 1).at(windowPoint(1, 1, {-100, 0})).scale(0.9f * r);
+    button->playBtnEffect(CUIButton::kEffectPulse, 1.2f, video ? 1.4f : 1.2f);
+
+    // Measured from the top edge, so that both stay with the button in a tall window.
+    const float x = edition.is(Edition::kSuRes) ? -135 : -145;
+    m_pRPTimeLabel = addLabel(layer, "00:00", font::kBlueTime)
+                         .at(windowPoint(1, 1, {x, edition.isMirror() ? -77 : -90}))
+                         .scale(0.8f * r)
+                         .tag(kHudTagRedPacketTime);
+    m_pRPFinger = addFinger(layer, {0, 30 * r}).anchor(0.5f, 1).at(windowPoint(1, 1, {x, -110})).scale(r).flipY();
+    selectRPBtnState(true);
+}
+
+void CUIManager::saveLastTime() {
+    player().tLastTime = static_cast<int>(now());
+    getRedPacket();
+}
+
+void CUIManager::getRedPacket() {
+    m_tRPReadyTime = std::time_t{player().tLastTime} + redPacketWait(player().nGetRPNum);
+}
+
+void CUIManager::getCurrentTime() {
+    if (m_tRPReadyTime == 0 && player().nGetRPNum < 1) saveLastTime();
+    const std::time_t rest = m_tRPReadyTime - now();
+    if (rest > 0) {
+        getLastTime(rest, kTimeRedPacket);
+    } else {
+        setRedPacketWaiting(false);
+    }
+}
+
+void CUIManager::setRedPacketWaiting(bool waiting) {
+    player().bisRand = waiting;
+    selectRPBtnState(waiting);
+    if (isLobbyReady()) lobby().selectRPBtnState(waiting);
+}
+
+void CUIManager::selectRPBtnState(bool waiting) {
+    if (!m_pRPButton) return;
+    m_pRPTimeLabel->setVisible(waiting);
+    m_pRPFinger->setVisible(!waiting);
+    m_pRPButton->setEnabled(!waiting);
+}
+
+void CUIManager::redPacket() {
+    sheet::kActCorona.load();
+    setAutoFire(true);
+    if (isRedPacketForVideo()) return getADVideoReward();
+    if (RedPacketLayer* packet = RedPacketLayer::create()) {
+        CGlobal::sceneRoot()->addChild(packet, kTagRedPacket, kTagRedPacket);
+        packet->show();
+    }
+}
+
+void CUIManager::getADVideoReward() {
+    CGlobal::getSingleton().m_nVideoRewardKind = kVideoRedPacket;
+    CJniMgr::sendEvent(kEventVideoReward);
+    showBoardDlg(kDlgVideoReward);
+    m_bVideoPending = true;
+    holdFire();
+    money::increase(player().nGetRPNum);
+    if (lobby().m_pRPButton) lobby().m_pRPButton->setEnabled(false);
+    setRedPacketWaiting(true);
+    saveLastTime();
+    CDataMgr::instance().saveData();
+}
+
+// Gift packs
+
+void CUIManager::saveWzLbTime() {
+    player().tFirstTime = static_cast<int>(now());
+    m_tWzPackEndTime = now() + kWzPackOfferTime;
+}
+
+void CUIManager::reWzLbTime() {
+    // An offer that has run out is left unset, so that this run starts a new one.
+    const std::time_t end = std::time_t{player().tFirstTime} + kWzPackOfferTime;
+    if (now() < end) m_tWzPackEndTime = end;
+}
+
+void CUIManager::refreshLbState() {
+    if (m_tWzPackEndTime == 0) saveWzLbTime();
+    const std::time_t rest = m_tWzPackEndTime - now();
+    getLastTime(rest, kTimeBwPack);
+    getLastTime(rest, kTimeWzPack);
+    if (rest <= 0 && isLobbyReady()) lobby().setWzBtnVisible(false);
+}
+
+void CUIManager::setZBPackVisible() {
+    constexpr std::array kFaces = {"ZbPackTit.png", "WzPackTit.png", "BwPackTit.png"};
+    if (!m_pZbPackBtn) return;
+    const int pack = offeredGiftPack();
+    m_pZbPackBtn->setVisible(pack >= 0);
+    if (pack >= 0) m_pZbPackBtn->setBtnNameFrame(kFaces[pack]);
+}
+
+// The pay prompt
+
+bool CUIManager::canAutoOpenMoneyDialog() {
+    if (!gameConfig().isDialogLimit) return true;
+    if (m_fPayPromptTime > 0) return false;
+    m_fPayPromptTime = kPayPromptInterval;
+    return true;
+}
+
+void CUIManager::callFuncPopLb() {
+    if (m_bPayPromptDone) return;
+    const int mode = CGlobal::getSingleton().m_nPayPromptMode;
+    if (canAutoOpenMoneyDialog() && (mode == 2 || mode == 3)) {
+        m_bPayPromptDone = true;
+        playerFort().popNoMoney();
+    } else {
+        randomCallCancelPay();
+    }
+}
+
+void CUIManager::randomCallCancelPay() {
+    if (CGlobal::getSingleton().m_nPayPromptMode == 0 || !SmallTools::RandomBool()) return;
+    const CFileManager& files = CFileManager::getSingleton();
+    const int id = SmallTools::RandomRange(0, static_cast<int>(files.m_mapBillingInfo.size()) - 1);
+    if (files.isBillingExist(id)) CJniMgr::cancelPay(id);
+}

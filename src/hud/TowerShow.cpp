@@ -1,0 +1,109 @@
+#include "activities/ActTowerTask.h"
+#include "hud/HudCommon.h"
+
+using namespace engine;
+using namespace hud;
+
+namespace {
+
+constexpr int kShowZ = 50;
+/// On the scene's root: between the tower panel and a popup dialog.
+constexpr int kShowOverPanelZ = 23;
+/// Seconds from one piece of the show to the next.
+constexpr float kBeat = 0.3f;
+
+/// Where the floor plate sits on a stamp, in fractions of its width.
+float plateOffset(bool open) {
+    if (edition.is(Edition::kTeResRb)) return open ? 1.15f : 0.72f;
+    if (edition.is(Edition::kTeResEn)) return open ? 1.35f : 0.2f;
+    return open ? 1.3f : 0.61f;
+}
+
+Placed<Sprite> addFloorStamp(Node* parent, bool open, std::optional<int> floor) {
+    auto seal = addSprite(parent, open ? "Stamp_TowerOpenTit.png" : "Stamp_TowerCompTit.png");
+    auto plate = addSprite(seal, "Stamp_TowerLayerTit.png").atFraction(plateOffset(open), 0.5f);
+    seal->setCascading(true);
+    plate->setCascading(true);
+    const float x = edition.is(Edition::kTeResEn) ? 0.4f : 0.5f;
+    if (floor) addNumber(plate, *floor, font::kScore).atFraction(x, 0.7f).scale(2);
+    return seal;
+}
+
+void strike(Placed<Sprite> seal, float after, float stays) {
+    const float r = ratio();
+    seal.z(kShowZ).scale(7 * r).hidden().run(sequence(delay(after), appear(), stamp(0.7f * r, r),
+                                                      call([] { playSound(kSoundReward); }), delay(stays), fadeOut(1),
+                                                      removeSelf()));
+}
+
+struct Prize {
+    std::string frame;
+    int amount;
+    float x;  // from the middle of the screen
+    int beat;
+    std::function<void()> landed = [] {};
+};
+
+void showPrize(Node* parent, const Prize& prize, Vec2 target) {
+    const float r = ratio();
+    const float scale = edition.isTeVi() ? 1.2f : 0.8f;
+    auto group = addNode(parent).at(windowPoint(0.5f, 0.5f, {prize.x, -50})).scale(5 * r).z(kShowZ).hidden();
+    auto icon = addSprite(group, prize.frame).at(0, 50).scale(scale);
+    add(icon, Particles::create(CGlobal::relativePath("image/partStars.plist"))).centered().scale(0.5f);
+    addNumber(group, prize.amount, font::kYellowNumber).at(0, -50).scale(scale);
+    group.run(sequence(delay(kBeat * prize.beat), appear(), scaleTo(0.15f, r),
+                       call([] { playSound(kSoundRewardShow); }), delay(1),
+                       together(jumpTo(1.5f, target, 200 * r), scaleTo(1.5f, 0.4f * r)), call(prize.landed),
+                       removeSelf()));
+}
+
+}  // namespace
+
+void CUIManager::TowerSealEff(bool open, bool noNumber, bool nextFloor) {
+    const float r = ratio();
+    playSound(open ? kSoundTowerOpen : kSoundTowerDone);
+    const int floor = money::add(player().m_nAllMissionNum.value(), nextFloor ? 1 : 0);
+    addFloorStamp(m_pUILayer, open, noNumber ? std::nullopt : std::optional(floor))
+        .at(windowPoint(0.5f, 1, {open ? -100 : 0, -150}))
+        .scale(7 * r)
+        .run(sequence(stamp(0.7f * r, r), delay(1), fadeOut(0.5f), removeSelf()));
+}
+
+void CUIManager::ActTower() {
+    const stPlayerData& data = player();
+    // A claim made in the tower panel leaves that panel open over the HUD.
+    auto stage = m_pTowerTask->m_bShow ? addNode(CGlobal::sceneRoot()).z(kShowOverPanelZ) : addNode(m_pUILayer).z(kShowZ);
+    stage.run(sequence(delay(5), removeSelf()));
+    addColorLayer(stage, shade(120))
+        .run(sequence(delay(1.5f), fadeTo(0.5f, 0), delay(1.2f), call([this](Node* dim) { ActTowerCallback(dim); })));
+
+    strike(addFloorStamp(stage, false, data.m_nAllMissionNum.value()).at(windowPoint(0.5f, 0.5f, {0, 200})), 0, 2.5f);
+    auto award = addSprite(stage, "TowerAwardTit.png").at(windowPoint(0.5f, 0.5f, {0, 120}));
+    award->setCascading(true);
+    addNumber(award, data.m_nTowerProgress.value(), font::kYellowNumber).atFraction(0.3f, 0.5f);
+    addLabel(award, format("%d%%", getMapRewardCoeff() - 100), font::kYellowNumber).atFraction(0.85f, 0.5f);
+    strike(award, kBeat, 2);
+
+    const bool withSkill = data.nTowerTaskSkillNum != 0;
+    const int first = withSkill ? 3 : 2;
+    std::vector<Prize> prizes = {
+        {"gold_03.png", data.nTowerTaskMoney.value(), -200, first},
+        {format("SubFrag%d.png", data.m_nTowerFragType), data.nTowerTaskStart.value(), 0, first + 1,
+         [this] { subUpShortcutChange(); }},
+        {"dimond2.png", data.nTowerTaskDiamond.value(), 200, first + 2, [this] { callFuncPopLb(); }},
+    };
+    if (withSkill) {
+        prizes.push_back({skillFrame(data.nTowerTaskSkillID), data.nTowerTaskSkillNum, -400, 2});
+        prizes.push_back({"callIcon1.png", data.nTowerTaskCall.value(), 400, 6});
+    }
+    for (const Prize& prize : prizes) showPrize(stage, prize, getCallOrFortPoint(kPointSeat, kSeatPlayer));
+}
+
+void CUIManager::ActTowerCallback(Node* dimLayer) {
+    dimLayer->removeFromParent();
+    m_pTowerTask->m_bClaimLock = false;
+    if (!level().m_bInGame) return;
+    m_pTowerTask->OpenStampEff();
+    FragFlyEff();
+    TowerMapLimitPopDia();
+}
