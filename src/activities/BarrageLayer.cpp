@@ -11,7 +11,6 @@ using namespace engine;
 namespace {
 
 constexpr std::array<float, 3> kCrossingSeconds = {3, 5, 9};
-constexpr float kFramesPerSecond = 60;
 constexpr float kOwnTextDelay = 1.5f;
 /// In design units: kept clear at the top and the bottom, and between two lines.
 constexpr float kMargin = 150;

@@ -66,6 +66,7 @@ void CUIManager::initPlayerButtons() {
 void CUIManager::initNpcPanel(enPlayerID seat) {
     SeatView& view = m_seats[seat];
     const bool onLeft = seat == kSeatLeft;
+    const int side = seat - kSeatLeft;
     const auto addFacingIn = [&](const char* frame, float inset) {
         const Vec2 position = onLeft ? windowPoint(0, 0.5f, {inset, 0}) : windowPoint(1, 0.5f, {-inset, 0});
         return addSprite(m_pUILayer, frame).anchor(0.5f, 0).at(position).rotation(onLeft ? 90 : 270).scale(ratio());
@@ -74,23 +75,23 @@ void CUIManager::initNpcPanel(enPlayerID seat) {
         auto panel = addFacingIn("ui_NpcFortBg.png", 0).opacity(180).flipX(edition.isMo());
         return panel.z(kPanelZ).tag(kHudTagSeatPanel + 2 * seat + half);
     };
-    view.waitSign = addFacingIn("Text_WaitNewPlayer.png", 70).z(-10).tag(kHudTagWaitSign + seat - kSeatLeft).hidden();
+    view.waitSign = addFacingIn("Text_WaitNewPlayer.png", 70).z(-10).tag(kHudTagWaitSign + side).hidden();
     view.panel = addPanel(0);
     view.panelRight = addPanel(1);
 
     auto nameStrip = addSprite(view.panel, edition.is(Edition::kSuRes) ? "Min_Strip01.png" : "Min_Strip.png");
-    nameStrip.anchor(0, 0).at(-100, 0).scale(0.7f).flipX().z(-1).tag(kHudTagSeatStrip + seat - kSeatLeft);
+    nameStrip.anchor(0, 0).at(-100, 0).scale(0.7f).flipX().z(-1).tag(kHudTagSeatStrip + side);
     initHead(seat).at(-120, 0).z(-2);
 
     auto coinStrip = addSprite(view.panelRight, "Min_Strip.png").anchor(-0.5f, 0).at(80, 0).scale(0.8f).z(-1);
     addSprite(coinStrip, "DataIcon0.png").anchor(0, 0).at(30, -3).scale(0.6f);
     view.coins = addLabel(coinStrip, "", font::kScore).anchor(0, 0).atFraction(0.4f, 0.5f).scale(0.5f);
-    view.coins->setTag(kHudTagCoins + seat);
+    view.coins->setTag(kHudTagCoins + int{seat});
 }
 
 Placed<Sprite> CUIManager::initHead(enPlayerID seat) {
     SeatView& view = m_seats[seat];
-    auto head = addSprite(view.panel, "protMax.png").anchor(0, 0).tag(kHudTagHead + seat);
+    auto head = addSprite(view.panel, "protMax.png").anchor(0, 0).tag(kHudTagHead + int{seat});
     view.portrait = addSprite(head, "portrait0.png").at(63, 47).scale(0.4f).z(1).tag(kHudTagPortrait);
     view.name = addText(head, "", 15).atFraction(0.6f, 0.1f).z(74).tag(kHudTagName);
     view.nameWidth = 100;
