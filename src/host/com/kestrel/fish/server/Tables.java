@@ -1,0 +1,97 @@
+package com.kestrel.fish.server;
+
+import com.google.gson.Gson;
+import com.google.gson.JsonParseException;
+import java.io.IOException;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.List;
+import java.util.Map;
+import java.util.Random;
+
+/** The server's data files: the calendar, the prize tables and the rivals of the rankings. */
+final class Tables {
+    /** An activity runs for {@code days} days and then starts again. */
+    static final class Activity {
+        int type;
+        int id;
+        int days;
+        boolean ranked;
+        String text = "";
+    }
+
+    /** {@code item} is the game's prize item id; {@code weight} counts out of the table's sum. */
+    static final class Prize {
+        int item;
+        int amount;
+        int weight;
+        String name;
+    }
+
+    /** Goods of the exchange list; {@code price} is in the hundredths that the wheel pays. */
+    static final class Offer {
+        int id;
+        int item;
+        int price;
+        String name;
+    }
+
+    static final class TowerAward {
+        int toRank;
+        int coins;
+        int diamonds;
+        int coupons;
+    }
+
+    static final class Prizes {
+        int dailyCouponCap;
+        int dailySpins;
+        int dailyMatchLimit;
+        int[] starterFragments;
+        /** Coupons of the once-only flags 1 and up. */
+        int[] loginCoupons;
+        List<Prize> wheel;
+        List<Offer> exchange;
+        List<Prize> goldEgg;
+        List<TowerAward> towerAwards;
+    }
+
+    /** The best rival scores {@code topScores} of the activity type; each next one {@code falloff} times that. */
+    static final class Rivals {
+        List<String> names;
+        Map<Integer, Integer> topScores;
+        double falloff;
+    }
+
+    final List<Activity> calendar;
+    final Prizes prizes;
+    final Rivals rivals;
+
+    Tables(Path directory) throws IOException {
+        calendar = List.of(read(directory.resolve("calendar.json"), Activity[].class));
+        prizes = read(directory.resolve("prizes.json"), Prizes.class);
+        rivals = read(directory.resolve("rivals.json"), Rivals.class);
+    }
+
+    /** The index of a prize, drawn by weight. */
+    static int draw(List<Prize> table, Random random) {
+        int roll = random.nextInt(table.stream().mapToInt(prize -> prize.weight).sum());
+        int index = 0;
+        while ((roll -= table.get(index).weight) >= 0) {
+            index++;
+        }
+        return index;
+    }
+
+    private static <T> T read(Path file, Class<T> type) throws IOException {
+        try {
+            T table = new Gson().fromJson(Files.readString(file), type);
+            if (table == null) {
+                throw new IOException(file + " is empty");
+            }
+            return table;
+        } catch (JsonParseException e) {
+            throw new IOException(file + ": " + e.getMessage(), e);
+        }
+    }
+}
