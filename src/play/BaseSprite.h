@@ -6,15 +6,15 @@
 #include <string_view>
 #include <vector>
 
-// A sprite with collision circles that follow its position and heading: the base of fish, bullets and nets.
-// Shapes are written in design units and kept in window pixels for the tests.
+/// A sprite with collision circles that follow its position and heading: the base of fish, bullets and nets.
+/// Shapes are written in design units and kept in window pixels for the tests.
 class CBaseSprite : public engine::Sprite {
 public:
     static CBaseSprite* baseSprite();
 
-    // Rebuilds the world shapes from the position, m_fColAngle and the fit ratio.
+    /// Rebuilds the world shapes from the position, m_fColAngle and the fit ratio.
     void updateCircle();
-    // The box test of every own circle, its radius multiplied by k, against every circle of the other.
+    /// The box test of every own circle, its radius multiplied by k, against every circle of the other.
     bool collisionWithSprite(const CBaseSprite* other, int k) const;
     bool collisionWithPos(engine::Vec2 point) const;
     bool isFrameEqual(std::string_view frameName) const;

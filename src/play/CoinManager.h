@@ -6,8 +6,8 @@
 
 #include <vector>
 
-// The coins that burst out of a caught fish and fly to the winner's seat. They are decoration only; the
-// sprites are pooled on the net layer, which owns them.
+/// The coins that burst out of a caught fish and fly to the winner's seat. They are decoration only; the
+/// sprites are pooled on the net layer, which owns them.
 class CCoinManager {
 public:
     static CCoinManager& getSingleton();

@@ -8,11 +8,11 @@
 class CFish;
 struct stPathInfo;
 
-// A formation of fish of one kind that swim one route side by side. When all of them have finished their pass
-// it takes a new route and starts them again. The fish manager owns the groups.
+/// A formation of fish of one kind that swim one route side by side. When all of them have finished their pass
+/// it takes a new route and starts them again. The fish manager owns the groups.
 class CFishGroup {
 public:
-    // Makes the members; sizes above the seven places of the formation are cut to seven.
+    /// Makes the members; sizes above the seven places of the formation are cut to seven.
     void initFishGroup(enFishType kind, int size, int offset);
     void update();
 

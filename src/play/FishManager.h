@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
-#include "foundation/DataRecords.h"
+#include "foundation/FileRecords.h"
 #include "foundation/PlayerID.h"
 #include "play/FishGroup.h"
 #include "play/FishType.h"
@@ -24,9 +24,9 @@ enum enFishMgrState : int {
     kWaveEmpty = 7,
 };
 
-// Owns every fish and drives the fish side of a wave: the release of the groups, ring bursts, the leaving and
-// the tide. It also connects nets with fish and carries out the aim and freeze skills. It is a node outside the
-// scene, made on first use and released with the play layer.
+/// Owns every fish and drives the fish side of a wave: the release of the groups, ring bursts, the leaving and
+/// the tide. It also connects nets with fish and carries out the aim and freeze skills. It is a node outside the
+/// scene, made on first use and released with the play layer.
 class CFishManager : public engine::Node {
 public:
     using FishList = std::vector<CFish*>;
@@ -43,7 +43,7 @@ public:
     void resumeFish();
     void setGameTime(bool on);
     void overBossDeadEffect();
-    // The fish that can be hit now: the tide, or the groups together with a ring burst.
+    /// The fish that can be hit now: the tide, or the groups together with a ring burst.
     const FishList& currentList() const;
     int FishInScreenNum() const;
 
@@ -57,6 +57,7 @@ public:
     void newFishGroup();
 
     // Skills (FishAiming.cpp)
+    /// Whether any seat's freeze skill holds the fish.
     static bool isFrozen();
     void FreezeScreen(bool on);
     void collisionWithFinger(engine::Vec2 point, enPlayerID seat, bool any);
@@ -69,9 +70,9 @@ public:
     void net09CatchFish(CFish* fish, CBullet* bullet);
     void bombFishCatch(enPlayerID seat, const CBaseSprite* net);
     int GetLineFishScoreInScreen() const;
-    // The rotation that turns a sprite hanging down from `from` toward `to`; 0 when both x are equal.
+    /// The rotation that turns a sprite hanging down from `from` toward `to`; 0 when both x are equal.
     static float getLineAngle(engine::Vec2 from, engine::Vec2 to);
-    // Whether a chain may jump to the fish: the large kind must be well inside the screen.
+    /// Whether a chain may jump to the fish: the large kind must be well inside the screen.
     static bool isInChainReach(const CFish& fish);
 
     enFishMgrState m_eState = kWaveNone;
@@ -83,4 +84,70 @@ public:
     std::array<CFish*, 3> m_pTrackFish{};  // what a simulated seat's homing net follows
     CFish* m_pBossFish = nullptr;
     float m_fGameTime = 0;
+
+private:
+    // FishManager.cpp
+    void addFishChild(CFish* fish);
+    void removeAllFish();
+    void scheduleUpdateLoadFish(float dt);
+    static void releaseGroup(const CFishGroup& group);
+    bool isRecover() const;
+    void finishRecovery();
+
+    // FishRings.cpp
+    void startRing();
+    void newQueue();
+    void launchRing();
+    void scheduleThreeNewFish(float dt);
+    void initNewFish();
+
+    // FishTides.cpp
+    void startTide();
+    void scheduleUpdateQueue(float dt);
+    void createQueue(float dt);
+    CFish* addTideFish(const stQueueFish& row, bool line);
+    void runTideMove(CFish* fish, engine::Action move) const;
+    bool isQueueOver() const;
+    void repeateQueue();
+    void endTide();
+
+    // FishAiming.cpp
+    void findTargets();
+    void randomSceneFish(enPlayerID seat);
+    void followTarget(enPlayerID seat);
+    void dropTarget(enPlayerID seat);
+
+    // FishNets.cpp
+    CFish* findContact(const CBullet& bullet) const;
+    void gather(CBullet& bullet) const;
+    CFish* findChainTarget(const CFish& from) const;
+
+    static engine::Ref<CFishManager> s_pFishMgr;
+
+    engine::Weak<engine::Node> m_pGameLayer;
+    std::vector<CFishGroup> m_vecGroup;
+    FishList m_vecSubFish;
+    std::vector<engine::Ref<CFish>> m_vecPoolFish;
+    std::array<engine::Weak<engine::Sprite>, 3> m_pAimFlag;
+
+    std::vector<int> m_vecGroupOrder;
+    std::size_t m_nLoadIndex = 0;
+    float m_fLoadTime = 0;  // since the last group was released
+
+    FishList m_vecRingFish;
+    FishList m_vecAllFish;  // the group fish and the ring fish, while rings are out
+    bool m_bRingOut = false;
+    std::size_t m_nPoolIndex = 0;
+    enFishType m_nRingKind = kFishLv01;
+    int m_nRingIndex = 0;
+    int m_nRingNum = 0;
+    float m_fRingWait = 0;
+    engine::Vec2 m_ptRingCenter;
+
+    stQueuePathInfo m_stQueue;
+    bool m_bQueueCreating = false;
+    bool m_bPointQueue = false;  // the tide is still to be played mirrored
+    std::size_t m_nQueueColumn = 0;
+    std::size_t m_nQueueLineIndex = 0;
+    float m_fQueueTime = 0;  // since the last column was put out
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-// A fish kind: the row of the fish table. The plain kinds are named after their pictures.
+/// A fish kind: the row of the fish table. The plain kinds are named after their pictures.
 enum enFishType : int {
     kFishLv01 = 0,
     kFishLv02 = 1,
@@ -36,7 +36,7 @@ enum enFishType : int {
 
 inline constexpr int kFishKindCount = 30;
 
-// Who fired a shot.
+/// Who fired a shot.
 enum enBullSourcse : int {
     kSourceFort = 0,
     kSourceSubmarine = 1,
@@ -46,11 +46,15 @@ constexpr bool isLineFish(enFishType kind) {
     return kind == kFishLineLow || kind == kFishLineMid || kind == kFishLineHigh;
 }
 
+constexpr enFishType lineFishOfRoom(int room) {
+    return room == 2 ? kFishLineMid : room == 3 ? kFishLineHigh : kFishLineLow;
+}
+
 constexpr bool isGoldenFish(enFishType kind) {
     return kind >= kFishGoldenLv08 && kind <= kFishGoldenLv12;
 }
 
-// The kinds whose catch may drop call coupons and counts toward the treasure map.
+/// The kinds whose catch may drop call coupons and counts toward the treasure map.
 constexpr bool isCouponFish(enFishType kind) {
     return kind == kFishCallTicket || isGoldenFish(kind);
 }

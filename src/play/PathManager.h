@@ -5,8 +5,8 @@
 struct stPathInfo;
 struct stQueuePathInfo;
 
-// Hands out the routes that fish swim: straight lines and Bezier curves in rotation, and tides at random.
-// One instance lives for the whole process, so the rotations carry on from room to room.
+/// Hands out the routes that fish swim: straight lines and Bezier curves in rotation, and tides at random.
+/// One instance lives for the whole process, so the rotations carry on from room to room.
 class CPathManager {
 public:
     static CPathManager& getSingleton();

@@ -30,14 +30,14 @@ enum enProfitState : int {
     kProfitSpent = 2,  // the principal is used up
 };
 
-// Decides which fish a net catches and what they pay. It keeps a catch chance per kind and a winning or
-// losing trend per seat. One instance lives for the whole process.
+/// Decides which fish a net catches and what they pay. It keeps a catch chance per kind and a winning or
+/// losing trend per seat. One instance lives for the whole process.
 class CProbabilityManager {
 public:
     static CProbabilityManager& instance();
     static void purgeRelease();
 
-    // Derives the catch chances from the scores of the fish table.
+    /// Derives the catch chances from the scores of the fish table.
     bool ReadManageCenterXml();
     int chanceOf(enFishType kind) const;
 
@@ -48,14 +48,14 @@ public:
     void resetScorePool();
 
     static bool IsSpecialFish(enFishType kind);
-    // Sorts by real kind, highest first.
+    /// Sorts by real kind, highest first.
     static bool Fishless(const CFish* a, const CFish* b);
-    // What one point of a fish's score pays for this shot, and how much harder its roll is.
+    /// What one point of a fish's score pays for this shot, and how much harder its roll is.
     static void calculateBulletScore(enFortType fort, enBulletType bullet, const CBullet* shot, int& value,
                                      float& factor);
 
-    // The decision for one net: the fish that it catches get their payout and the state kFishCaught.
-    // gemPay receives the amount of a dropped boss gem and is otherwise left alone.
+    /// The decision for one net: the fish that it catches get their payout and the state kFishCaught.
+    /// gemPay receives the amount of a dropped boss gem and is otherwise left alone.
     void CatchfishT01(enPlayerID seat, std::vector<CFish*>& fish, enBulletType bullet, enFortType fort, int& gemPay,
                       bool feedPool, engine::Vec2 netPos, CBullet* shot);
 
@@ -64,11 +64,12 @@ public:
 private:
     struct Net;
 
-    void forceTrendByRules(int seat);
+    void forceTrendByRules();
+    bool isLosing() const { return m_arrTrend[kSeatPlayer].m_nTrend < 0; }
     bool isTrendOver(int seat) const;
 
     bool rollOrdinaryNet(const Net& net, const CFish& fish);
-    bool rollLineFish(const Net& net, const CFish& fish, int roll);
+    bool rollLineFish(const Net& net, const CFish& fish, int rolled);
     float ordinaryFactor(const Net& net, enFishType kind) const;
     bool drawFromPool(const Net& net, const CFish& fish, bool feedPool);
     bool rollWeaponShot(const Net& net, enFishType kind) const;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "foundation/ColShapes.h"
+
+/// Geometry tests on the collision shapes.
+class CollisionEx {
+public:
+    /// A box test on the summed radii: circles that meet only across a corner touch too.
+    static bool collisionCircleToCircle(const ColCircle& a, const ColCircle& b) {
+        const auto reach = static_cast<float>(a.m_nRadius + b.m_nRadius);
+        return std::abs(b.m_tCenter.x - a.m_tCenter.x) <= reach && std::abs(b.m_tCenter.y - a.m_tCenter.y) <= reach;
+    }
+
+    /// The rectangle's point is its centre.
+    static bool collisionCircleToRect(const ColCircle& circle, const ColRect& rect) {
+        const engine::Vec2 offset = circle.m_tCenter - rect.m_tOrigin;
+        const engine::Vec2 gap{std::max(0.f, std::abs(offset.x) - rect.m_tSize.width / 2),
+                               std::max(0.f, std::abs(offset.y) - rect.m_tSize.height / 2)};
+        return gap.length() <= static_cast<float>(circle.m_nRadius);
+    }
+};

@@ -1,0 +1,122 @@
+// The freeze and aim skills, and the fish that the simulated players go for.
+
+#include "play/Fish.h"
+#include "play/FishWorld.h"
+#include "play/ProbabilityManager.h"
+
+using namespace engine;
+using namespace world;
+
+namespace {
+
+constexpr float kAimedSpeed = 0.07f;
+constexpr float kNpcReach = 300;
+
+bool isAiming(enPlayerID seat) {
+    return hud().IsSkilling(kSkillAim, seat);
+}
+
+bool canBeAimedAt(const CFish* fish) {
+    return fish->isVisible() && fish->isSwimming() && fish->isOnScreen() && fish->m_nKind != kFishSubmarine;
+}
+
+bool isUnderFinger(const CFish* fish, Vec2 point) {
+    const ColCircle& bounds = fish->m_colCircle;
+    return distance(bounds.m_tCenter, point) <= static_cast<float>(bounds.m_nRadius) && fish->collisionWithPos(point);
+}
+
+/// The call-ticket fish first, then the boss, then the highest kind.
+int aimRank(const CFish* fish) {
+    if (fish->m_nKind == kFishCallTicket) return kFishKindCount + 1;
+    return fish->m_nKind == kFishBoss ? kFishKindCount : static_cast<int>(fish->m_nKind);
+}
+
+/// The first fish of the seat's favourite kind that swims near its cannon, well inside the screen.
+CFish* findFavourite(const CFishManager::FishList& list, enPlayerID seat) {
+    const int kind = CDataMgr::seat(seat).m_nNpcTargetKind;
+    const Rect inner{Convertor::m_curSize.point(0.1f, 0.1f), Convertor::m_curSize * 0.8f};
+    const Rect near{fortOf(seat).position() - Vec2{kNpcReach, kNpcReach}, Size{2 * kNpcReach, 2 * kNpcReach}};
+    const auto found = std::ranges::find_if(list, [&](const CFish* fish) {
+        return fish->m_nKind == kind && fish->isSwimming() && inner.contains(fish->position()) &&
+               near.contains(fish->position());
+    });
+    return found == list.end() ? nullptr : *found;
+}
+
+}  // namespace
+
+bool CFishManager::isFrozen() {
+    return hud().IsSkilling(kSkillFreeze, kSeatPlayer);
+}
+
+void CFishManager::FreezeScreen(bool on) {
+    for (CFish* fish : currentList()) {
+        fish->setMoveSpeed(CFish::kActPass, on ? 0 : fish->cruiseSpeed());
+        fish->setMoveSpeed(CFish::kActTide, on ? 0 : m_stQueue.moveSpeed);
+    }
+}
+
+void CFishManager::collisionWithFinger(Vec2 point, enPlayerID seat, bool any) {
+    if (!isAiming(seat)) return;
+    const bool byFinger = seat == kSeatPlayer && !any;
+    CFish* pick = nullptr;
+    for (CFish* fish : currentList()) {
+        if (!canBeAimedAt(fish) || (byFinger && !isUnderFinger(fish, point))) continue;
+        if (!pick || aimRank(fish) > aimRank(pick)) pick = fish;
+    }
+    if (!pick) return;
+
+    dropTarget(seat);
+    m_pAimFish[seat] = pick;
+    m_pAimFlag[seat] = addSprite(pick, "ui_AimFlag.png").centered().tag(CFish::kAimMarkerTag).visible(!pick->m_bBossAttack);
+    if (!isFrozen()) pick->setMoveSpeed(pick->moveTag(), kAimedSpeed);
+}
+
+void CFishManager::ClearAimFish(enPlayerID seat) {
+    CDataMgr::seat(seat).m_bAimLock = false;
+    dropTarget(seat);
+}
+
+void CFishManager::dropTarget(enPlayerID seat) {
+    if (m_pAimFlag[seat]) m_pAimFlag[seat]->removeFromParent();
+    m_pAimFlag[seat] = nullptr;
+    m_pAimFish[seat] = nullptr;
+}
+
+void CFishManager::findTargets() {
+    for (const enPlayerID seat : kAllSeats) {
+        if (!m_pAimFish[seat] && seat != kSeatPlayer) m_pAimFish[seat] = findFavourite(m_vecFish, seat);
+        if (!m_pAimFish[seat]) collisionWithFinger({}, seat, true);
+    }
+}
+
+void CFishManager::randomSceneFish(enPlayerID seat) {
+    if (CDataMgr::seat(seat).CurBulletType != kBulletHoming || isAiming(seat) || fortOf(seat).m_nCOMType != kCOMNone) {
+        return;
+    }
+    // The left seat goes for the highest kind, the right one for the first fish it sees.
+    CFish* pick = nullptr;
+    for (CFish* fish : currentList()) {
+        if (!fish->isVisible() || !fish->isOnScreen()) continue;
+        if (!pick || (seat == kSeatLeft && CProbabilityManager::Fishless(fish, pick))) pick = fish;
+    }
+    if (pick) m_pTrackFish[seat] = pick;
+}
+
+void CFishManager::followTarget(enPlayerID seat) {
+    const CFish* target = m_pAimFish[seat];
+    if (!target) return;
+    if (!canBeAimedAt(target)) return dropTarget(seat);
+    const stPlayerData& record = CDataMgr::seat(seat);
+    if (!record.m_bPlayTouch || !record.m_bAimLock) return;
+
+    CFort& fort = fortOf(seat);
+    const bool canPay = record.coin.value() >= fort.m_stFortInfo.score;
+    if (record.m_bDoubleGun) {
+        CPlayerManager::getSingleton().onDoubleTouchPoint(target->position(), seat);
+        if (canPay) CPlayerManager::getSingleton().onDoubleFire(seat);
+    } else {
+        fort.aimAt(target->position());
+        if (canPay) fort.onFire();
+    }
+}
