@@ -67,7 +67,7 @@ bool CProbabilityManager::Fishless(const CFish* a, const CFish* b) {
 void CProbabilityManager::calculateBulletScore(enFortType fort, enBulletType bullet, const CBullet* shot, int& value,
                                                float& factor) {
     const auto* fixed = std::ranges::find(kFixedValues, fort, &FixedValue::fort);
-    value = fixed != std::end(kFixedValues) ? clampedAt(fixed->byRoom, room()) : shot ? shot->m_nValue : 0;
+    value = fixed != std::end(kFixedValues) ? clampedAt(fixed->byRoom, currentRoom()) : shot ? shot->m_nValue : 0;
     if (bullet == kBulletLaser || bullet == kBulletSplit) factor *= 2;
     if (bullet == kBulletTrident) factor *= 1.5f;
     if (bullet == kBulletLightning) factor *= 2.1f;
@@ -156,18 +156,17 @@ bool CProbabilityManager::rollWeaponShot(const Net& net, enFishType kind) const 
         case kBulletShell:
             return SmallTools::RandomRange(0, 10000) <= (linkWinnings(net.seat) == 0 ? chanceOf(kind) : 0);
         case kBulletBombFish:
-        case kBulletBossScreen:
-            return static_cast<float>(roll()) * net.factor <= static_cast<float>(chanceOf(kind));
-        default:
-            return false;
+        case kBulletBossScreen: return static_cast<float>(roll()) * net.factor <= static_cast<float>(chanceOf(kind));
+        default: return false;
     }
 }
 
 void CProbabilityManager::hitBoss(const Net& net, CFish& boss, Vec2 netPos, int& gemPay) {
     --net.shot->m_nBossHitLeft;
     const auto& gems = CFileManager::getSingleton().m_mapGemInfo;
-    const int gem = std::next(gems.begin(), SmallTools::RandomRange(0, static_cast<int>(gems.size()) - 1))->second.value;
-    if (roll() <= clampedAt(kGemThresholdByRoom, room())) {
+    const int gem =
+        std::next(gems.begin(), SmallTools::RandomRange(0, static_cast<int>(gems.size()) - 1))->second.value;
+    if (roll() <= clampedAt(kGemThresholdByRoom, currentRoom())) {
         boss.dropGem(net.seat, netPos, gem, net.value);
         gemPay = money::multiply(gem, net.value);
     }

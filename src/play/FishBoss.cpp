@@ -22,7 +22,7 @@ constexpr float kWaitAfterKill = 30;
 
 void stopBossMusic() {
     CSoundManager& sound = CSoundManager::getSingleton();
-    if (sound.m_nCurMusic == kMusicBoss) sound.stopMusic(false);
+    if (sound.m_nCurMusic == kMusicBoss) sound.stopMusic();
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ float CFish::startBossPass() {
         level().InitBossShowTit();
     }
     m_nBossPass = m_nBossPass % 2 + 1;
-    m_nBossHP = SmallTools::RandomRange(4000, 7000) * clampedAt(kHitPointFactorByRoom, room());
+    m_nBossHP = SmallTools::RandomRange(4000, 7000) * clampedAt(kHitPointFactorByRoom, currentRoom());
     calmBoss();
     return wait;
 }
@@ -108,7 +108,7 @@ void CFish::bossUpdataCol() {
 }
 
 Vec2 CFish::strikePoint() const {
-    return position() - heading(m_fColAngle) * (300 * coverScale());
+    return position() - headingVector(m_fColAngle) * (300 * coverScale());
 }
 
 void CFish::showGlassBreak() const {
@@ -160,7 +160,8 @@ void CFish::bossDeadEffectEnd() {
 void CFish::dropGem(enPlayerID seat, Vec2 point, int value, int multiplier) {
     Node* layer = global().m_pFishNumberNode;
     const Vec2 hop{SmallTools::RandomBool() ? 80 : -80, 0};
-    const Action burst = call([seat, value](Node* gem) { CCoinManager::getSingleton().addOneCoin(seat, value, gem->position()); });
+    const Action burst =
+        call([seat, value](Node* gem) { CCoinManager::getSingleton().addOneCoin(seat, value, gem->position()); });
     addSprite(layer, "Money_02_001.png")
         .at(point)
         .run(forever(animate("Money_02")))

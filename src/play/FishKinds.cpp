@@ -62,7 +62,7 @@ void CFish::setDecoration(const char* frame, float secondsPerTurn) {
 }
 
 void CFish::createLineFish() {
-    const enFishType kind = lineFishOfRoom(room());
+    const enFishType kind = lineFishOfRoom(currentRoom());
     setZ(kLineFishZ);
     setFishType(kind);
     decorate(kind);

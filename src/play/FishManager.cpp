@@ -115,7 +115,8 @@ const CFishManager::FishList& CFishManager::currentList() const {
 }
 
 int CFishManager::FishInScreenNum() const {
-    return static_cast<int>(std::ranges::count_if(m_eState == kWaveTide ? m_vecQueueFish : m_vecFish, &CFish::isOnScreen));
+    return static_cast<int>(
+        std::ranges::count_if(m_eState == kWaveTide ? m_vecQueueFish : m_vecFish, &CFish::isOnScreen));
 }
 
 void CFishManager::update(float dt) {
@@ -151,7 +152,7 @@ void CFishManager::scheduleUpdateLoadFish(float dt) {
 
 void CFishManager::releaseGroup(const CFishGroup& group) {
     const enFishType kind = group.m_nFishType;
-    if (isLineFish(kind) && kind != lineFishOfRoom(room())) return;
+    if (isLineFish(kind) && kind != lineFishOfRoom(currentRoom())) return;
     if (kind == kFishSubmarine && CDataMgr::instance().m_nSubTripNum > 0) return;
     for (CFish* fish : group.m_vecFish) {
         fish->m_bRecall = false;

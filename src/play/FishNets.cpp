@@ -138,7 +138,7 @@ void CFishManager::collisionWithBulletAfter(CBullet* bullet) {
 int CFishManager::GetLineFishScoreInScreen() const {
     int sum = 0;
     for (const CFish* fish : currentList()) {
-        if (isCatchable(fish) && fish->type() <= 2 * room()) sum += fish->score();
+        if (isCatchable(fish) && fish->type() <= 2 * currentRoom()) sum += fish->score();
     }
     return sum;
 }
@@ -146,7 +146,7 @@ int CFishManager::GetLineFishScoreInScreen() const {
 void CFishManager::lineCatchFish(enPlayerID seat, Vec2 point) {
     bool struck = false;
     for (CFish* fish : currentList()) {
-        if (!isCatchable(fish) || fish->realKind() > 2 * room()) continue;
+        if (!isCatchable(fish) || fish->realKind() > 2 * currentRoom()) continue;
         struck = true;
         addLightning("yellowlightning", point, fish->position(), 1.2f, 1);
         // They count for the tower and the contest, but the line fish's fragment is all the pay.
@@ -169,7 +169,8 @@ bool CFishManager::isInChainReach(const CFish& fish) {
 CFish* CFishManager::findChainTarget(const CFish& from) const {
     CFish* fallback = nullptr;
     for (CFish* fish : currentList()) {
-        if (fish == &from || !isCatchable(fish) || fish->realKind() > from.realKind() || !isInChainReach(*fish)) continue;
+        if (fish == &from || !isCatchable(fish) || fish->realKind() > from.realKind() || !isInChainReach(*fish))
+            continue;
         if (fish->realKind() == from.realKind()) return fish;
         if (SmallTools::RandomRange(0, 1000) < 300) fallback = fish;
     }
@@ -196,10 +197,11 @@ void CFishManager::net09CatchFish(CFish* fish, CBullet* bullet) {
 
 void CFishManager::bombFishCatch(enPlayerID seat, const CBaseSprite* net) {
     FishList candidates;
-    std::ranges::copy_if(m_bRingOut ? m_vecAllFish : m_vecFish, std::back_inserter(candidates), [net](const CFish* fish) {
-        return isCatchable(fish) && fish->isOnScreen() && net->collisionWithPos(fish->position()) &&
-               !CProbabilityManager::IsSpecialFish(fish->type()) && fish->type() != kFishRandomLook;
-    });
+    std::ranges::copy_if(
+        m_bRingOut ? m_vecAllFish : m_vecFish, std::back_inserter(candidates), [net](const CFish* fish) {
+            return isCatchable(fish) && fish->isOnScreen() && net->collisionWithPos(fish->position()) &&
+                   !CProbabilityManager::IsSpecialFish(fish->type()) && fish->type() != kFishRandomLook;
+        });
     int gems = 0;
     CProbabilityManager::instance().CatchfishT01(seat, candidates, kBulletBombFish, kFortBombFish, gems, false, {},
                                                  nullptr);

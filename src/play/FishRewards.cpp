@@ -30,8 +30,8 @@ constexpr Arc kArcsToButton[] = {{50, 80}, {40, 70}, {30, 60}};
 
 int bulletBonus(int shotCost, int score) {
     const stPlayerData& player = CDataMgr::player();
-    const int percent =
-        money::add(clampedAt(player.nBulletLevel, player.CurBulletType), clampedAt(kBulletBonusPercent, player.CurBulletType));
+    const int percent = money::add(clampedAt(player.nBulletLevel, player.CurBulletType),
+                                   clampedAt(kBulletBonusPercent, player.CurBulletType));
     return money::multiply(money::multiply(shotCost, score), std::max(0, percent)) / 100;
 }
 
@@ -115,7 +115,7 @@ void CFish::countForTower() const {
     const bool matches = realKind() == wanted || (wanted <= kFishLv05 && realKind() == kFishTintedLv01 + wanted);
     if (!matches || !hud().m_pTowerTask || !hud().m_pTowerTask->isMapLimit()) return;
     if (global().m_bOnline) {
-        const int count = money::add(player.nTowerTaskFish, room() == kRoomCount - 1 ? 2 : 1);
+        const int count = money::add(player.nTowerTaskFish, currentRoom() == kRoomCount - 1 ? 2 : 1);
         player.nTowerTaskFish = std::min(count, player.nTowerTaskFishMax);
     }
     hud().showTowerFishNum();
@@ -153,7 +153,7 @@ void CFish::setTreasureGoldFish(enPlayerID seat, enBullSourcse source) {
     m_eBullSource = source;
     const bool toBox = hud().m_nSubBoxState == 1;
     const Vec2 target = hud().getCallOrFortPoint(toBox ? kPointTreasureBox : kPointSubmarine, seat);
-    for (int i = 0; i < clampedAt(kSparklesByRoom, room()); ++i) {
+    for (int i = 0; i < clampedAt(kSparklesByRoom, currentRoom()); ++i) {
         const Action flight = ParabolaTo(3, position(), target, toBox ? kArcsToBox[i] : kArcsToButton[i]);
         addSparkle(position())
             ->run(sequence(delay(0.4f * static_cast<float>(i)), flight, call([] { callSubRemove(); }), removeSelf()));

@@ -72,7 +72,7 @@ void CFish::addBullet() {
     bullet->init(static_cast<enBulletType>(submarine.nBulletType), kFortLevelMin, fort.m_stFortInfo.bulletsize,
                  kSeatPlayer, &fort, false, kSourceSubmarine, submarine.nFortMagn);
     const Vec2 bow{CDataMgr::instance().m_nSubTripNum == kPassesPerTrip ? -100 : 100, -30};
-    bullet->setPosition(position() + bow * fitRatio() + heading(angle) * (50 * coverScale()));
+    bullet->setPosition(position() + bow * fitRatio() + headingVector(angle) * (50 * coverScale()));
     bullet->bulletMove(submarine.fBulletSpeed, angle);
     if (global().voicesFree()) playSound(clampedAt(kShotSounds, submarine.nBulletType));
 }

@@ -7,11 +7,10 @@
 #include "foundation/Global.h"
 #include "foundation/SmallTools.h"
 #include "foundation/SoundId.h"
-#include "foundation/SoundManager.h"
 #include "hud/UIManager.h"
-#include "lobby/ClassicalMode.h"
 #include "play/FishManager.h"
 #include "play/Fort.h"
+#include "play/PlayHelpers.h"
 #include "play/PlayerManager.h"
 #include "play/SceneManager.h"
 
@@ -32,21 +31,19 @@ inline CUIManager& hud() {
 inline CFort& fortOf(enPlayerID seat) {
     return *CPlayerManager::getSingleton().getPlayer(seat);
 }
-inline int room() {
-    return ClassicalMode::getSingletonPtr()->m_nCurMap;
-}
 inline float fitRatio() {
     return Convertor::m_fEqualRatio;
 }
 inline float coverScale() {
     return Convertor::m_fScale;
 }
-inline void playSound(enSoundId id) {
-    CSoundManager::getSingleton().playEffect(id);
-}
-/// The unit vector of an angle in degrees clockwise from straight up.
-inline engine::Vec2 heading(float degrees) {
-    return {std::sin(engine::toRadians(degrees)), std::cos(engine::toRadians(degrees))};
+
+/// One pass through an animation from its last frame to its first.
+inline engine::Action animateBackwards(std::string_view name) {
+    const engine::Animation* forward = engine::animations().find(name);
+    if (!forward) return engine::animate(name);
+    return engine::animate(
+        engine::Animation{{forward->frames.rbegin(), forward->frames.rend()}, forward->secondsPerFrame});
 }
 
 }  // namespace world

@@ -72,7 +72,7 @@ void CProbabilityManager::TryReCalculateSTrend_T(int seat, float playTime) {
     if (seat == kSeatPlayer) forceTrendByRules();
 
     stTrendInfo& trend = m_arrTrend[seat];
-    const int amplitude = clampedAt(kTrendAmplitudeByRoom, room());
+    const int amplitude = clampedAt(kTrendAmplitudeByRoom, currentRoom());
     const int fireScore = CDataMgr::seat(static_cast<enPlayerID>(seat)).fireScoreCal;
     if (trend.m_nTrendMark < 0) {
         trend.m_nTrend = forcedTrend(trend.m_nTrendMark, amplitude);
