@@ -89,7 +89,7 @@ class NamesTest(unittest.TestCase):
             wanted.update(range(named[last.replace("Last", "First")], named[last]))
         files = baked.files()
         present = {int(row.get("id")) for row in baked.table("resource").iter("Sound") if f"sound/{row.get('name')}.ogg" in files}
-        self.assertEqual(sorted(wanted - present), [])
+        self.assertFalse(sorted(wanted - present))
 
 
 if __name__ == "__main__":
