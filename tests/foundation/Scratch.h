@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+
+/// A temporary directory, removed with everything in it.
+class Scratch {
+public:
+    Scratch() {
+        std::string pattern = std::filesystem::temp_directory_path() / "kestrel-XXXXXX";
+        m_path = mkdtemp(pattern.data());
+    }
+    ~Scratch() { std::filesystem::remove_all(m_path); }
+
+    const std::filesystem::path& path() const { return m_path; }
+
+    void write(const std::string& name, const std::string& bytes) const {
+        std::filesystem::create_directories((m_path / name).parent_path());
+        std::ofstream(m_path / name, std::ios::binary) << bytes;
+    }
+
+    std::string read(const std::string& name) const {
+        std::ostringstream bytes;
+        bytes << std::ifstream(m_path / name, std::ios::binary).rdbuf();
+        return bytes.str();
+    }
+
+private:
+    std::filesystem::path m_path;
+};
+
+/// `text` with its first `from` replaced. Throws when there is none.
+inline std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    return text.replace(text.find(from), from.size(), to);
+}
+
+/// `text` after one to three random accidents: a wrong byte, a lost or doubled piece, a wild number, an early end.
+inline std::string damaged(std::string text, std::mt19937& random) {
+    static const char* const kWildNumbers[] = {"-1", "0", "2147483647", "-2147483648", "99999999999999", "1e39", ""};
+    for (unsigned accidents = 1 + random() % 3; accidents > 0 && !text.empty(); --accidents) {
+        const std::size_t at = random() % text.size();
+        const std::size_t digit = text.find_first_of("0123456789", at);
+        switch (random() % 8) {
+            case 0: text[at] = static_cast<char>(random()); break;
+            case 1: text.erase(at, random() % 40); break;
+            case 2: text.insert(at, text.substr(random() % text.size(), random() % 40)); break;
+            case 3: text.resize(at); break;
+            default:
+                if (digit == std::string::npos) break;
+                text.replace(digit, text.find_first_not_of("0123456789", digit) - digit,
+                             kWildNumbers[random() % std::size(kWildNumbers)]);
+        }
+    }
+    return text;
+}
