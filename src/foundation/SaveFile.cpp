@@ -44,11 +44,8 @@ TiXmlElement& childOf(TiXmlNode& parent, const std::string& name) {
 }
 
 void setValueForKey(TiXmlElement& section, const char* key, const std::string& value) {
-    // Broken UTF-8 would swallow the closing tag on reading, and the writer leaves "&#x" unescaped.
-    std::string text = engine::encodeUtf8(engine::decodeUtf8(value));
-    for (std::size_t at = text.find("&#x"); at != std::string::npos; at = text.find("&#x", at + 1)) {
-        text.replace(at, 1, "&#x26;");
-    }
+    // Broken UTF-8 would swallow the closing tag on reading.
+    const std::string text = engine::encodeUtf8(engine::decodeUtf8(value));
     TiXmlElement& element = childOf(section, key);
     element.Clear();
     element.InsertEndChild(TiXmlText(text.c_str()));

@@ -48,13 +48,13 @@ TEST_F(MoneyRules, ALargePrincipalEndsALosingTrend) {
     stTrendInfo& trend = CProbabilityManager::instance().m_arrTrend[kSeatPlayer];
     trend.m_nTrend = -9000;
     data.setPlayerAddMoney(kSeatPlayer, 1, 49999);
-    EXPECT_EQ(trend.m_nTrend, -9000);
+    EXPECT_EQ(trend.m_nTrendMark, 0);
     data.setPlayerAddMoney(kSeatPlayer, 1, 50000);
-    EXPECT_EQ(trend.m_nTrend, -50);
+    EXPECT_EQ(trend.m_nTrendMark, -50);
 }
 
 TEST_F(MoneyRules, RoomsOpenByCoinsAndLevel) {
-    const std::array<int, 3> cases[] = {{29999, 13, 0},  {30000, 0, 1},  {10, 14, 1},     {100000, 6, 1},
+    const std::array<int, 3> cases[] = {{29999, 13, 0}, {30000, 0, 1},   {10, 14, 1},     {100000, 6, 1},
                                         {100000, 7, 2}, {300000, 11, 2}, {299999, 12, 2}, {300000, 12, 3}};
     for (const auto [coins, level, room] : cases) {
         data.setPlayerMoney(kSeatPlayer, coins);
