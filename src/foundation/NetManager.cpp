@@ -5,10 +5,20 @@
 #include "activities/ActCorona.h"
 #include "activities/ActTowerTask.h"
 #include "activities/SubmarineUI.h"
-#include "foundation/Global.h"
-#include "hud/UIManager.h"
-#include "lobby/ClassicalMode.h"
-#include "play/SceneManager.h"
+#include "foundation/AnswerTools.h"
+
+namespace {
+
+/// The answers that act through the HUD, the lobby or their dialogs.
+bool needsScreens(int id) {
+    constexpr int kIds[] = {kMsgUpdatePlayerInfoRes, kMsgExchangeRes,  kMsgCouponRankRes,      kMsgActivityRankRes,
+                            kMsgTopUpClaimRes,       kMsgCoronaSpinRes, kMsgContinuousClaimRes, kMsgTowerClaimRes,
+                            kMsgTowerRankRes,        kMsgTowerAwardRes, kMsgGoldEggRes,         kMsgSubFuseRes,
+                            kMsgSubUnlockRes,        kMsgSubLevelUpRes, kPushSubChosen,         kMsgFragmentRes};
+    return std::ranges::count(kIds, id) > 0;
+}
+
+}  // namespace
 
 bool g_bHasGetANetMsg = false;
 
@@ -18,11 +28,18 @@ CNetManager& CNetManager::getSingleton() {
 }
 
 void CNetManager::dealWithNetMsg() {
+    if (answers::playerFort()) {
+        for (Inbox::Message& message : std::exchange(m_held, {})) m_inbox.post(message.id, std::move(message.text));
+    }
     for (m_bEndDrain = false; !m_bEndDrain;) {
         const auto message = m_inbox.take();
         if (!message) return;
         g_bHasGetANetMsg = true;
-        apply(*message);
+        if (needsScreens(message->id) && !answers::playerFort()) {
+            m_held.push_back(*message);
+        } else {
+            apply(*message);
+        }
     }
 }
 
@@ -80,7 +97,10 @@ void CNetManager::releaseWaiters(int droppedId) {
     ClassicalMode* lobby = ClassicalMode::getSingletonPtr();
     lobby->setCovered(false);
     if (droppedId == kMsgCoronaSpinRes && lobby->m_pActCorona) lobby->m_pActCorona->cancelSpin();
+    releasePanels();
+}
 
+void CNetManager::releasePanels() {
     if (!CSceneManager::getSingletonPtr()->m_bInGame) return;
     const CUIManager* hud = CUIManager::getSingletonPtr();
     if (hud->m_pSubmarineUI) hud->m_pSubmarineUI->m_bRequestLock = false;

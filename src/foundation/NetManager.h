@@ -44,9 +44,14 @@ private:
     void endDrain() { m_bEndDrain = true; }
     /// Frees the lobby and the panels that were waiting for an answer.
     static void releaseWaiters(int droppedId);
+    static void releasePanels();
 
-    // Login, profile, coupons and ranks (AnswersProfile.cpp)
-    void onLogin(const NetAnswer& answer);
+    void onLogin(const NetAnswer& answer);  // AnswersLogin.cpp
+
+    // Profile, coupons and ranks (AnswersProfile.cpp)
+    static void takeCoupons(const NetAnswer& answer);
+    /// Hands the stored rows to the rank board, which the first list builds.
+    void showRankRows(bool extraOwnRow, enNetMsg event);
     void onPlayerInfo(const NetAnswer& answer);
     void onCoupon(const NetAnswer& answer);
     void onExchange(const NetAnswer& answer);
@@ -74,6 +79,7 @@ private:
     void onTowerRank(const NetAnswer& answer);
     void onTowerAward(const NetAnswer& answer);
     void onGoldEgg(const NetAnswer& answer);
+    static void abandonGoldEgg();
     void onSubFuse(const NetAnswer& answer);
     void onSubUnlock(const NetAnswer& answer);
     void onSubLevelUp(const NetAnswer& answer);
@@ -81,5 +87,6 @@ private:
     void onFragment(const NetAnswer& answer);
 
     Inbox m_inbox;
+    std::vector<Inbox::Message> m_held;  // until the screens that they act through are built
     bool m_bEndDrain = false;
 };
