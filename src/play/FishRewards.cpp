@@ -1,6 +1,7 @@
 // What a caught fish pays, and the numbers, tickets and sparkles that show it.
 
 #include "activities/ActTowerTask.h"
+#include "activities/TowerRules.h"
 #include "foundation/Config.h"
 #include "foundation/JniMgr.h"
 #include "foundation/Ui.h"
@@ -111,7 +112,7 @@ void CFish::addContestPoints() {
 void CFish::countForTower() const {
     stPlayerData& player = CDataMgr::player();
     if (player.nTowerTaskFishMax < 1 || player.nTowerTaskFish >= player.nTowerTaskFishMax) return;
-    const int wanted = player.m_nAllMissionNum.value() % 100 / 10;
+    const int wanted = tower::decadeOf(player.m_nAllMissionNum.value());
     const bool matches = realKind() == wanted || (wanted <= kFishLv05 && realKind() == kFishTintedLv01 + wanted);
     if (!matches || !hud().m_pTowerTask || !hud().m_pTowerTask->isMapLimit()) return;
     if (global().m_bOnline) {

@@ -70,6 +70,9 @@ public final class LocalServer {
         messages.add(new Message(id + 1, HANDLERS.getOrDefault(id, report -> Answer.ok()).apply(visit).toString()));
         if (id == Msg.LOGIN) {
             messages.add(new Message(Msg.PUSH_SWITCHES, Answer.ok().toString()));
+        }
+        // The game closes the contest after each run; the table opens it again.
+        if (id == Msg.LOGIN || id == Msg.CONTEST_RESULT) {
             messages.add(new Message(Msg.PUSH_ACTIVITIES, Activities.table(visit).toString()));
         }
         file.save(account);
