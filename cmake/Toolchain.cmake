@@ -14,21 +14,25 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
-# The standard library's headers, parsed once for all targets. GCC takes the precompiled form beside the header
-# wherever the flags allow it, and the header itself elsewhere.
-set(precompiled ${PROJECT_BINARY_DIR}/precompiled/Standard.h)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/Standard.h ${precompiled} COPYONLY)
+# Headers that every source needs, parsed once. GCC takes the precompiled form beside a header wherever the flags
+# allow it, and the header itself elsewhere.
 string(TOUPPER "${CMAKE_BUILD_TYPE}" build_type)
 separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${build_type}}")
-add_custom_command(
-    OUTPUT ${precompiled}.gch
-    COMMAND ${CMAKE_CXX_COMPILER_LAUNCHER} ${CMAKE_CXX_COMPILER} ${flags} -std=c++20 -fPIC -fno-semantic-interposition
-            -x c++-header -c ${precompiled} -o ${precompiled}.gch
-    DEPENDS ${precompiled}
-    COMMENT "Precompiling the standard headers")
-add_custom_target(precompiled DEPENDS ${precompiled}.gch)
+set(precompiled ${PROJECT_BINARY_DIR}/precompiled)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/Standard.h ${precompiled}/Standard.h COPYONLY)
+file(CONFIGURE OUTPUT ${precompiled}/Testing.h
+     CONTENT "#include <gmock/gmock.h>\n#include <gtest/gtest.h>\n#include \"Standard.h\"\n")
+foreach(name Standard Testing)
+    add_custom_command(
+        OUTPUT ${precompiled}/${name}.h.gch
+        COMMAND ${CMAKE_CXX_COMPILER_LAUNCHER} ${CMAKE_CXX_COMPILER} ${flags} -std=c++20 -fPIC
+                -fno-semantic-interposition -x c++-header -c ${precompiled}/${name}.h -o ${precompiled}/${name}.h.gch
+        DEPENDS ${precompiled}/${name}.h ${precompiled}/Standard.h
+        COMMENT "Precompiling ${name}.h")
+    add_custom_target(precompiled_${name} DEPENDS ${precompiled}/${name}.h.gch)
+endforeach()
 
-function(use_precompiled_header target)
-    add_dependencies(${target} precompiled)
-    target_compile_options(${target} PRIVATE -fpch-preprocess "SHELL:-include ${precompiled}")
+function(use_precompiled_header target name)
+    add_dependencies(${target} precompiled_${name})
+    target_compile_options(${target} PRIVATE -fpch-preprocess "SHELL:-include ${precompiled}/${name}.h")
 endfunction()
