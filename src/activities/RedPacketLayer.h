@@ -24,7 +24,7 @@ public:
 private:
     void showAnimation();
     void animationEnd();
-    void menuCallBack(int card);
+    void menuCallBack(int picked);
     void clickCallBack(CardSprite& card);
     void SkillEff(const CardSprite& card);
     void endCallBack();
@@ -32,7 +32,6 @@ private:
     void close();
 
     std::array<std::unique_ptr<CardSprite>, 6> m_cards;
-    engine::Weak<engine::Menu> m_pCardMenu;
     stRedPacketPrize m_prize;
     bool m_bEnded = false;
 };

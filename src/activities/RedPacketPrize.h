@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/EncryptValue.h"
+#include "foundation/SkillType.h"
 
 enum enRedPacketPrize : int {
     kRedPacketNone = 0,
@@ -16,6 +17,7 @@ struct stRedPacketPrize {
     CEncryptValue<int> amount;
 
     bool isSkill() const { return type >= kRedPacketAim; }
+    enSkillType skill() const { return static_cast<enSkillType>(type - kRedPacketAim); }
 };
 
 // The prize of a roll of 1 to 100.

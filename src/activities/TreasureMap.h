@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <set>
 #include <string>
@@ -39,6 +38,8 @@ public:
     // For the result boards.
     // Grants the consolation prize and returns its amount.
     int setRevord();
+    // Pays the coins for finishing the current map and returns their amount.
+    int payFinishCoins();
     std::string PopUpreward() const;
     int setFragStar() const;
     engine::Sprite* getBulletImg() const;
@@ -55,6 +56,7 @@ public:
 
 private:
     // Progress (TreasureProgress.cpp).
+    static int activeStar();
     void setDrawNum();
     bool setIndexTrea(int cell);
     void raiseBullets();
@@ -64,13 +66,14 @@ private:
     void createButtons();
     void setMapShow();
     void changeTitle();
-    void treasureMapMoveChange(int step);
+    void showFinishCoins(int coins);
+    void treasureMapMoveChange(bool next);
     void menuCallBack(engine::Node* sender);
 
     // The running light (TreasureDraw.cpp).
     void startDraw();
     void scheduleStep(float interval);
-    void runTreasureAct(float interval);
+    void runTreasureAct(float elapsed);
     int getRandom(int step) const;
     void tapToStop(engine::Vec2 point);
     void treasureCallback();
@@ -78,13 +81,11 @@ private:
     std::set<int> m_revealed;  // cells of the current map
 
     bool m_bDrawing = false;
-    bool m_bTapped = false;
     bool m_bStopRequested = false;
     int m_nLitCell = 0;
     int m_nSteps = 0;
     int m_nTargetSteps = 0;
     int m_nSlowSteps = 0;
-    engine::Vec2 m_touchStart;
 
     engine::Weak<engine::Node> m_pContent;
     engine::Weak<engine::Sprite> m_pPicture;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "dialogs/BoardDlgId.h"
 #include "foundation/NoTouchLayer.h"
@@ -33,33 +33,36 @@ private:
     void placeButtons();
     void offerBulletUnlock();
     void createContent(double value);
-    engine::Sprite* addTitle(const std::string& frame, float x, float aboveTop);
+    engine::Placed<engine::Sprite> addTitle(std::string_view frame, float x, float aboveTop);
 
     // The buttons (BoardActions.cpp).
     void boardMenuCallBack(engine::Node* sender);
     void confirm();
     void cancel();
     void dismiss();
+    void goToFragmentSource();
     void settleWheel();
 
     // Prompts and rewards (PromptBoards.cpp).
     void createPrompt(int id);
     void createPromptTitle(int id);
-    void createServiceLines();
+    engine::Placed<engine::TextLabel> say(std::string_view text, float fontSize);
     void createNextMapPrompt(int id);
     void createShowReward(int id);
     void createPromoAD();
     void LoginDayNumShow();
     void setSubFragSuff();
+    static int videoCoins();
 
     // Treasure map results (TreasureBoards.cpp).
     void createConsolation();
-    void createCellReward(engine::TextLabel* message);
-    void createMapFinished(engine::TextLabel* message);
+    void createCellReward();
+    void createMapFinished();
 
     // Purchase results (ResultBoards.cpp).
     void createPurchaseResult(int index, double multiplier);
     void createShowBuyPack(int index, const stReceipt& receipt);
+    void createFreeMoney();
     void createGetMoney(bool gold, int amount);
 
     // Pack offers (OfferBoards.cpp).
@@ -75,5 +78,4 @@ private:
     engine::Weak<CUIButton> m_pCloseButton;
     int m_nOfferedIndex = 0;  // the billing index that OK buys on an offer
     FragmentSource m_fragmentSource = FragmentSource::kTower;
-    bool m_bWheelSettled = false;
 };

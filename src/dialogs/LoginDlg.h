@@ -16,7 +16,6 @@ public:
     void refreshDlg();
 
 private:
-    void getBonus();
     void menuCallback();
 
     std::array<engine::Weak<CRewardItem>, 7> m_cards;

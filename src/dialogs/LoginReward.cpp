@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "dialogs/DialogUi.h"
 #include "foundation/DataMgr.h"
 #include "foundation/Global.h"
 #include "foundation/JniMgr.h"
@@ -16,8 +17,6 @@ namespace login {
 namespace {
 
 constexpr int kLastDay = CDataMgr::kLoginDayCount - 1;
-constexpr float kFountainSeconds = 2.5f;
-constexpr float kBannerSeconds = 3.5f;
 constexpr int kMinPrincipal = 8000;
 constexpr int kMaxPrincipal = 25000;
 

@@ -3,6 +3,7 @@
 #include "dialogs/Billing.h"
 #include "dialogs/ShopLayer.h"
 #include "dialogs/UnlockBulletScorll.h"
+#include "dialogs/DialogUi.h"
 #include "foundation/DataMgr.h"
 #include "foundation/Edition.h"
 #include "foundation/Global.h"
@@ -21,8 +22,6 @@ using namespace engine;
 namespace purchases {
 namespace {
 
-constexpr float kFountainSeconds = 2.5f;
-constexpr float kBannerSeconds = 3.5f;
 constexpr float kPrincipalShare = 0.9f;
 constexpr int kTurntablePrincipalPerDiamond = 130;
 constexpr int kMoneyPerShake = 1000;

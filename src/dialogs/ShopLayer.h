@@ -15,8 +15,6 @@ public:
     enum enList : int { kCoinList = 0, kDiamondList = 1, kPackList = 2 };
 
     static CShopLayer* create();
-    // The shop on the scene's root; null before the play layer exists.
-    static CShopLayer* find();
     // Opens the shop, when there is one, on the given list (coins or diamonds).
     static void open(enList list);
     // Replaces the shop, when there is one, by a new and closed one.
@@ -26,11 +24,16 @@ public:
     bool touchBegan(const engine::Touch& touch) override;
     void touchMoved(const engine::Touch& touch) override;
     void touchEnded(const engine::Touch& touch) override;
+    void touchCancelled(const engine::Touch& touch) override;
 
     // `mode` is always 0. With `enableFire`, closing lets the player's cannon take touches again.
     void show(bool show, int mode, bool diamondTab, bool enableFire);
 
 private:
+    static constexpr int kCloseTag = 0;
+    static constexpr int kFirstTabTag = 8;  // plus the list
+
+    using Items = std::vector<const stBillingInfo*>;
     struct stMenuItem {
         engine::Weak<engine::Node> row;
         int billingId = 0;
@@ -43,10 +46,12 @@ private:
     };
 
     // Building (ShopLayout.cpp).
-    void initUI();
-    void createList(engine::Node* panel, enList list);
+    void initUI(engine::Node* root);
+    void createShop(engine::Node* panel);  // coins
+    void createItem(engine::Node* panel);  // diamonds
+    void createNew(engine::Node* panel);   // packs
+    void createList(engine::Node* panel, enList list, const Items& items);
     void createTab(engine::Node* panel, enList list);
-    void decorate(engine::Node* left, engine::Node* right);
 
     void showList(enList list);
     void setIsEnabledInit(enList list);
@@ -55,11 +60,8 @@ private:
     void scrollItemTouchEvent(const stMenuItem& row);
     void buyFromCoinList(int id);
 
-    engine::Weak<engine::Node> m_pRoot;
-    engine::Weak<engine::Menu> m_pMenu;
     engine::Weak<engine::Sprite> m_pGoldBanner;
     engine::Weak<engine::Sprite> m_pDiamondBanner;
     std::array<stList, 3> m_lists;
     enList m_currentList = kCoinList;
-    engine::Vec2 m_touchStart;
 };

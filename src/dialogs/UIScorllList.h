@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -42,6 +43,7 @@ public:
 
 private:
     float contentWidth() const;
+    bool takes(engine::Vec2 point) const;
 
     engine::Rect m_touchRect;
     float m_fMargin = 0;
@@ -54,6 +56,5 @@ private:
     engine::Vec2 m_touchBegin;
     engine::Vec2 m_lastTouch;
     bool m_bTouchAccepted = false;
-    bool m_bBounceArmed = false;
-    float m_fBounceX = 0;
+    std::optional<float> m_bounceTo;  // set by a drag past an end
 };

@@ -5,9 +5,6 @@
 
 #include "dialogs/UIScorllList.h"
 
-// Who shows the bullet chooser (CGlobal::m_nBulletChooserMode).
-enum enChooserOwner : int { kChooserOnCannon = 1, kChooserOnTreasureMap = 2 };
-
 // The bullet chooser: ten cards in a dragged list, over the player's cannon or under the treasure map. It is not a
 // node: its owner holds it, forwards touches to its list, and destroys it to take it off the screen.
 class CUnlockBulletScorll : public CScorllDelegate {
@@ -44,11 +41,14 @@ private:
 
     void createScrollItems(CUIScorllList* list) override;
     void scrollItemTouchEvent(CUIScrollItem* card) override;
-    void createButtons(engine::Node* parent, engine::Vec2 centre, float scale, int z);
+    engine::Placed<engine::Menu> createButtons(engine::Node* parent, engine::Vec2 centre, float scale);
     void pointAtNextPurchase();
+    void markChosen(const stCard& card);
     void markLevelUp(int type, bool wholeMap);
     void menuCallback(engine::Node* sender);
+    void takeFirstBullet();
 
+    bool m_bOnCannon = true;
     std::array<stCard, 10> m_cards;
     std::vector<engine::Weak<engine::Node>> m_parts;  // what it hung on the parent
     engine::Ref<engine::Node> m_pSelectFrame;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "activities/SwipePager.h"
 #include "foundation/NoTouchLayer.h"
 
 // Where the money paid so far stands among the VIP thresholds; amounts are in hundredths.
@@ -22,13 +23,10 @@ public:
 
 private:
     void createHeader(engine::Node* panel, const stVipProgress& progress);
-    void createVipContents(engine::Node* panel);
+    engine::Node* createVipContents(engine::Node* panel);
     void createButtons(engine::Node* panel);
     void NextPageSpec(bool next);
     void menuCallBack(engine::Node* sender);
-    void close();
 
-    engine::Weak<engine::Node> m_pContent;
-    int m_nPage = 0;
-    engine::Vec2 m_touchStart;
+    SwipePager m_pager;
 };

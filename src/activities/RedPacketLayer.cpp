@@ -1,0 +1,181 @@
+#include "activities/RedPacketLayer.h"
+
+#include "activities/CardSprite.h"
+#include "activities/Prizes.h"
+#include "dialogs/DialogUi.h"
+#include "foundation/Convertor.h"
+#include "foundation/DataMgr.h"
+#include "foundation/Global.h"
+#include "foundation/SoundManager.h"
+#include "hud/UIManager.h"
+#include "lobby/ClassicalMode.h"
+#include "play/Fort.h"
+#include "play/PlayerManager.h"
+#include "play/SceneManager.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kCardMenuTag = 8;
+constexpr float kFanStepSeconds = 0.04f;
+constexpr float kGrantSeconds = 1.4f;
+constexpr double kPrincipalShare = 0.3;
+
+CUIManager& hud() {
+    return *CUIManager::getSingletonPtr();
+}
+
+Vec2 fanPosition(int place) {
+    const int height = std::min(place, 5 - place);
+    return Convertor::m_curSize.center() + Vec2{100 * place - 250, height * 70.0f / 3} * Convertor::m_fEqualRatio;
+}
+
+float fanAngle(int place) {
+    return 12.0f * place - 30;
+}
+
+void startWaiting() {
+    CDataMgr::player().bisRand = true;
+    hud().selectRPBtnState(true);
+    if (CGlobal::getSingleton().m_bLobbyReady) ClassicalMode::getSingletonPtr()->selectRPBtnState(true);
+}
+
+void followUpWithOffer() {
+    if (hud().canAutoOpenMoneyDialog() && isAnyOf(CGlobal::getSingleton().m_nPayPromptMode, 2, 3)) {
+        CPlayerManager::getSingleton().getPlayer(kSeatPlayer)->popNoMoney();
+    } else {
+        hud().randomCallCancelPay();
+    }
+}
+
+}  // namespace
+
+RedPacketLayer::RedPacketLayer() = default;
+RedPacketLayer::~RedPacketLayer() = default;
+
+RedPacketLayer* RedPacketLayer::create() {
+    return engine::create<RedPacketLayer>();
+}
+
+bool RedPacketLayer::init() {
+    if (!CNoTouchLayer::init()) return false;
+    auto& player = CDataMgr::player();
+    if (player.nEnterUiNum < 1) player.bisRand = true;
+    if (CUIButton* button = ClassicalMode::getSingletonPtr()->m_pRPButton) button->setEnabled(false);
+    money::increase(player.nGetRPNum);
+    hud().saveLastTime();
+    CDataMgr::instance().saveData();
+
+    sheet::kActCorona.load();
+    for (auto& card : m_cards) card = std::make_unique<CardSprite>(this);
+    m_pTouchTarget = addMenu(this).tag(kCardMenuTag);
+    return true;
+}
+
+void RedPacketLayer::show() {
+    auto& global = CGlobal::getSingleton();
+    m_bShow = global.m_bRedPacketOpen = true;
+    global.m_nBackKeyLayer = kBackKeyRedPacket;
+    hud().setAutoFire(true);
+    CDataMgr::player().m_bPlayTouch = false;
+    m_pDimLayer->setVisible(true);
+    addTouchDispatcher();
+    showAnimation();
+}
+
+// The pack slides along the fan and leaves a card at every place.
+void RedPacketLayer::showAnimation() {
+    CSoundManager::getSingleton().playEffect(kSoundCardFan);
+    const int count = static_cast<int>(m_cards.size());
+    for (int card = 0; card < count; ++card) {
+        std::vector<Action> steps;
+        for (int k = 1; k <= card; ++k) {
+            steps.push_back(together(moveTo(kFanStepSeconds, fanPosition(k)), rotateTo(kFanStepSeconds, fanAngle(k))));
+        }
+        place(m_cards[card]->back()).at(fanPosition(0)).rotation(fanAngle(0)).run(sequence(steps));
+    }
+    run(sequence(delay(kFanStepSeconds * (count - 1)), call([this] { animationEnd(); })));
+}
+
+// Lays an unseen button over every card.
+void RedPacketLayer::animationEnd() {
+    for (int card = 0; card < std::ssize(m_cards); ++card) {
+        addItem(m_pTouchTarget, "Open_card.png", [this, card](Node*) { menuCallBack(card); })
+            .tag(card + 1)
+            .at(fanPosition(card))
+            .rotation(fanAngle(card))
+            .scale(m_cards[card]->back()->scale())
+            .opacity(0);
+    }
+}
+
+void RedPacketLayer::menuCallBack(int picked) {
+    if (m_prize.type != kRedPacketNone) return;
+    auto& player = CDataMgr::player();
+    CSoundManager::getSingleton().playEffect(kSoundClaim);
+    m_prize = RedPacketRandNum(player.nGetDiamond);
+    if (m_prize.type == kRedPacketCoins) player.randMoney = m_prize.amount.value();
+    if (m_prize.type == kRedPacketDiamonds) player.randDiamond = m_prize.amount.value();
+    hud().setAutoFire(true);
+    startWaiting();
+    m_pTouchTarget->setVisible(false);
+
+    CardSprite* chosen = m_cards[picked].get();
+    for (const auto& card : m_cards) {
+        if (card.get() != chosen) card->setNoSelect();
+    }
+    chosen->back()->run(sequence(together(rotateTo(0.2f, 0), scaleTo(0.2f, 1.5f * Convertor::m_fEqualRatio)),
+                                 call([this, chosen] { clickCallBack(*chosen); })));
+    run(sequence(delay(kGrantSeconds), call([this] { endCallBack(); })));
+}
+
+void RedPacketLayer::clickCallBack(CardSprite& card) {
+    card.setType(m_prize);
+    card.openCard();
+    if (m_prize.isSkill()) SkillEff(card);
+}
+
+// The skill's icon flies from the card to its button.
+void RedPacketLayer::SkillEff(const CardSprite& card) {
+    const enSkillType skill = m_prize.skill();
+    CSoundManager::getSingleton().playEffect(kVoiceSkillAim + int{skill});
+    auto icon = addSprite(this, kSkillIcons[skill]).at(card.position()).scale(1.1f * Convertor::m_fEqualRatio);
+    icon.z(102).hidden().run(sequence(delay(0.7f), appear(), moveTo(0.5f, hud().getSkillPoint(skill)), vanish()));
+}
+
+void RedPacketLayer::endCallBack() {
+    close();
+    followUpWithOffer();
+}
+
+void RedPacketLayer::removeRedLayer() {
+    startWaiting();
+    close();
+}
+
+void RedPacketLayer::close() {
+    if (std::exchange(m_bEnded, true)) return;
+    auto& global = CGlobal::getSingleton();
+    m_bShow = global.m_bRedPacketOpen = false;
+    global.m_nBackKeyLayer = kBackKeyPlay;
+    CDataMgr::player().m_bPlayTouch = true;
+    removeFromParent();
+    sheet::kActCorona.unload();
+    if (m_prize.type != kRedPacketNone) grantPrize();
+}
+
+void RedPacketLayer::grantPrize() {
+    const int amount = m_prize.amount.value();
+    const ConsumRecord record;
+    CSceneManager::getSingletonPtr()->resume();
+    if (m_prize.isSkill()) {
+        hud().addSkillNum(kSeatPlayer, m_prize.skill(), amount);
+    } else if (m_prize.type == kRedPacketCoins) {
+        grantCoins(amount, kPrincipalShare);
+    } else {
+        money::increase(CDataMgr::player().nGetDiamond, amount);
+        grantDiamonds(amount);
+    }
+    record.send(kRecordRedPacket);
+}

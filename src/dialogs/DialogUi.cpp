@@ -1,0 +1,23 @@
+#include "dialogs/DialogUi.h"
+
+#include "foundation/Edition.h"
+
+using namespace engine;
+
+Placed<CUIButton> addRectButton(Node* menu, std::string_view name, MenuItem::Handler handler) {
+    return add(menu, CUIButton::create(picture("ui_rectbtn.png"), picture("ui_rectbtn1.png"), name, std::move(handler)));
+}
+
+Placed<CUIButton> addOkButton(Node* menu, std::string_view name, MenuItem::Handler handler) {
+    return edition.isTeVi() ? addButton(menu, "OkButton.png", name, std::move(handler))
+                            : addRectButton(menu, name, std::move(handler));
+}
+
+Placed<TextLabel> addMessage(Node* board, std::string_view text, float fontSize) {
+    constexpr float kWidth = 400;
+    return addText(board, text, fontSize).wrap(kWidth).color(kYellow).at(5, -10);
+}
+
+std::string withCurrency(std::string_view amount) {
+    return format(edition.is(Edition::kTeResEn) ? "Y%s" : "%sY", amount);
+}

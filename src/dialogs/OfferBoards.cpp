@@ -1,0 +1,188 @@
+// The boards that offer one billing item, drawn as cards under its price.
+
+#include "dialogs/Billing.h"
+#include "dialogs/BoardDlg.h"
+#include "dialogs/DialogUi.h"
+#include "foundation/DataMgr.h"
+#include "foundation/Edition.h"
+#include "foundation/Global.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kCardsBelowTop = 180;
+
+struct ItemPack {
+    enBoardDlgId board;
+    enBillingItem index;
+    const char* title;
+    float titleAboveTop;
+};
+
+constexpr ItemPack kItemPacks[] = {
+    {kDlgZbPackOffer, kItemZbPack, "ZbPackTit.png", 120},
+    {kDlgWzPackOffer, kItemWzPack, "WzPackTit.png", 150},
+    {kDlgBwPackOffer, kItemBwPack, "BwPackTit.png", 150},
+    {kDlgFirstTopUpOffer, kItemFirstPack, "ScPackTit.png", 120},
+};
+
+// Pay-prompt modes 2 and 3 move the price out of its frame, into a corner.
+bool priceInCorner() {
+    return isAnyOf(CGlobal::getSingleton().m_nPayPromptMode, 2, 3);
+}
+
+float titleDrop(float drop) {
+    return priceInCorner() ? drop : 0;
+}
+
+Placed<BitmapLabel> addPrice(Node* board, const stBillingInfo& item, Sprite* frame, Vec2 at, Vec2 corner) {
+    const int mode = CGlobal::getSingleton().m_nPayPromptMode;
+    const std::string amount = std::to_string(item.billingPrice.value() / 100);
+    const bool withSign = priceInCorner() || edition.is(Edition::kTeResEn);
+    auto label = addLabel(board, withSign ? withCurrency(amount) : amount, font::kDiamondNum).z(1).at(at);
+    if (priceInCorner()) {
+        frame->setOpacity(0);
+        label.at(corner).opacity(mode == 2 ? 100 : 70);
+    } else if (mode == 1) {
+        frame->setOpacity(100);
+        label.opacity(100);
+    }
+    return label;
+}
+
+Placed<Sprite> addCard(Node* board, const char* frame, int amount, const char* captionKey) {
+    auto card = addSprite(board, frame);
+    addNumber(card, amount, font::kZengGoldNum).scale(0.8f).atFraction(0.5f, 0.15f);
+    addLabel(card, localText(captionKey), font::kZengGoldNum).scale(0.8f).atFraction(0.5f, 0.3f);
+    return card;
+}
+
+Placed<Sprite> addCoinCard(Node* board, int amount) {
+    return addCard(board, "PackCardMoney.png", amount, "PackMDTit1");
+}
+
+Placed<Sprite> addDiamondCard(Node* board, int amount) {
+    auto card = addSprite(board, "PackCardDiamond.png");
+    addLabel(card, format(localText("RedPacket_02"), amount), font::kZengGoldNum)
+        .scale(0.8f)
+        .fitWidth(0.9f * card->width())
+        .atFraction(0.5f, 0.18f);
+    return card;
+}
+
+// A gold or diamond pack: its price, its base amount and, when it has one, its bonus on a second card.
+void addAmountOffer(Node* board, float top, const stBillingInfo& item, Placed<Sprite> (*addAmountCard)(Node*, int)) {
+    const float y = top - kCardsBelowTop;
+    const int bonus = billing::bonusOf(item);
+    addPrice(board, item, addSprite(board, "PackCardTit.png").at(-5, top - 80), {-46, top - 70}, {-190, -120});
+    addAmountCard(board, item.commonDiamond.value()).at(bonus > 0 ? -100 : -5, y);
+    if (bonus <= 0) return;
+
+    addSprite(board, "uishop_001.png").at(0, y);
+    addAmountCard(board, bonus).at(100, y);
+    if (billing::hasFirstBuyDouble(item)) addSprite(board, "uishop_Fishresh.png").at(100, top - 120).z(1);
+}
+
+// Returns how many of the three it added.
+int addSkillCards(Node* board, float top, const stBillingInfo& item) {
+    struct Place {
+        float x, belowTop, scale, rotation;
+        int z;
+    };
+    constexpr Place kPlaces[kSkillCount] = {{50, 190, 0.7f, -5, 1}, {75, 190, 0.7f, -10, 1}, {150, 180, 0.9f, 5, 0}};
+    int added = 0;
+    for (const auto skill : kAllSkills) {
+        const int count = billing::getSkillNum(item, skill);
+        if (count == 0) continue;
+        const Place& spot = kPlaces[skill];
+        auto card = addSprite(board, format("PackCardSkill%d.png", skill));
+        card.at(spot.x, top - spot.belowTop).scale(spot.scale).rotation(spot.rotation).z(spot.z);
+        addLabel(card, format("X%d", count), font::kGoldNum).scale(0.7f).atFraction(0.5f, 0.18f);
+        ++added;
+    }
+    return added;
+}
+
+void addDailyCard(Node* board, Vec2 at, const char* icon, float iconScale, const char* pattern, int amount) {
+    addSprite(board, "BullCardBack.png").scale(0.45f).at(at);
+    addSprite(board, icon).scale(iconScale).at(at + Vec2{0, 10});
+    addLabel(board, format(pattern, amount, localText("PackTitDay")), font::kZengGoldNum)
+        .scale(0.7f)
+        .fitWidth(110)
+        .at(at + Vec2{0, -30});
+}
+
+}  // namespace
+
+void CBoardDlg::createGetMoneyBuy() {
+    m_nOfferedIndex = billing::goldOffer();
+    const auto* item = billing::item(m_nOfferedIndex);
+    if (item && billing::hasFirstBuyDouble(*item)) {
+        addTitle("ScDoubleTit.png", 0, 110 - titleDrop(20));
+    } else {
+        addTitle("notEnMoneyTit.png", -30, 90 - titleDrop(20));
+    }
+    if (item) addAmountOffer(this, m_boxSize.height / 2, *item, addCoinCard);
+}
+
+void CBoardDlg::createGetDiamondBuy() {
+    m_nOfferedIndex = billing::diamondOffer(std::exchange(CDataMgr::instance().m_nNeedDiamond, 0));
+    const auto* item = billing::item(m_nOfferedIndex);
+    if (item && billing::hasFirstBuyDouble(*item)) {
+        addTitle("ScDoubleTit.png", -5, 110 - titleDrop(30));
+    } else {
+        addTitle("boardTitle_exitGame.png", -5, 140 - titleDrop(30));
+    }
+    if (item) addAmountOffer(this, m_boxSize.height / 2, *item, addDiamondCard);
+}
+
+void CBoardDlg::createZBPackDialog(int id) {
+    const ItemPack& pack = *std::ranges::find(kItemPacks, id, &ItemPack::board);
+    const float top = m_boxSize.height / 2;
+    const float y = top - kCardsBelowTop;
+    m_nOfferedIndex = pack.index;
+    addTitle(pack.title, 0, pack.titleAboveTop - titleDrop(30)).scale(0.9f);
+    const auto* item = billing::item(pack.index);
+    if (!item) return;
+
+    const bool english = edition.is(Edition::kTeResEn);
+    const bool japanese = edition.is(Edition::kTeResRb);
+    const Vec2 priceAt = japanese ? Vec2{-145, top - 75} : Vec2{english ? -95 : -75, top - 73};
+    addPrice(this, *item, addSprite(this, "ScPackMoneyTit.png").at(0, top - 80), priceAt, {190, -115})
+        .scale(japanese  ? 0.7f
+               : english ? 0.9f
+                         : 1);
+
+    auto plus = addSprite(this, "PackCardAdd.png").at(0, y);
+    auto coins = addCoinCard(this, item->commonDiamond.value()).at(-100, y).z(1);
+    auto diamonds = addCard(this, "PackCardDiamond.png", item->presentDiamond.value(), "PackMDTit2").at(100, y);
+    const int skillCards = addSkillCards(this, top, *item);
+    if (skillCards == 0) return;
+
+    coins.at(-165, y - 10).scale(0.7f).rotation(-10);
+    diamonds.at(-90, y).scale(0.9f).rotation(5);
+    if (skillCards == kSkillCount) plus.at(-15, y);
+}
+
+void CBoardDlg::createZBPackDialog() {
+    const float top = m_boxSize.height / 2;
+    m_nOfferedIndex = kItemMonthCard;
+    addTitle("YkPackTit.png", 0, 120);
+    const auto* item = billing::item(kItemMonthCard);
+    if (!item) return;
+
+    const bool te = edition.isTeVi();
+    const bool raised = edition.is(Edition::kTeResRb);
+    auto frame = addSprite(this, "YkPackCardTit.png").at(0, top - (raised ? 60 : 65)).scale(te ? 0.9f : 1);
+    const Vec2 priceAt = te ? Vec2{-147, top - (raised ? 47 : 60)} : Vec2{-165, top - 58};
+    addPrice(this, *item, frame, priceAt, {200, top - 50}).scale(te ? 0.65f : 0.7f);
+
+    addDailyCard(this, {-130, top - 125}, "uishop_money1.png", 1, "%d/%s", item->commonDiamond.value());
+    addDailyCard(this, {0, top - 125}, "dimond2.png", 0.6f, "%d/%s", item->presentDiamond.value());
+    addDailyCard(this, {130, top - 125}, "callIcon1.png", 0.7f, "%d/%s", billing::kMonthCardCoupons);
+    for (const auto skill : kAllSkills) {
+        addDailyCard(this, {130 * (skill - 1), top - 220}, kSkillIcons[skill], 0.6f, "X %d/%s",
+                     billing::getSkillNum(*item, skill));
+    }
+}

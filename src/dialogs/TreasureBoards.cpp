@@ -1,0 +1,75 @@
+// The three results of a treasure-map draw.
+
+#include "activities/TreasureMap.h"
+#include "activities/TreasureRules.h"
+#include "dialogs/BoardDlg.h"
+#include "dialogs/BulletKinds.h"
+#include "dialogs/DialogUi.h"
+#include "foundation/DataMgr.h"
+#include "hud/UIManager.h"
+#include "play/SceneManager.h"
+
+using namespace engine;
+
+namespace {
+
+CTreasureMap& treasureMap() {
+    return *CUIManager::getSingletonPtr()->m_pTreasureMap;
+}
+
+std::string finishedText() {
+    const int map = std::clamp(CDataMgr::player().nDrawMapId, 1, treasure::kMapCount);
+    return format(localText("FinishTitle"), localText(format("map%d", map)));
+}
+
+void addPrizeRow(Node* board, int amount, const std::string& icon, float y) {
+    addSprite(board, "ui_get.png").anchor(0, 0.5f).at(-170, y);
+    addNumber(board, amount, font::kScore).at(-20, y + 10);
+    if (!icon.empty()) addSprite(board, icon).at(100, y);
+}
+
+}  // namespace
+
+void CBoardDlg::createConsolation() {
+    CTreasureMap& map = treasureMap();
+    const int amount = map.setRevord();
+    addPrizeRow(this, amount, map.PopUpreward(), 0);
+
+    auto& scene = *CSceneManager::getSingletonPtr();
+    switch (map.m_consolation) {
+        case CTreasureMap::kCoins: scene.runMoneyEffect(kSeatPlayer, kFountainSeconds); break;
+        case CTreasureMap::kDiamonds: scene.runDiamondEffect(kSeatPlayer, kFountainSeconds); break;
+        case CTreasureMap::kFragment: scene.playBonus(kBonusRing, 0, kSeatPlayer, map.setFragStar(), 0, false); break;
+        default: break;
+    }
+}
+
+void CBoardDlg::createCellReward() {
+    const auto& player = CDataMgr::player();
+    const CTreasureMap& map = treasureMap();
+    CUIManager::getSingletonPtr()->OpenFireWork(kFireworkCount);
+    if (map.decideMapFinish(player.nDrawMapId)) {
+        say(finishedText(), 35).at(5, 20);
+        return;
+    }
+    const int cells = treasure::map(player.nDrawMapId).cells();
+    say(format(localText("TreasureReward"), player.m_nDrawMapNum, cells), 35).at(5, 40);
+    if (map.m_nKindWon == 0) return;
+
+    const int power = 100 + kBulletKinds[map.m_nKindWon].basePower + player.nBulletLevel[map.m_nKindWon];
+    addChild(map.getBulletImg());
+    addSprite(this, "text_getcoins.png").at(60, -30);
+    addLabel(this, format("%d%%", power), font::kBulletPower).scale(1.4f).anchor(0, 0.5f).at(10, -70);
+}
+
+void CBoardDlg::createMapFinished() {
+    const int coins = treasureMap().payFinishCoins();
+    CUIManager::getSingletonPtr()->OpenFireWork(kFireworkCount);
+    CSceneManager::getSingletonPtr()->runMoneyEffect(kSeatPlayer, kFountainSeconds);
+
+    say(finishedText(), 35).at(5, 20);
+    addPrizeRow(this, coins, "gold_03.png", -70);
+    const auto rock = [](float degrees) { return forever(sequence(rotateBy(0.5f, degrees), rotateBy(0.5f, -degrees))); };
+    addSprite(this, "bonus_zhibang.png").z(-1).anchor(1, 0).at(-180, 0).flipX().run(rock(-30));
+    addSprite(this, "bonus_zhibang.png").z(-1).anchor(0, 0).at(180, 0).run(rock(30));
+}
