@@ -1,13 +1,45 @@
 #pragma once
 
-#include "foundation/NoTouchLayer.h"
+#include <optional>
+#include <vector>
 
-// The reward for paying on every day of an activity.
-class ActContinuousTopUp : public CNoTouchLayer {
+#include "activities/ActivityPanel.h"
+#include "activities/SwipePager.h"
+
+class CUIButton;
+
+/// The dialog of the continuous top-up: a strip with one card for each day of the activity, on which the days that
+/// were paid for are claimed from the server. The lobby keeps the one instance.
+class ActContinuousTopUp : public ActivityPanel {
 public:
     static ActContinuousTopUp* create();
 
     void createContinuousTopUp();
     void closeInputBox();
+    /// The server's answer to the last claim: granted, or refused because the day is not paid for.
     void setCardState(bool success);
+
+    bool touchBegan(const engine::Touch& touch) override;
+    void touchEnded(const engine::Touch& touch) override;
+
+private:
+    struct stSlideBlock {
+        engine::Weak<engine::Node> card;
+        engine::Weak<CUIButton> claimButton;
+        engine::Weak<engine::Node> claimedIcon;
+        engine::Weak<engine::Node> notGotIcon;
+    };
+
+    void addTexts(engine::Node* caseLeft);
+    void createContents(engine::Node* strip);
+    void refreshCard(int day);
+    void NextPageSpec(bool next);
+    void claim(int day);
+
+    std::vector<stSlideBlock> m_vecCards;
+    SwipePager m_pager;
+    /// The answer does not name its day. This outlasts a closing, so that a late answer is still paid.
+    std::optional<int> m_claimedDay;
+    /// Until the answer, or the next opening, no other day can be claimed.
+    bool m_bWaiting = false;
 };

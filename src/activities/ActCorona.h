@@ -1,25 +1,68 @@
 #pragma once
 
-#include "foundation/NoTouchLayer.h"
+#include <array>
+#include <string>
 
-// The prize wheel: a spin costs coupons, the server draws the prize and the wheel turns to it. The lobby keeps the
-// one instance on the scene root, where it is empty until it is opened.
-class ActCorona : public CNoTouchLayer {
+#include "activities/ActivityPanel.h"
+
+/// The prize wheel: a spin costs coupons, the server draws the prize, the wheel turns to it and a prompt hands it
+/// over. The lobby keeps the one instance on the scene's root.
+class ActCorona : public ActivityPanel {
 public:
     static ActCorona* create();
 
+    /// The player's phone money, in words.
+    static std::string phoneMoneyText();
+    /// The wheel and the exchange list ignore their buttons under the profile editor.
+    static bool isEditorInTheWay();
+
     void createActCorona();
+    /// A prize that has been drawn and not handed over yet is paid now.
     void closeInputBox();
 
     // The server's answer to a spin.
     void serverRandCorona();
     void localRandCorona();
-    // Ends a spin that brought no prize: the wheel stops and its buttons work again.
+    /// Ends a spin that brought no prize: the wheel stops and its buttons work again.
     void cancelSpin();
 
     // The prompts' confirm buttons.
     void getCoronaPrize();
     void CheckPhoneNum();
 
+    void touchEvent() override;
+
     int m_nPrizeIndex = 1;  // 1 to 12, the prize the wheel lands on
+
+private:
+    enum class Spin { kIdle, kWaiting, kLanding, kAnnounced };
+
+    // CoronaLayout.cpp
+    static int setNewCoronaAngle(int prize);
+    void buildCase();
+    void addWheel(engine::Node* half);
+    void createCoronaPrize();
+    void addRules(engine::Node* half);
+    void addPrizeList(engine::Node* half);
+    void updateCorona();
+
+    // ActCorona.cpp
+    void startSpin();
+    void setCoronaAngular(int prize);
+    void callFuncCorona();
+    /// False for a prize that is sent to the player's phone number instead.
+    bool payPrize();
+    void endSpin();
+    void setLightSpeed(float factor);
+    void openExchange();
+
+    engine::Weak<engine::Node> m_pWheel;
+    std::array<engine::Weak<engine::Node>, 2> m_pLights;
+    engine::Weak<engine::Node> m_pSpinBtn;
+    engine::Weak<engine::Label> m_pSpinsLabel;
+    engine::Weak<engine::Label> m_pCouponLabel;
+    engine::Weak<engine::Label> m_pMoneyLabel;  // only with an exchange list
+
+    Spin m_spin = Spin::kIdle;
+    int m_nCurSector = 0;  // under the needle while the wheel rests
 };

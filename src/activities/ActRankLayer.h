@@ -1,14 +1,76 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "foundation/NoTouchLayer.h"
 
-// The rank board.
+class CUIButton;
+
+/// The rank board. For the activities it has a tab for each ranking; for the tower it switches between the running
+/// period and the ended one, whose reward can be claimed. The lobby keeps the one instance, hidden, and builds its
+/// tabs when the server's first list arrives.
 class ActRankLayer : public CNoTouchLayer {
 public:
     static ActRankLayer* create();
 
+    bool init() override;
+    void update(float dt) override;
+
+    /// Adds a tab that holds the rows received last.
     void createInitRank();
     void setRankShow(bool show);
+    /// Puts the rows received last into the tab that asked for them.
     void setRankData();
     void setBtnTit();
+
+private:
+    struct stScroRank {
+        engine::Weak<engine::ScrollView> list;
+        engine::Weak<engine::MenuItem> button;
+        engine::Weak<engine::Node> unselectedLook;
+        engine::Weak<engine::Label> title;
+    };
+
+    // RankLayout.cpp
+    void addHeadings();
+    void addButtons();
+    engine::ScrollView* addList();
+    stScroRank addTab(int index);
+
+    // ActRankLayer.cpp
+    void createActRank(engine::ScrollView* list);
+    void removeScr();
+    void selectTab(int index);
+    void pressTab(int index);
+    void pressRankButton();
+    void close();
+    void RefrStatus();
+    void setRankBtnStatus(bool enabled);
+    void ValueTitChange(int activityIndex);
+
+    // RankTower.cpp
+    void TowerBtnChange(bool awardView);
+    void ChangeTowerHero();
+    void switchTowerView();
+    void claimTowerAward();
+
+    engine::Weak<engine::Node> m_pBoard;  // the right half, so that x = 0 is the middle
+    engine::Weak<engine::Menu> m_pMenu;
+    engine::Weak<engine::Sprite> m_pTitle;
+    engine::Weak<engine::Label> m_pValueTitle;
+    engine::Weak<CUIButton> m_pRankBtn;  // refreshes a list, or claims the tower's reward
+    engine::Weak<engine::Sprite> m_pRefreshTitle;
+    engine::Weak<engine::Label> m_pCountdown;
+    engine::Weak<CUIButton> m_pTowerBtn;
+    engine::Weak<engine::Label> m_pTowerTime;
+    engine::Weak<engine::Label> m_pTowerTip;
+
+    std::vector<stScroRank> m_vecTabs;
+    int m_nCurTab = 0;
+    /// Seconds until a tab may be refreshed again. They run on while the board is closed.
+    std::vector<float> m_vecRefreshWait;
+    float m_fTowerCoolDown = 0;  // seconds until the server is asked to rank the tower anew
+    bool m_bTowerAwardView = true;
+    bool m_bTowerAwardDue = false;
 };

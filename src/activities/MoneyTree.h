@@ -1,16 +1,41 @@
 #pragma once
 
-#include "foundation/NoTouchLayer.h"
+#include "activities/ActivityPanel.h"
+#include "foundation/AwardItem.h"
 
-// The money tree: every shake that the player earned by paying draws coins or diamonds. The lobby keeps the one
-// instance, which is empty until it is opened.
-class CMoneyTree : public CNoTouchLayer {
+class CUIButton;
+
+/// The money tree: each shake that the player has earned by paying, made with the phone or with a button, draws
+/// coins or diamonds. The lobby keeps the one instance.
+class CMoneyTree : public ActivityPanel {
 public:
+    struct Prize {
+        enAwardItem item;
+        int amount;
+    };
+    static constexpr int kMaxRoll = 1000;
+
     static CMoneyTree* create();
+    /// The prize of a roll from 0 to `kMaxRoll`.
+    static Prize CallLotteryProbaCalcu(int roll);
 
     void createMoneyTreeUI();
     void removeMoneyTreeUI();
     void callFuncShake();
 
-    bool isOpen() const { return m_bShow; }
+private:
+    void createLeftUI(engine::Node* half);
+    void createRightUI(engine::Node* half);
+    void ShakeSurplusNum();
+    void ShakeBtnEnabled();
+    void OpenShakeFeatu();
+
+    void LotteryProbaCalcu();
+    void RebatesEff(const Prize& prize);
+    void callFuncRebates();
+
+    engine::Weak<engine::MenuItem> m_pShakeButton;
+    engine::Weak<CUIButton> m_pCloseButton;
+    engine::Weak<engine::BitmapLabel> m_pShakesLabel;
+    engine::Weak<engine::Node> m_pPrizeLayer;  // while a prize is shown
 };

@@ -4,25 +4,25 @@
 
 #include "engine/Engine.h"
 
-// Pages a horizontal strip of equally wide cards, one card a swipe or an arrow press. The panel that shows the
-// strip owns the pager and passes it the touches.
+/// Pages a horizontal strip of equally wide cards, one card a swipe or an arrow press. The panel that shows the
+/// strip owns the pager and passes it the touches.
 class SwipePager {
 public:
-    // Takes over a strip whose page 0 shows at x = 0, and puts it on `startPage` at once.
+    /// Takes over a strip whose page 0 shows at x = 0, and puts it on `startPage` at once.
     void attach(engine::Node* strip, int pageCount, float pageWidth, int startPage);
 
     int page() const { return m_nPage; }
 
-    // Slides to the next or the previous page. False, and nothing moves, at that end of the strip.
+    /// Slides to the next or the previous page. False, and nothing moves, at that end of the strip.
     bool turn(bool next);
 
-    // The part of the window in which a swipe counts.
+    /// The part of the window in which a swipe counts.
     static bool inSwipeArea(engine::Vec2 point);
 
-    // Remembers where a touch began; true when that is in the swipe area.
+    /// Remembers where a touch began; true when that is in the swipe area.
     bool touchBegan(engine::Vec2 point);
 
-    // Whether the touch that ends here asks for the next page (true) or the previous one (false), if for any.
+    /// Whether the touch that ends here asks for the next page (true) or the previous one (false), if for any.
     std::optional<bool> touchEnded(engine::Vec2 point);
 
     static constexpr float kTurnSeconds = 0.25f;

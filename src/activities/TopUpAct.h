@@ -1,12 +1,17 @@
 #pragma once
 
-#include "foundation/NoTouchLayer.h"
+#include "activities/TierRewardPanel.h"
 
-// Diamonds for the money paid during the top-up activity.
-class CTopUpAct : public CNoTouchLayer {
+/// Diamonds for the money paid during the top-up activity. A claim goes to the server, whose answer pays it. The lobby
+/// keeps the one instance.
+class CTopUpAct : public TierRewardPanel {
 public:
     static CTopUpAct* create();
 
     void createTopUp();
-    void closeInputBox();
+
+private:
+    void addThreshold(engine::Node* card, int threshold) override;
+    void claim(int tier) override;
+    void refreshBadge() override;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-// The steps of the tutorial, each named for the control it teaches.
+/// The steps of the tutorial, each named for the control it teaches.
 enum enBlackLoadType : int {
     kTeachNone = -1,
     kTeachGoButton = 0,

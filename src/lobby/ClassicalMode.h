@@ -7,8 +7,8 @@
 
 #include "engine/Engine.h"
 #include "foundation/DataRecords.h"
+#include "foundation/DataRecords.h"
 #include "lobby/BlackLoadType.h"
-#include "lobby/Rooms.h"
 
 class ActContinuousTopUp;
 class ActCorona;
@@ -21,7 +21,7 @@ class CUIButton;
 class EditPortait;
 class SmashGoldEgg;
 
-// Where the player is between lobby and room; it selects the fade that `ClassicalMode::levelSpecial` runs.
+/// Where the player is between lobby and room; it selects the fade that `ClassicalMode::levelSpecial` runs.
 enum enEnterState : int {
     kEnterInRoom = 0,  // also during the fade back to the lobby
     kEnterInLobby = 1,
@@ -30,9 +30,9 @@ enum enEnterState : int {
     kEnterNextRoom = 4,
 };
 
-// The lobby: the player's bar, the activity and pack buttons, the carousel of rooms and the fades into and out of
-// a room. It is a process-wide plain object that builds its nodes into the play layer, which releases it. It also
-// keeps the activity dialogs and the one tutorial overlay.
+/// The lobby: the player's bar, the activity and pack buttons, the carousel of rooms and the fades into and out of
+/// a room. It is a process-wide plain object that builds its nodes into the play layer, which releases it. It also
+/// keeps the activity dialogs and the one tutorial overlay.
 class ClassicalMode {
 public:
     enum LevelDir : int { kNextRoom = 0, kPreviousRoom = 1 };
@@ -77,7 +77,9 @@ public:
     void createPlayerEdit();
     void removeEdit();
     void DateUpdate();
-    // Rests the buttons and the carousel while a pop-up covers the lobby, or frees them again.
+    /// Ends the game as this build does it: through its store, after a prompt, or both.
+    static void askToExit();
+    /// Rests the buttons and the carousel while a pop-up covers the lobby, or frees them again.
     void setCovered(bool covered);
 
     // Carousel
@@ -104,7 +106,7 @@ public:
     void setWzBtnVisible(bool show);
     void setZblibShow();
     void GotoStatusChange();
-    // Opens at most one pack offer. True when it did, or when offers are switched off.
+    /// Opens at most one pack offer. True when it did, or when offers are switched off.
     bool isLoginPopPackage(bool withMonthCardReward);
     void showNetwork();
 
@@ -125,7 +127,7 @@ public:
     void removeBlackLoad();
     void switEduScene();
 
-    // The local time in whole seconds since the epoch.
+    /// The local time in whole seconds since the epoch.
     static std::time_t getCurrentTimeInter();
 
     bool m_bPopupOpen = false;
@@ -140,14 +142,126 @@ public:
     engine::Weak<ActContinuousTopUp> m_pContinuousTopUp;
     engine::Weak<ActRebateDiamond> m_pRebateDiamond;
 
-    // Written by the HUD's timers; null in editions without them.
+    /// Written by the HUD's timers; null in editions without them.
     engine::Weak<CUIButton> m_pRPButton;
     engine::Weak<engine::BitmapLabel> m_pRPTimeLabel;
     engine::Weak<engine::BitmapLabel> m_pBwTimeLabel;
     engine::Weak<engine::BitmapLabel> m_pWzTimeLabel;
 
 private:
+    /// A room's card in the carousel.
+    struct LevelBtn {
+        engine::Weak<engine::Sprite> sprite;
+        engine::Weak<engine::Sprite> effect{};  // glints while the card is in front
+    };
+
+    struct ActivityButton {
+        engine::Weak<CUIButton> button;
+        engine::Weak<engine::Sprite> badge;
+    };
+
+    static constexpr int kFadeUnderLobbyZ = -3;
+
     ClassicalMode() = default;
 
+    // ClassicalMode.cpp
+    void createActivityDialogs();
+    void showRoots(bool show);
+    void removeButtom();
+    /// Touches and buttons are ignored meanwhile.
+    bool isResting() const;
+
     static ClassicalMode* s_pClassicalMode;
+    engine::Weak<engine::Node> m_pLayer;
+    engine::Weak<engine::Node> m_pLobbyNode;
+    engine::Weak<engine::Node> m_pTopRoot;
+    engine::Weak<engine::Node> m_pBottomRoot;
+
+    // Buttons.cpp
+    engine::MenuItem::Handler buttonHandler();
+    engine::Placed<CUIButton> addLobbyButton(engine::Node* menu, const std::string& name, int tag);
+    void setEditing(bool editing);
+
+    engine::Weak<EditPortait> m_pEditPortait;
+
+    // TopBar.cpp
+    void buildTopBar();
+    void buildRedPacketButton(engine::Node* holder, engine::Node* menu);
+
+    engine::Weak<engine::Node> m_pTopBarLeft;
+    engine::Weak<engine::Node> m_pTopBarRight;
+    engine::Weak<engine::Node> m_pTopCenterNode;
+    std::array<engine::Weak<CUIButton>, 6> m_pTopButtons;
+    engine::Weak<CUIButton> m_pRankEventButton;
+    engine::Weak<engine::Node> m_pRPBadge;
+    engine::Weak<engine::Node> m_pRPFinger;
+
+    // BottomBar.cpp
+    void buildBottomBar();
+    void buildPortrait(engine::Node* menu, engine::Size bar);
+    void buildGoButton(engine::Node* menu, engine::Size bar);
+    void buildSmallButtons(engine::Node* menu, engine::Size bar);
+    void showPortrait();
+
+    std::array<engine::Weak<engine::Node>, 6> m_pPortraits;
+    std::array<engine::Weak<engine::Label>, 3> m_pMoneyLabels;
+    engine::Weak<engine::Label> m_pNameLabel;
+    engine::Weak<engine::Label> m_pVipLabel;
+
+    // SideButtons.cpp, Offers.cpp
+    static engine::Action badgePulse();
+    /// How far above the middle the activity column's button stands: they go above and below it by turns.
+    static float getHeightSize(int index);
+    void buildSideButtons();
+    void buildActivityColumn(engine::Node* menu);
+    void buildPackButtons(engine::Node* menu);
+    void buildDailyPackButtons(engine::Node* menu);
+    void showDailyPacks(bool wz, bool bw);
+    void MoonCordTime();
+
+    ActivityButton m_topUp;
+    ActivityButton m_rebate;
+    ActivityButton m_continuous;
+    ActivityButton m_moneyTree;
+    engine::Weak<CUIButton> m_pScPackButton;
+    engine::Weak<engine::Node> m_pScPackRing;
+    engine::Weak<CUIButton> m_pMonthCardButton;
+    engine::Weak<CUIButton> m_pBwButton;
+    engine::Weak<CUIButton> m_pWzButton;
+
+    // Carousel.cpp
+    /// Wraps an index of -4 to 7 round the ring of rooms.
+    static int CardID(int offset);
+    void buildCarousel();
+    void MapArrow(bool flipped, engine::Vec2 position);
+    void LevelMoveChange(LevelDir dir);
+    void LevelSlide(int target);
+    /// Brings a room's card to the front and the others round it, at once or in the given time.
+    void arrangeCards(int front, float seconds = 0);
+    void flashRoomFrame();
+
+    std::vector<LevelBtn> m_vLevelBtns;
+    engine::Weak<engine::Menu> m_pCardMenu;
+    engine::Weak<engine::Sprite> m_pRoomFrame;
+    engine::Vec2 m_ptTouchBegin;
+    int m_nFrontCard = 0;
+
+    // RoomEntry.cpp
+    /// Selects the room that the go button leads to.
+    void backUIMap();
+    void enterRoom(enEnterState how);
+    void slideOut();
+    void MapChange();
+    void showBackground();
+    void removeFadeLayer();
+    void RecoverCard();
+
+    engine::Weak<engine::ColorLayer> m_pFadeLayer;
+    bool m_bInTransition = false;
+    int m_nShownMap = 0;  // the room whose map is the background
+
+    // Tutorial.cpp
+    void closePanelsForTutorial(enBlackLoadType type);
+
+    engine::Weak<BlackLoadLayer> m_pBlackLoad;
 };

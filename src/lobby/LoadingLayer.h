@@ -3,8 +3,8 @@
 #include "engine/Engine.h"
 #include "lobby/Rooms.h"
 
-// The loading screen. It drives the rest of the start-up, one small step a frame so that its bar keeps moving,
-// and has the scene replace it with the play layer once the images and the server's first answer are in.
+/// The loading screen. It drives the rest of the start-up, one small step a frame so that its bar keeps moving,
+/// and has the scene replace it with the play layer once the images and the server's first answer are in.
 class CLoadingLayer : public engine::Layer {
 public:
     static CLoadingLayer* create();
@@ -16,10 +16,10 @@ private:
     void startMusic();
     void addBackground();
     void staticMap();
-    void addLogoAndBar();
+    void addBar();
 
     void loadRes();
-    void redrawBar(int tickCount);
+    void redrawBar();
     void finish();
 
     int m_nLoadTick = 0;

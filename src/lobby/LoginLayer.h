@@ -2,8 +2,8 @@
 
 #include "foundation/NoTouchLayer.h"
 
-// The title screen, which lies over the hidden lobby on the scene root. A tap, or a log-in that the Java part
-// reports, fades it into the lobby and starts the daily reward and the offers; then it removes itself.
+/// The title screen, which lies over the hidden lobby on the scene root. A tap, or a log-in that the Java part
+/// reports, fades it into the lobby and starts the daily reward and the offers; then it removes itself.
 class CLoginLayer : public CNoTouchLayer {
 public:
     static CLoginLayer* create();
@@ -15,11 +15,8 @@ public:
     bool m_bReLogin = false;  // opened by logging out: the lobby has been entered before
 
 private:
-    enum ButtonTag : int { kQqLogin = 0, kWeChatLogin = 1 };
-
     void initLoginUI();
     void initTxLoginUI();
-    void menuCallback(engine::Node* sender);
 
     void callFuncMenuUI();
     void initLoginReward();

@@ -2,14 +2,14 @@
 
 #include "engine/Engine.h"
 
-// The splash: the maker's logo on white. When the logo has faded it starts the loading screen underneath itself
-// and stays in the scene, transparent, until loading ends.
+/// The splash: the maker's logo on white. When the logo has faded it starts the loading screen underneath itself
+/// and stays in the scene, transparent, until loading ends.
 class CLogoLayer : public engine::Layer {
 public:
     static CLogoLayer* create();
-    ~CLogoLayer() override;
 
     bool init() override;
+    void onExit() override;
 
 private:
     void nextScene(float wait);

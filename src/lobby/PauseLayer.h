@@ -1,13 +1,12 @@
 #pragma once
 
-#include <string>
-
+#include "engine/Placed.h"
 #include "foundation/NoTouchLayer.h"
 
 class CUIButton;
 
-// The side menu with the settings and the ways out, which slides in from the right in the lobby and in a room.
-// The scene creates it with the play layer and keeps it, hidden, for the whole run.
+/// The side menu with the settings and the ways out, which slides in from the right in the lobby and in a room.
+/// The scene creates it with the play layer and keeps it, hidden, for the whole run.
 class CPauseLayer : public CNoTouchLayer {
 public:
     static CPauseLayer* create();
@@ -29,7 +28,7 @@ private:
     };
 
     void addButtons();
-    CUIButton* createButton(const std::string& name, ButtonTag tag, float scale);
+    engine::Placed<CUIButton> createButton(const char* name, ButtonTag tag, float scale);
     void menuCallBack(engine::Node* sender);
     void toggleSound(CUIButton& button);
     void leave();

@@ -1,0 +1,173 @@
+#include "activities/ActCorona.h"
+
+#include "activities/CoronaDraw.h"
+#include "activities/ExchangeLayer.h"
+#include "activities/Prizes.h"
+#include "dialogs/BoardDlgId.h"
+#include "foundation/ActionManager.h"
+#include "foundation/DataMgr.h"
+#include "foundation/Global.h"
+#include "foundation/JniMgr.h"
+#include "foundation/SoundId.h"
+#include "foundation/SoundManager.h"
+#include "hud/UIManager.h"
+#include "lobby/ClassicalMode.h"
+#include "play/SceneManager.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kSpinCoupons = 200;
+constexpr int kSectorCount = 12;
+constexpr float kSectorDegrees = 360.0f / kSectorCount;
+constexpr float kTurnSeconds = 0.8f;
+constexpr float kSpinningLightSpeed = 4;
+constexpr std::size_t kMinPhoneLength = 11;
+constexpr const char* kLightAnimation = "ActCorona_turnTableEff";
+
+Action sound(enSoundId id) {
+    return call([id] { CSoundManager::getSingleton().playEffect(id); });
+}
+
+}  // namespace
+
+ActCorona* ActCorona::create() { return engine::create<ActCorona>(); }
+
+bool ActCorona::isEditorInTheWay() {
+    return CSceneManager::getSingletonPtr()->m_bInGame && CUIManager::getSingletonPtr()->m_bEditOpen;
+}
+
+void ActCorona::createActCorona() {
+    if (isOpen()) return;
+    sheet::kActCorona.load();
+    CActionManager::addAction(kLightAnimation, 2, 4);
+    CGlobal::getSingleton().m_bTurntableOpen = true;
+    CDataMgr::instance().m_bDialogOpen = true;
+    m_nCurSector = 0;
+    openPanel();
+    buildCase();
+}
+
+void ActCorona::closeInputBox() {
+    if (!isOpen()) return;
+    if (m_spin == Spin::kLanding || m_spin == Spin::kAnnounced) payPrize();
+    if (m_spin != Spin::kIdle) endSpin();
+    CGlobal::getSingleton().m_bTurntableOpen = false;
+    CDataMgr::instance().m_bDialogOpen = false;
+    closePanel();
+    sheet::kActCorona.unload();
+}
+
+void ActCorona::openExchange() {
+    if (isEditorInTheWay()) return;
+    closeInputBox();
+    CGlobal::sceneRoot()->addChild(ExchangeLayer::create(), kTagExchange, kTagExchange);
+}
+
+void ActCorona::setLightSpeed(float factor) {
+    for (Node* light : m_pLights) {
+        light->stopAllActions();
+        light->run(withSpeed(forever(animate(kLightAnimation)), factor));
+    }
+}
+
+void ActCorona::startSpin() {
+    if (isEditorInTheWay()) return;
+    m_pSpinBtn->run(pulse(0.8f, 1, 0.1f));
+
+    const stPlayerData& player = CDataMgr::player();
+    if (player.m_nCoupon.value() < kSpinCoupons) {
+        CUIManager::getSingletonPtr()->showBoardDlg(kDlgWheelNeedsCoupons);
+        return;
+    }
+    if (player.nActCoronaYetGetNum <= 0) {
+        CUIManager::getSingletonPtr()->showBoardDlg(kDlgWheelNoSpins);
+        return;
+    }
+
+    m_spin = Spin::kWaiting;
+    CGlobal::getSingleton().m_bCoronaInputIdle = false;
+    m_pMenu->setEnabled(false);
+    const int activity = CSceneManager::getSingletonPtr()->setActivityID(kActivityCorona, false);
+    CJniMgr::sendNetMsg(kMsgCoronaSpin, format(R"({"A1":"%d"})", activity));
+    CSoundManager::getSingleton().playEffect(kSoundWheelSpin);
+    m_pWheel->run(scaleTo(0.1f, 1.05f));
+    m_pWheel->run(spin(kTurnSeconds));
+    setLightSpeed(kSpinningLightSpeed);
+}
+
+void ActCorona::serverRandCorona() { setCoronaAngular(corona::prizeForAnswer(CDataMgr::player().nRandCorona)); }
+
+void ActCorona::localRandCorona() { setCoronaAngular(corona::drawMinorPrize(m_nPrizeIndex)); }
+
+void ActCorona::setCoronaAngular(int prize) {
+    CDataMgr::player().nRandCorona = m_nPrizeIndex = prize;
+    if (!isOpen()) {
+        // The spin is paid for, though there is no wheel left to show it.
+        payPrize();
+        return;
+    }
+    m_spin = Spin::kLanding;
+    m_pMenu->setEnabled(false);
+
+    const int target = setNewCoronaAngle(prize);
+    const int sectors = (target - m_nCurSector + kSectorCount) % kSectorCount;
+    m_pWheel->stopAllActions();
+    m_pWheel->setRotation(kSectorDegrees * m_nCurSector);
+    m_pWheel->run(sequence(sound(kSoundWheelSpin), rotateBy(0.5f, kSectorDegrees * sectors + 360),
+                           sound(kSoundWheelSpin), rotateBy(kTurnSeconds, 360), scaleTo(0.1f, 1), sound(kSoundWheelStop),
+                           delay(0.5f), call([this] { callFuncCorona(); })));
+    m_nCurSector = target;
+    updateCorona();
+}
+
+void ActCorona::callFuncCorona() {
+    m_spin = Spin::kAnnounced;
+    CUIManager::getSingletonPtr()->showBoardDlg(kDlgWheelPrize);
+}
+
+void ActCorona::touchEvent() {
+    // A touch gets here only when the prize's prompt is gone: another one has taken its place unconfirmed.
+    if (m_spin == Spin::kAnnounced) callFuncCorona();
+}
+
+void ActCorona::getCoronaPrize() {
+    if (m_spin != Spin::kAnnounced) return;
+    const bool paid = payPrize();
+    endSpin();
+    if (!paid) CheckPhoneNum();
+}
+
+bool ActCorona::payPrize() {
+    const stCoronaAwardInfo& prize = CDataMgr::instance().m_stCoronaAwardInfo[m_nPrizeIndex - 1];
+    const ConsumRecord record;
+    const bool paid = grantPrize(prize.nItemID, prize.nItemNum.value());
+    record.send(kRecordCorona);
+    return paid;
+}
+
+void ActCorona::cancelSpin() {
+    if (m_spin == Spin::kWaiting) endSpin();
+}
+
+void ActCorona::endSpin() {
+    m_spin = Spin::kIdle;
+    CGlobal::getSingleton().m_bCoronaInputIdle = true;
+    m_pWheel->stopAllActions();
+    place(m_pWheel).rotation(kSectorDegrees * m_nCurSector).scale(1);
+    setLightSpeed(1);
+    m_pMenu->setEnabled(true);
+    updateCorona();
+}
+
+void ActCorona::CheckPhoneNum() {
+    closeInputBox();
+    CGlobal::getSingleton().m_bCoronaInputIdle = false;
+    if (CDataMgr::player().PlayPhone.size() >= kMinPhoneLength) {
+        CUIManager::getSingletonPtr()->showBoardDlg(kDlgPhoneAccepted);
+    } else {
+        CUIManager::getSingletonPtr()->showBoardDlg(kDlgPhoneNeeded);
+        ClassicalMode::getSingletonPtr()->setCovered(false);
+    }
+}

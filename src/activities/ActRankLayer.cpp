@@ -1,0 +1,166 @@
+#include "activities/ActRankLayer.h"
+
+#include <algorithm>
+
+#include "activities/ActTowerTask.h"
+#include "activities/RankRows.h"
+#include "foundation/DataMgr.h"
+#include "foundation/Global.h"
+#include "foundation/JniMgr.h"
+#include "foundation/SmallTools.h"
+#include "foundation/UIButton.h"
+#include "foundation/Ui.h"
+#include "hud/UIManager.h"
+#include "play/SceneManager.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kRefreshSeconds = 120;
+constexpr int kTowerAwardTaken = 2;
+
+bool showsTower() { return CDataMgr::instance().m_nRankType == kRankTower; }
+
+/// Tab and activity share their index. `fresh` has the server rank anew instead of repeating its last list.
+void requestList(int tab, bool fresh) {
+    CDataMgr& data = CDataMgr::instance();
+    data.m_nCurActIndex = tab;
+    if (tab > 0) {
+        const int activity = clampedAt(data.m_stActivityInfo, tab).activityID;
+        CJniMgr::sendNetMsg(kMsgActivityRank, format(R"({"A1":%d, "A2":%d, "A3":%d})", activity, 1, int{fresh}), 1);
+    } else if (!data.m_vecRankKey.empty()) {
+        const std::string key = SmallTools::jsonEscape(data.m_vecRankKey.front());
+        CJniMgr::sendNetMsg(kMsgCouponRank, format(R"({"A1":"%s","A3":%d })", key, int{fresh}), 1);
+    }
+}
+
+}  // namespace
+
+ActRankLayer* ActRankLayer::create() { return engine::create<ActRankLayer>(); }
+
+void ActRankLayer::createInitRank() {
+    const bool tower = showsTower();
+    for (Node* part : std::initializer_list<Node*>{m_pTowerBtn, m_pTowerTime, m_pTowerTip}) part->setVisible(tower);
+    m_pRefreshTitle->setFrame(tower ? "TowerRankBtnAwar.png" : "ui_RefreshTit.png");
+    if (tower) {
+        m_bTowerAwardDue =
+            CDataMgr::instance().m_nRankOwnIndex != -1 && CDataMgr::player().m_nTowerRankReceive != kTowerAwardTaken;
+        setRankBtnStatus(m_bTowerAwardDue);
+        TowerBtnChange(true);
+    } else {
+        m_pTitle->setFrame("rank_paihangbang.png");
+        m_pRankBtn->setVisible(true);
+        setRankBtnStatus(true);
+    }
+
+    m_vecTabs.push_back(addTab(std::ssize(m_vecTabs)));
+    m_vecTabs.back().button->setVisible(!tower);
+    m_vecRefreshWait.resize(std::max(m_vecRefreshWait.size(), m_vecTabs.size()));
+    createActRank(m_vecTabs.back().list);
+}
+
+void ActRankLayer::createActRank(ScrollView* list) {
+    CDataMgr& data = CDataMgr::instance();
+    const char* unranked = "RankPlayerNo";
+    if (showsTower() && data.m_nRankCount == 1) {
+        const bool periodEnded = CDataMgr::player().nTowerStage > 0;
+        unranked = !m_bTowerAwardView ? "RankPlayerNo3" : periodEnded ? "RankPlayerNo2" : "RankPlayerNo1";
+    }
+    fillRankRows(list->container(), unranked);
+    list->setContentOffset({0, list->minOffset().y});
+    data.m_nRankOwnIndex = -1;
+}
+
+void ActRankLayer::setRankData() {
+    const int tab = showsTower() ? 0 : CDataMgr::instance().m_nCurActIndex;
+    if (tab < std::ssize(m_vecTabs)) createActRank(m_vecTabs[tab].list);
+}
+
+void ActRankLayer::setRankShow(bool show) {
+    m_bShow = show;
+    setVisible(show);
+    if (!show) {
+        removeScr();
+        delTouchDispatcher();
+        return;
+    }
+    addTouchDispatcher();
+    if (showsTower() && !m_bTowerAwardDue) ChangeTowerHero();
+    selectTab(0);
+    if (m_vecTabs.size() > 1) pressTab(1);
+}
+
+void ActRankLayer::removeScr() {
+    for (const stScroRank& tab : std::exchange(m_vecTabs, {})) {
+        tab.list->removeFromParent();
+        tab.button->removeFromParent();
+    }
+    m_nCurTab = 0;
+    m_pCountdown->setVisible(false);
+
+    CDataMgr& data = CDataMgr::instance();
+    data.m_nCurActIndex = 1;
+    data.m_nRankAnswerNum = 0;
+    data.m_nRankType = kRankNone;
+}
+
+void ActRankLayer::close() {
+    const bool backToTower = showsTower() && CGlobal::getSingleton().m_bOnline && CSceneManager::getSingletonPtr()->m_bInGame;
+    setRankShow(false);
+    if (backToTower) CUIManager::getSingletonPtr()->m_pTowerTask->setTowerTaskShow(true);
+}
+
+void ActRankLayer::selectTab(int index) {
+    m_nCurTab = index;
+    for (int i = 0; const stScroRank& tab : m_vecTabs) {
+        const bool selected = i++ == index;
+        tab.list->setVisible(selected);
+        tab.unselectedLook->setVisible(!selected);
+        tab.title->setColor(selected ? kYellow : grey(130));
+    }
+    if (showsTower()) return;
+    RefrStatus();
+    ValueTitChange(index);
+}
+
+void ActRankLayer::pressTab(int index) {
+    if (index == m_nCurTab) return;
+    selectTab(index);
+    if (index > 0) requestList(index, false);
+}
+
+void ActRankLayer::pressRankButton() {
+    if (showsTower()) {
+        claimTowerAward();
+        return;
+    }
+    requestList(m_nCurTab, true);
+    m_vecRefreshWait[m_nCurTab] = kRefreshSeconds;
+    RefrStatus();
+}
+
+void ActRankLayer::update(float dt) {
+    for (float& wait : m_vecRefreshWait) wait = std::max(wait - dt, 0.0f);
+    m_fTowerCoolDown = std::max(m_fTowerCoolDown - dt, 0.0f);
+    if (m_bShow && !showsTower()) RefrStatus();
+}
+
+void ActRankLayer::RefrStatus() {
+    const float wait = m_vecRefreshWait[m_nCurTab];
+    const bool locked = wait > 0;
+    m_pRankBtn->setEnabled(!locked);
+    m_pRefreshTitle->setVisible(!locked);
+    m_pCountdown->setVisible(locked);
+    if (locked) m_pCountdown->setText(format("%02d:%02d", static_cast<int>(wait) / 60, static_cast<int>(wait) % 60));
+}
+
+void ActRankLayer::setRankBtnStatus(bool enabled) {
+    m_pRankBtn->setEnabled(enabled);
+    m_pRefreshTitle->setColor(enabled ? kWhite : grey(125));
+}
+
+void ActRankLayer::ValueTitChange(int activityIndex) {
+    const bool floors = clampedAt(CDataMgr::instance().m_stActivityInfo, activityIndex).activityType == kActivityTower;
+    m_pValueTitle->setText(localText(floors ? "rankValue1" : "rankValue"));
+}

@@ -1,0 +1,105 @@
+#include <cmath>
+
+#include "activities/ActRankLayer.h"
+#include "activities/ActivityPanel.h"
+#include "foundation/Convertor.h"
+#include "foundation/DataMgr.h"
+#include "foundation/Edition.h"
+#include "foundation/SmallTools.h"
+#include "foundation/UIButton.h"
+
+using namespace engine;
+
+namespace {
+
+Size listSize(Size half) {
+    if (edition.isTeVi()) return {0.9f * std::trunc(2 * half.width - 80), std::trunc(0.4f * half.height)};
+    return {std::trunc(2 * half.width - 70), std::trunc(0.55f * half.height)};
+}
+
+const char* couponTabKey() { return CDataMgr::player().m_strSwitchWM == "0" ? "allCoupon1" : "allCoupon"; }
+
+/// The first tab is the coupon ranking; the others follow the table of activities.
+std::string tabTitle(int index) {
+    if (index == 0) return localText(couponTabKey());
+    switch (clampedAt(CDataMgr::instance().m_stActivityInfo, index).activityType) {
+        case kActivityBarrage: return localText("ActRankTxt1");
+        case kActivityMatch:
+        case kActivityContest: return localText("ActRankTxt2");
+        case kActivityTopUpRank: return localText("ActRankTxt3");
+        case kActivityTower: return localText("ActRankTxt4");
+        default: return {};
+    }
+}
+
+}  // namespace
+
+bool ActRankLayer::init() {
+    if (!CNoTouchLayer::init()) return false;
+    addColorLayer(this, kPanelShade);
+    const Halves halves = addWideBoard(addNode(this).at(Convertor::m_tCenterPt).scale(Convertor::m_fEqualRatio));
+    m_pBoard = halves.right;
+    addHeadings();
+    addButtons();
+    scheduleUpdate();
+    return true;
+}
+
+void ActRankLayer::addHeadings() {
+    const auto [w, h] = m_pBoard->size();
+    const bool teVi = edition.isTeVi();
+    m_pTitle = addSprite(m_pBoard, "rank_paihangbang.png").atFraction(0, teVi ? 0.83f : 0.88f).scale(0.9f);
+
+    const float listWidth = listSize(m_pBoard->size()).width;
+    if (teVi) add(m_pBoard, ColorLayer::create({128, 42, 42}, {listWidth, 39})).at(-listWidth / 2, 0.51f * h);
+    const auto addColumnTitle = [&](const char* key, float x) {
+        return addText(m_pBoard, localText(key), 28).atFraction(x, teVi ? 0.55f : 0.69f).color(kYellow);
+    };
+    addColumnTitle("ranking", -0.5f);
+    addColumnTitle("rankName", 0);
+    m_pValueTitle = addColumnTitle("rankValue", 0.5f);
+
+    m_pTowerTime = addText(m_pBoard, "", 20).wrap(400).at(edition.isMo() ? Vec2(0.55f * w, 0.07f * h) : Vec2(0, 0.7f * h));
+    m_pTowerTip = addText(m_pBoard, "", 20).wrap(listWidth - 60).atFraction(0, edition.isMo() ? 0.77f : 0.63f).color(kYellow);
+}
+
+void ActRankLayer::addButtons() {
+    const auto [w, h] = m_pBoard->size();
+    m_pTouchTarget = m_pMenu = addMenu(m_pBoard);
+    addButton(m_pMenu, "X.png", "", [this](Node*) { close(); })
+        .at(edition.isTeVi() ? Vec2(w - 20, 0.8f * h) : Vec2(w - 10, 0.85f * h));
+
+    m_pRankBtn = addRectButton(m_pMenu, "", [this](Node*) { pressRankButton(); }).at(0, 0.03f * h);
+    m_pRefreshTitle = addSprite(m_pBoard, "ui_RefreshTit.png").at(m_pRankBtn->position());
+    m_pCountdown = addLabel(m_pBoard, "00:00", font::kBlueTime).at(0, 20).hidden();
+
+    auto views = addButton(m_pMenu, "cutuverBtn.png", "TowerRankBtnTit0.png", [this](Node*) { switchTowerView(); });
+    views.at(-0.8f * w, 0.8f * h);
+    if (edition.isMo()) views.at(-0.85f * w, 0.9f * h).scale(0.8f);
+    views->setNameScale(0.7f);
+    views->setBtnNamePos(edition.isMo() ? 30 : 20, 0);
+    m_pTowerBtn = views;
+}
+
+ScrollView* ActRankLayer::addList() {
+    const Size view = listSize(m_pBoard->size());
+    auto* container = make<Node>();
+    container->setSize({view.width, 0});
+    return add(m_pBoard, ScrollView::create(view, container, ScrollView::Direction::kVertical))
+        .at(-view.width / 2, 0.11f * m_pBoard->height());
+}
+
+ActRankLayer::stScroRank ActRankLayer::addTab(int index) {
+    const Size size(0.4f * m_pBoard->width(), 50);
+    const auto look = [&](const char* name) { return NineSlice::create(name, size); };
+    auto* item = MenuItem::create(look("rank_listview_title.9.png"), look("rank_listview_titledown.9.png"),
+                                  [this, index](Node*) { pressTab(index); });
+    auto button = add(m_pMenu, item).at(m_pBoard->point(-0.74f, 0.77f) + Vec2(140 * index, 0)).scale(0.8f);
+    auto unselectedLook = add(button, look("rank_listview_titledown.9.png")).centered().z(1);
+    auto title = addText(button, tabTitle(index), 25).centered().fitWidth(0.9f * size.width).z(2);
+    return {addList(), button, unselectedLook, title};
+}
+
+void ActRankLayer::setBtnTit() {
+    if (!m_vecTabs.empty()) m_vecTabs.front().title->setText(tabTitle(0));
+}

@@ -1,0 +1,24 @@
+#include "lobby/Branding.h"
+
+#include "foundation/Convertor.h"
+#include "foundation/Edition.h"
+#include "foundation/Global.h"
+#include "foundation/Ui.h"
+
+using namespace engine;
+
+Placed<Sprite> addGameLogo(Node* parent) {
+    const float r = Convertor::m_fEqualRatio;
+    const float lift = edition.isTeVi() ? 50 * r : 0;
+    return addPicture(parent, "bg/gameLogo.png").at(Convertor::m_tCenterPt + Vec2(0, lift)).scale(r);
+}
+
+Placed<TextLabel> addVersionLabel(Node* parent) {
+    const float r = Convertor::m_fEqualRatio;
+    return addText(parent, "ver" + CGlobal::m_sConfigParams[2], 22).anchor(0, 0).at(5 * r, 5 * r);
+}
+
+Placed<TextLabel> addHintLabel(Node* parent) {
+    const float r = Convertor::m_fEqualRatio;
+    return addText(parent, localText("LOAD_1"), 16).at(Convertor::m_tCenterPt.x, 20 * r).scale(r);
+}

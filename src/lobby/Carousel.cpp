@@ -1,0 +1,177 @@
+// The ring of room cards: one in front, one to either side and one behind.
+
+#include <cmath>
+
+#include "foundation/Convertor.h"
+#include "foundation/DataMgr.h"
+#include "foundation/Edition.h"
+#include "foundation/Global.h"
+#include "foundation/Ui.h"
+#include "lobby/ClassicalMode.h"
+
+using namespace engine;
+
+namespace {
+
+struct Slot {
+    float offsetX;
+    float scale;
+    Color tint;
+    int z;
+};
+
+/// By how many rooms a card comes after the one in front.
+constexpr std::array<Slot, kRoomCount> kSlots{{
+    {0, 0.8f, kWhite, 4},
+    {300, 0.6f, grey(128), 3},
+    {0, 0.6f, grey(128), 1},
+    {-300, 0.6f, grey(128), 2},
+}};
+
+/// The shot values between which a room's fish drop coupons; the first room drops none.
+struct CouponRange {
+    int low;
+    int high;
+};
+constexpr std::array<CouponRange, kRoomCount> kCouponRanges{{{0, 0}, {500, 1000}, {1000, 5000}, {5000, 10000}}};
+
+constexpr int kVipRoom = 3;
+constexpr int kAboveCardsZ = 5;
+constexpr float kSlideSeconds = 0.25f;
+constexpr float kMinSwipe = 10;
+
+Vec2 slotPosition(const Slot& slot) {
+    const float height = edition.is(Edition::kSuRes) ? 0.55f : 0.47f;
+    return Convertor::m_curSize.point(0.5f, height) + Vec2(slot.offsetX * Convertor::m_fEqualRatio, 0);
+}
+
+void addCardCaptions(Node* card, int room) {
+    const auto [low, high] = kCouponRanges[room];
+    auto coupons = addText(card, format(localText("CallMinMaxNum"), CGlobal::getCallNum(low), CGlobal::getCallNum(high)), 25);
+    coupons.atFraction(0.5f, 0.33f).color(kYellow).visible(CDataMgr::player().m_strSwitchWM != "0");
+    if (edition.isTeVi()) coupons.atFraction(0.5f, 0.27f).scale(0.9f);
+
+    if (room != kVipRoom) return;
+    const float height = edition.isTeVi() ? 0.21f : edition.is(Edition::kSuRes) ? 0.25f : 0.29f;
+    addText(card, localText("VipTower"), edition.isTeVi() ? 23 : 21).atFraction(0.5f, height).color(kYellow);
+}
+
+void addPedestal(Node* root) {
+    const float r = Convertor::m_fEqualRatio;
+    const Halves halves = addHalves(root, "pedestal.png", Convertor::m_curSize.point(0.5f, 0.18f));
+    halves.left.at(halves.left->position() + Vec2(r, 0)).scale(r).z(-50);
+    halves.right.at(halves.right->position() - Vec2(r, 0)).scale(r).z(-50);
+}
+
+/// The film strips and the spotlight of suRes, each a picture and its mirror image.
+void addSelectionFrame(Node* root) {
+    const auto [w, h] = Convertor::m_curSize;
+    const float r = Convertor::m_fEqualRatio;
+    const auto addPair = [&](const char* name, float overlap, float y, float scale, bool upsideDown) {
+        const Halves halves = addHalves(root, name, {}, Halves::Mirrored::kLeft);
+        halves.left.at(w / 2 + overlap * r, y).scale(scale * r).flipY(upsideDown);
+        halves.right.at(w / 2 - overlap * r, y).scale(scale * r).flipY(upsideDown);
+    };
+    addPair("selecteBtn.png", 2, h / 2 - 200 * r, 1, false);
+    addPair("select.png", 2, h / 2 - 150 * r, 0.7f, false);
+    addPair("Record.png", 1, 0.8f * h - 15 * r, 1.2f, false);
+    addPair("Record.png", 1, 0.3f * h + 15 * r, 1.2f, true);
+}
+
+}  // namespace
+
+int ClassicalMode::CardID(int offset) { return (offset + kRoomCount) % kRoomCount; }
+
+void ClassicalMode::buildCarousel() {
+    const auto [w, h] = Convertor::m_curSize;
+    const float r = Convertor::m_fEqualRatio;
+
+    for (int room = 0; room < kRoomCount; ++room) {
+        LevelBtn card{.sprite = addPicture(m_pLobbyNode, format("bg/Background_00%d_mini.png", room)).tag(room)};
+        if (room > 0 && !edition.is(Edition::kRoRes)) addCardCaptions(card.sprite, room);
+        if (edition.isTeVi()) {
+            card.effect = addSprite(card.sprite, "Scene_Effect_001.png")
+                              .at(card.sprite->point(1, 1) - Vec2(85, 13))
+                              .hidden()
+                              .run(forever(animate("Scene_Effect")));
+        }
+        m_vLevelBtns.push_back(card);
+    }
+    arrangeCards(0);
+
+    m_pCardMenu = addMenu(m_pLobbyNode).z(kAboveCardsZ);
+    const float arrowY = (edition.is(Edition::kSuRes) ? 0.55f : 0.5f) * h;
+    MapArrow(false, {w / 2 - 170 * r, arrowY});
+    MapArrow(true, {w / 2 + 170 * r, arrowY});
+
+    if (!edition.is(Edition::kRoRes, Edition::kSuRes)) {
+        m_pRoomFrame = addSprite(m_pLobbyNode, "chooseMap_001.png")
+                           .at(w / 2, edition.isTeVi() ? 0.46f * h : 0.47f * h + 8 * r)
+                           .scale(1.6f * r)
+                           .z(kAboveCardsZ)
+                           .hidden();
+    }
+    if (edition.isTeVi()) addPedestal(m_pLobbyNode);
+    if (edition.is(Edition::kSuRes)) addSelectionFrame(m_pLobbyNode);
+}
+
+void ClassicalMode::MapArrow(bool flipped, Vec2 position) {
+    addItem(m_pCardMenu, "arrow.png", buttonHandler())
+        .tag(flipped ? kRightArrow : kLeftArrow)
+        .at(position)
+        .scale(0.8f * Convertor::m_fEqualRatio)
+        .rotation(flipped ? 180 : 0)
+        .run(forever(sequence(fadeTo(0.5f, 50), fadeTo(0.5f, 180))));
+}
+
+void ClassicalMode::setButtonArrow(bool enabled) {
+    if (!m_pCardMenu) return;
+    for (const int tag : {kLeftArrow, kRightArrow}) m_pCardMenu->child<MenuItem>(tag)->setEnabled(enabled);
+}
+
+bool ClassicalMode::touchBegan(const Touch& touch) {
+    m_ptTouchBegin = touch.location;
+    return true;
+}
+
+void ClassicalMode::touchEnded(const Touch& touch) {
+    if (isResting()) return;
+    const float travel = touch.location.x - m_ptTouchBegin.x;
+    if (std::abs(travel) >= kMinSwipe * Convertor::m_fEqualRatio) {
+        LevelMoveChange(travel < 0 ? kNextRoom : kPreviousRoom);
+    } else if (m_vLevelBtns[m_nFrontCard].sprite->bounds().contains(touch.location)) {
+        CardGoGame(m_nFrontCard);
+    }
+}
+
+void ClassicalMode::LevelMoveChange(LevelDir dir) {
+    if (m_bInTransition) return;
+    levelSpecial();
+    m_nCurMap = CardID(m_nCurMap + (dir == kNextRoom ? 1 : -1));
+    LevelSlide(m_nCurMap);
+}
+
+void ClassicalMode::LevelSlide(int target) {
+    arrangeCards(target, kSlideSeconds);
+    m_vLevelBtns[target].sprite->run(sequence(delay(kSlideSeconds + 0.1f), call([this] { MapChange(); })));
+}
+
+void ClassicalMode::arrangeCards(int front, float seconds) {
+    m_nFrontCard = front;
+    for (int room = 0; room < kRoomCount; ++room) {
+        const Slot& slot = kSlots[CardID(room - front)];
+        const float scale = slot.scale * Convertor::m_fEqualRatio;
+        const LevelBtn& card = m_vLevelBtns[room];
+        auto sprite = place(card.sprite).color(slot.tint).z(slot.z);
+        if (seconds > 0) {
+            sprite.run(together(moveTo(seconds, slotPosition(slot)), scaleTo(seconds, scale)));
+        } else {
+            sprite.at(slotPosition(slot)).scale(scale);
+        }
+        if (edition.isTe()) card.effect->setVisible(room == front);
+    }
+}
+
+void ClassicalMode::flashRoomFrame() {
+    if (m_pRoomFrame) m_pRoomFrame->run(sequence(appear(), animate("chooseMap"), vanish()));
+}

@@ -1,0 +1,83 @@
+// The activity buttons down the right side of the lobby and the pack buttons down its left.
+
+#include "foundation/Convertor.h"
+#include "foundation/DataMgr.h"
+#include "foundation/Edition.h"
+#include "foundation/FileManager.h"
+#include "foundation/UIButton.h"
+#include "foundation/Ui.h"
+#include "lobby/ClassicalMode.h"
+#include "lobby/Offers.h"
+#include "play/SceneManager.h"
+
+using namespace engine;
+
+Action ClassicalMode::badgePulse() { return forever(pulse(1.45f, 1.25f, 1)); }
+
+float ClassicalMode::getHeightSize(int index) {
+    const int steps = index % 2 == 1 ? (index + 1) / 2 : -(index / 2);
+    return Convertor::m_curSize.height * 0.17f * static_cast<float>(steps);
+}
+
+void ClassicalMode::buildSideButtons() {
+    auto menu = addMenu(m_pBottomRoot).z(5);
+    buildActivityColumn(menu);
+    buildPackButtons(menu);
+    if (hasDailyPackButtons()) buildDailyPackButtons(menu);
+}
+
+void ClassicalMode::buildActivityColumn(Node* menu) {
+    const auto addActivity = [&](const char* name, ButtonTag tag, enActivityType type) {
+        const float height = getHeightSize(CDataMgr::instance().GetVecIndex(type));
+        auto button = addLobbyButton(menu, name, tag).at(Convertor::m_curSize.point(0.95f, 0.5f) + Vec2(0, height));
+        button.scale(Convertor::m_fEqualRatio).hidden();
+        return ActivityButton{button, addSprite(button, "ui_one.png").atFraction(0.8f, 0.8f).z(1).hidden().run(badgePulse())};
+    };
+    m_topUp = addActivity("ui_topup.png", kTopUpButton, kActivityTopUp);
+    m_rebate = addActivity("ui_rebate.png", kRebateButton, kActivityRebate);
+    m_continuous = addActivity("actContinuous_ico.png", kContinuousButton, kActivityContinuousTopUp);
+    m_moneyTree = addActivity("MoneyTree_Icon.png", kMoneyTreeButton, kActivityMoneyTree);
+
+    const CSceneManager* level = CSceneManager::getSingletonPtr();
+    m_rebate.button->setVisible(level->isActivityType(kActivityRebate));
+    m_continuous.button->setVisible(level->isActivityType(kActivityContinuousTopUp));
+}
+
+void ClassicalMode::buildPackButtons(Node* menu) {
+    const float r = Convertor::m_fEqualRatio;
+    const auto addPack = [&](const char* name, ButtonTag tag, float height) {
+        return addLobbyButton(menu, name, tag)
+            .at(Convertor::m_curSize.point(0.1f, height))
+            .scale(0.8f * r)
+            .run(forever(pulse(0.8f * r, r, 1)));
+    };
+    if (isFirstPackOnSale()) {
+        m_pScPackButton = addPack("ScPackBtn.png", kFirstPackButton, 0.7f);
+        m_pScPackRing = addSprite(m_pBottomRoot, "CallMinRing.png")
+                            .at(m_pScPackButton->position())
+                            .scale(0.4f * r)
+                            .z(-1)
+                            .run(spin(3, -360));
+    }
+    if (sellsMonthCard()) m_pMonthCardButton = addPack("monthCardPackIcon.png", kMonthCardButton, 0.5f);
+}
+
+void ClassicalMode::buildDailyPackButtons(Node* menu) {
+    const float r = Convertor::m_fEqualRatio;
+    const auto addPack = [&](const char* name, ButtonTag tag, float height) {
+        return addLobbyButton(menu, name, tag)
+            .at(Convertor::m_curSize.point(0.1f, height))
+            .scale(0.35f * r)
+            .run(forever(pulse(0.35f * r, 0.4f * r, 1)));
+    };
+    const auto addCountdown = [&](float height) {
+        return addLabel(m_pBottomRoot, "00:00:00", font::kBlueTime)
+            .at(Convertor::m_curSize.point(0.1f, height))
+            .scale(0.8f * r);
+    };
+    m_pBwButton = addPack("BwPackTit.png", kBwPackButton, 0.45f);
+    m_pWzButton = addPack("WzPackTit.png", kWzPackButton, 0.65f);
+    m_pBwTimeLabel = addCountdown(0.38f);
+    m_pWzTimeLabel = addCountdown(0.58f);
+    setZblibShow();
+}
