@@ -49,7 +49,7 @@ bool CTreasureMap::init() {
 
 void CTreasureMap::setDrawVisible(bool visible) {
     if (visible == isVisible()) return;
-    m_bShow = visible;
+    m_bShow = g_bIsGetTreasure = visible;
     setVisible(visible);
     if (visible) {
         createBoard();

@@ -11,6 +11,9 @@
 class CUIButton;
 class CUnlockBulletScorll;
 
+// The treasure board is open; the room plays its music meanwhile.
+inline bool g_bIsGetTreasure = false;
+
 // The board on which a submarine's treasure run is cashed in: a light runs over the cells of a map, and a new cell
 // raises a bullet kind. The HUD creates one and keeps it; its nodes exist only while it is open.
 class CTreasureMap : public CNoTouchLayer {

@@ -191,7 +191,6 @@ void CBoardDlg::dismiss() {
 
 // What must happen however the board goes: by a button, under a newer board or on the return to the foreground.
 void CBoardDlg::onExit() {
-    setTag(kNoTag);
     const Scene* scene = director().scene();
     if (!scene || !scene->isRunning()) return;
 

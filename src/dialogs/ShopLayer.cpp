@@ -27,12 +27,16 @@ CShopLayer* CShopLayer::create() {
     return engine::create<CShopLayer>();
 }
 
+CShopLayer* CShopLayer::find() {
+    return CGlobal::screen<CShopLayer>(kTagShop);
+}
+
 void CShopLayer::open(enList list) {
-    if (auto* shop = CGlobal::screen<CShopLayer>(kTagShop)) shop->show(true, 0, list == kDiamondList, true);
+    if (auto* shop = find()) shop->show(true, 0, list == kDiamondList, true);
 }
 
 void CShopLayer::rebuild() {
-    auto* shop = CGlobal::screen(kTagShop);
+    auto* shop = find();
     if (!shop) return;
     shop->removeFromParent();
     CGlobal::sceneRoot()->addChild(create(), kTagShop, kTagShop);

@@ -15,6 +15,8 @@ public:
     enum enList : int { kCoinList = 0, kDiamondList = 1, kPackList = 2 };
 
     static CShopLayer* create();
+    // The shop on the scene's root; null before the play layer exists.
+    static CShopLayer* find();
     // Opens the shop, when there is one, on the given list (coins or diamonds).
     static void open(enList list);
     // Replaces the shop, when there is one, by a new and closed one.
