@@ -3,7 +3,8 @@
 #include <map>
 #include <set>
 
-#include "Scratch.h"
+#include "Damage.h"
+#include "support/Sandbox.h"
 #include "foundation/Convertor.h"
 #include "foundation/DataMgr.h"
 #include "foundation/FileManager.h"
@@ -105,7 +106,7 @@ protected:
     }
     static CFileManager& tables() { return CFileManager::getSingleton(); }
 
-    Scratch root;
+    Sandbox root;
 };
 
 TEST_F(DataFiles, FillsTheTablesAndRescalesThePaths) {

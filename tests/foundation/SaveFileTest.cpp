@@ -6,7 +6,8 @@
 #include <csignal>
 #include <regex>
 
-#include "Scratch.h"
+#include "Damage.h"
+#include "support/Sandbox.h"
 #include "engine/Engine.h"
 #include "foundation/DataMgr.h"
 #include "foundation/Global.h"
@@ -69,7 +70,7 @@ protected:
         return std::regex_replace(body, std::regex(R"(\s*<(\w+)>([^<]*)</\1>\s*)"), "$1=$2 ");
     }
 
-    Scratch home;
+    Sandbox home;
     CDataMgr& data = CDataMgr::instance();
     stPlayerData& player = CDataMgr::player();
     std::string firstSave;

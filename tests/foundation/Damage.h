@@ -1,37 +1,7 @@
 #pragma once
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
-
-/// A temporary directory, removed with everything in it.
-class Scratch {
-public:
-    Scratch() {
-        std::string pattern = std::filesystem::temp_directory_path() / "kestrel-XXXXXX";
-        m_path = mkdtemp(pattern.data());
-    }
-    ~Scratch() { std::filesystem::remove_all(m_path); }
-
-    const std::filesystem::path& path() const { return m_path; }
-
-    void write(const std::string& name, const std::string& bytes) const {
-        std::filesystem::create_directories((m_path / name).parent_path());
-        std::ofstream(m_path / name, std::ios::binary) << bytes;
-    }
-
-    std::string read(const std::string& name) const {
-        std::ostringstream bytes;
-        bytes << std::ifstream(m_path / name, std::ios::binary).rdbuf();
-        return bytes.str();
-    }
-
-private:
-    std::filesystem::path m_path;
-};
 
 /// `text` with its first `from` replaced. Throws when there is none.
 inline std::string replaced(std::string text, const std::string& from, const std::string& to) {

@@ -1,0 +1,138 @@
+#include "dialogs/BoardDlg.h"
+#include "foundation/FileManager.h"
+#include "foundation/Global.h"
+#include "foundation/JniMgr.h"
+#include "foundation/NativeCalls.h"
+#include "foundation/NetManager.h"
+#include "foundation/StatiHelper.h"
+#include "play/GameScene.h"
+#include "support/GameTest.h"
+
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+class Bridge : public GameTest {
+protected:
+    static int openBoard() {
+        const auto* board = CGlobal::screen<CBoardDlg>(kTagBoardDlg);
+        return board ? board->id() : -1;
+    }
+
+    /// The analytics events since the last call, as "kind name value".
+    std::vector<std::string> takeStatistics() {
+        std::vector<std::string> texts;
+        for (const auto& event : std::exchange(java.statistics, {})) {
+            texts.push_back(format("%d %s %d", event.kind, event.name, event.value));
+        }
+        return texts;
+    }
+};
+
+TEST_F(Bridge, PurchasesGoToJavaExceptThosePaidInDiamonds) {
+    enterLobby();
+    CGlobal::getSingleton().m_nPayMode = kPayModePackList;
+    CJniMgr::purchase(201);
+    EXPECT_EQ(openBoard(), 1201);
+    EXPECT_FALSE(CGlobal::m_bIsPayState);
+
+    for (const int id : {99, 22, 99}) CJniMgr::purchase(id);
+    EXPECT_THAT(java.payments, ElementsAre(1099, 22, 99));
+    EXPECT_TRUE(CGlobal::m_bIsPayState);
+
+    native::addCoinByFavorable(-1, 2);
+    EXPECT_EQ(openBoard(), -1);
+    EXPECT_FALSE(CGlobal::m_bIsPayState);
+}
+
+TEST_F(Bridge, WhatIsGrantedDuringLoadingIsCreditedOnceAfterIt) {
+    ASSERT_TRUE(launch());
+    player().strFirstDia = std::string(14, '1');
+    const stBillingInfo pack = CFileManager::getSingleton().m_mapBillingInfo.at(1);
+    native::addCoin(1);
+    native::addGift(500, true);
+    native::addGift(70, false);
+    native::addCoinForNum(1000, 5);
+    EXPECT_THAT(java.bodies(kMsgConsumRecord), IsEmpty());
+
+    finishLoading();
+    runFor(1);
+    const int bought = pack.commonDiamond.value() + pack.presentDiamond.value();
+    EXPECT_EQ(saved("coin"), "29500");
+    EXPECT_EQ(saved("diamond"), std::to_string(bought + 5));
+    EXPECT_THAT(java.bodies(kMsgConsumRecord),
+                ElementsAre(_, format(R"({"A1":"DHM", "A2":%d, "A3":%d, "A4":28500, "A5":29500})", bought, bought + 5)));
+    EXPECT_EQ(openBoard(), 317);
+}
+
+TEST_F(Bridge, APurchaseWaitsForAnOpenRedPacket) {
+    enterLobby();
+    CGlobal::getSingleton().m_bRedPacketOpen = true;
+    native::addCoin(1);
+    runFor(1);
+    EXPECT_EQ(player().diamond.value(), 0);
+    CGlobal::getSingleton().m_bRedPacketOpen = false;
+    step();
+    EXPECT_GT(player().diamond.value(), 0);
+}
+
+TEST_F(Bridge, EnterGameSkipsTheLogoAndIsIgnoredAfterLoading) {
+    ASSERT_TRUE(launch());
+    const CGameScene* scene = CGlobal::getSingleton().m_pGameScene;
+    native::enterGame();
+    EXPECT_EQ(scene->m_nCurLayer, CGameScene::kLoadingLayer);
+    finishLoading();
+    native::enterGame();
+    EXPECT_EQ(scene->m_nCurLayer, CGameScene::kPlayLayer);
+}
+
+TEST_F(Bridge, AConsumptionRecordIsFollowedByOneSyncForEachChange) {
+    player().coin.setValue(900);
+    player().level = 4;
+    player().nDrawMapId = 2;
+    player().m_nDrawMapNum = 13;
+    player().nBulletLevel = {7, 9, 0, 5};
+    player().bBulletLocked[2] = false;
+    const ConsumRecord record;
+    player().diamond.setValue(60);
+    record.send(kRecordDiamondPack, 6);
+    record.send(kRecordTreasure, 6);
+    record.send(static_cast<enConsumRecord>(27));
+
+    EXPECT_THAT(java.bodies(kMsgConsumRecord),
+                ElementsAre(R"({"A1":"ZS6", "A2":0, "A3":60, "A4":900, "A5":900})", StartsWith(R"({"A1":"Treasure",)"),
+                            StartsWith(R"({"A1":"",)")));
+    EXPECT_THAT(java.bodies(kMsgMoneySync), ElementsAre(R"({"A1":900, "A2":60, "A3":4,"A4":"213,90,0,51,1,1,1,1,1,1"})"));
+}
+
+TEST_F(Bridge, LoginAttemptsComeEverMoreRarely) {
+    finishLoading();
+    java.clear();
+    std::vector<int> gaps;
+    for (std::size_t attempts = 1; attempts <= 6; ++attempts) {
+        const auto start = engine::clock().nowMillis();
+        ASSERT_TRUE(runUntil([&] { return java.bodies(kMsgLogin).size() == attempts; }, 130));
+        gaps.push_back(static_cast<int>(engine::clock().nowMillis() - start + 500) / 1000);
+    }
+    EXPECT_THAT(gaps, ElementsAre(10, 20, 30, 60, 120, 120));
+}
+
+TEST_F(Bridge, AnalyticsEventsAreNamedAndFunnelStepsSentOnce) {
+    ASSERT_TRUE(launch());
+    EXPECT_THAT(takeStatistics(), ElementsAre("28  1", "13 enStartGame 0"));
+
+    m_vecStatiEvent = {26, 13, 110, -1, 5};
+    StatiHelper::sendPendingEvents();
+    StatiHelper::sendPendingEvents();
+    EXPECT_THAT(takeStatistics(), ElementsAre("13 AcquireCoupon 0", "13 NULL 0", "13 enNetMsg_AskActivity 0"));
+
+    for (const auto step : {kPathStartGame, kPathLevel20, kPathLevel20}) StatiHelper::sendCriticalPathdata(step);
+    player().sCriticalPathFlag = "000";
+    StatiHelper::sendCriticalPathdata(kPathStartPlay);
+    StatiHelper::isStatFunc(kStatPayment, 0, "ignored");
+    StatiHelper::isBuyPayFunc(kStatDiamondsSpent, 50, "255");
+    EXPECT_THAT(takeStatistics(), ElementsAre("13 enLevel20 0", "14 255 1"));
+}
+
+}  // namespace
