@@ -23,7 +23,9 @@ constexpr Color kInactive = grey(120);
 
 }  // namespace
 
-ActContinuousTopUp* ActContinuousTopUp::create() { return engine::create<ActContinuousTopUp>(); }
+ActContinuousTopUp* ActContinuousTopUp::create() {
+    return engine::create<ActContinuousTopUp>();
+}
 
 void ActContinuousTopUp::createContinuousTopUp() {
     openPanel();

@@ -32,7 +32,9 @@ Action sound(enSoundId id) {
 
 }  // namespace
 
-ActCorona* ActCorona::create() { return engine::create<ActCorona>(); }
+ActCorona* ActCorona::create() {
+    return engine::create<ActCorona>();
+}
 
 bool ActCorona::isEditorInTheWay() {
     return CSceneManager::getSingletonPtr()->m_bInGame && CUIManager::getSingletonPtr()->m_bEditOpen;
@@ -97,9 +99,13 @@ void ActCorona::startSpin() {
     setLightSpeed(kSpinningLightSpeed);
 }
 
-void ActCorona::serverRandCorona() { setCoronaAngular(corona::prizeForAnswer(CDataMgr::player().nRandCorona)); }
+void ActCorona::serverRandCorona() {
+    setCoronaAngular(corona::prizeForAnswer(CDataMgr::player().nRandCorona));
+}
 
-void ActCorona::localRandCorona() { setCoronaAngular(corona::drawMinorPrize(m_nPrizeIndex)); }
+void ActCorona::localRandCorona() {
+    setCoronaAngular(corona::drawMinorPrize(m_nPrizeIndex));
+}
 
 void ActCorona::setCoronaAngular(int prize) {
     CDataMgr::player().nRandCorona = m_nPrizeIndex = prize;
@@ -116,8 +122,8 @@ void ActCorona::setCoronaAngular(int prize) {
     m_pWheel->stopAllActions();
     m_pWheel->setRotation(kSectorDegrees * m_nCurSector);
     m_pWheel->run(sequence(sound(kSoundWheelSpin), rotateBy(0.5f, kSectorDegrees * sectors + 360),
-                           sound(kSoundWheelSpin), rotateBy(kTurnSeconds, 360), scaleTo(0.1f, 1), sound(kSoundWheelStop),
-                           delay(0.5f), call([this] { callFuncCorona(); })));
+                           sound(kSoundWheelSpin), rotateBy(kTurnSeconds, 360), scaleTo(0.1f, 1),
+                           sound(kSoundWheelStop), delay(0.5f), call([this] { callFuncCorona(); })));
     m_nCurSector = target;
     updateCorona();
 }

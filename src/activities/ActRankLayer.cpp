@@ -20,7 +20,9 @@ namespace {
 constexpr float kRefreshSeconds = 120;
 constexpr int kTowerAwardTaken = 2;
 
-bool showsTower() { return CDataMgr::instance().m_nRankType == kRankTower; }
+bool showsTower() {
+    return CDataMgr::instance().m_nRankType == kRankTower;
+}
 
 /// Tab and activity share their index. `fresh` has the server rank anew instead of repeating its last list.
 void requestList(int tab, bool fresh) {
@@ -37,7 +39,9 @@ void requestList(int tab, bool fresh) {
 
 }  // namespace
 
-ActRankLayer* ActRankLayer::create() { return engine::create<ActRankLayer>(); }
+ActRankLayer* ActRankLayer::create() {
+    return engine::create<ActRankLayer>();
+}
 
 void ActRankLayer::createInitRank() {
     const bool tower = showsTower();
@@ -106,7 +110,8 @@ void ActRankLayer::removeScr() {
 }
 
 void ActRankLayer::close() {
-    const bool backToTower = showsTower() && CGlobal::getSingleton().m_bOnline && CSceneManager::getSingletonPtr()->m_bInGame;
+    const bool backToTower =
+        showsTower() && CGlobal::getSingleton().m_bOnline && CSceneManager::getSingletonPtr()->m_bInGame;
     setRankShow(false);
     if (backToTower) CUIManager::getSingletonPtr()->m_pTowerTask->setTowerTaskShow(true);
 }

@@ -16,7 +16,9 @@ constexpr double kPrincipalShare = 0.1;
 
 }  // namespace
 
-ActRebateDiamond* ActRebateDiamond::create() { return engine::create<ActRebateDiamond>(); }
+ActRebateDiamond* ActRebateDiamond::create() {
+    return engine::create<ActRebateDiamond>();
+}
 
 void ActRebateDiamond::createRebateDiamond() {
     const RewardTiers standing = rebateTiers();
@@ -54,4 +56,6 @@ void ActRebateDiamond::claim(int tier) {
     ClassicalMode::getSingletonPtr()->actDBtnState(false);
 }
 
-void ActRebateDiamond::refreshBadge() { ClassicalMode::getSingletonPtr()->actDBtnState(true); }
+void ActRebateDiamond::refreshBadge() {
+    ClassicalMode::getSingletonPtr()->actDBtnState(true);
+}

@@ -32,7 +32,9 @@ Placed<Menu> ActivityPanel::addPanelMenu(Node* parent) {
     return place(m_pMenu);
 }
 
-Halves addWideBoard(Node* parent) { return addHalves(parent, edition.isMo() ? "spr/shopDialog.spr" : "spr/rank.spr"); }
+Halves addWideBoard(Node* parent) {
+    return addHalves(parent, edition.isMo() ? "spr/shopDialog.spr" : "spr/rank.spr");
+}
 
 const stActivityInfo* findActivity(enActivityType type) {
     const int index = CSceneManager::getSingletonPtr()->setActivityIndex(type);

@@ -15,7 +15,9 @@ constexpr int kDayCoins = 50000;
 constexpr double kPrincipalShare = 0.3;
 constexpr int kDayDiamonds = 500;
 
-int currencyRate() { return edition.isFan() ? gameConfig().rmbRate : 1; }
+int currencyRate() {
+    return edition.isFan() ? gameConfig().rmbRate : 1;
+}
 
 stActContinuousTopUpType* findDay(int day) {
     auto& days = CDataMgr::instance().m_vecContinuousDay;
@@ -24,9 +26,13 @@ stActContinuousTopUpType* findDay(int day) {
 
 }  // namespace
 
-int paidToday() { return money::multiply(CDataMgr::player().nActContinuousRMBNum, currencyRate()) / 100; }
+int paidToday() {
+    return money::multiply(CDataMgr::player().nActContinuousRMBNum, currencyRate()) / 100;
+}
 
-int dailyRequirement() { return money::multiply(kDailyYuan, currencyRate()); }
+int dailyRequirement() {
+    return money::multiply(kDailyYuan, currencyRate());
+}
 
 bool isTodayClaimable() {
     const auto* today = findDay(CDataMgr::player().nActContinuousDay);

@@ -13,11 +13,14 @@ constexpr int kLastPrize = CDataMgr::kCoronaAwardCount;
 /// The highest roll that gives one of the prizes up to `prize`.
 int lastRollOf(int prize) {
     int sum = 0;
-    for (int i = 0; i < prize; ++i) sum += std::clamp(CDataMgr::instance().m_stCoronaAwardInfo[i].nAwardRandom, 0, kMaxRoll);
+    for (int i = 0; i < prize; ++i)
+        sum += std::clamp(CDataMgr::instance().m_stCoronaAwardInfo[i].nAwardRandom, 0, kMaxRoll);
     return std::min(sum, kMaxRoll);
 }
 
-int anyMinorPrize() { return SmallTools::RandomRange(kFirstMinorPrize, kLastPrize); }
+int anyMinorPrize() {
+    return SmallTools::RandomRange(kFirstMinorPrize, kLastPrize);
+}
 
 }  // namespace
 

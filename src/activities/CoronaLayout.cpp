@@ -39,7 +39,9 @@ constexpr int kFirstColumnRows = 10;
 
 }  // namespace
 
-int ActCorona::setNewCoronaAngle(int prize) { return kPrizePlaces[prize - 1].sector; }
+int ActCorona::setNewCoronaAngle(int prize) {
+    return kPrizePlaces[prize - 1].sector;
+}
 
 std::string ActCorona::phoneMoneyText() {
     return format(localText("ActCorona_money"), format("%.1f", CDataMgr::player().nPhoneMoney / 100.0));
@@ -62,15 +64,17 @@ void ActCorona::buildCase() {
     m_pMoneyLabel = nullptr;
     if (CDataMgr::instance().m_nExchangeNum > 0) {
         m_pMoneyLabel = addText(left, "", 25).wrap(320, Align::kLeft).atFraction(0.43f, 0.9f).color(kYellow);
-        addButton(m_pMenu, "OkButton.png", "ui_btn_exchange.png", [this](Node*) { openExchange(); })
-            .at(-0.7f * halves.size.width, 130);
+        addButton(m_pMenu, "OkButton.png", "ui_btn_exchange.png", [this](Node*) {
+            openExchange();
+        }).at(-0.7f * halves.size.width, 130);
     } else {
         addRules(left);
     }
     addPrizeList(left);
 
     auto coupon = addSprite(left, "CallIcon.png").anchor(1, 0).atFraction(1.99f, 0.01f);
-    m_pCouponLabel = addLabel(coupon, "", font::kYellowNumber).atFraction(0.7f, edition.isTeVi() ? 0.4f : 0.3f).scale(0.7f);
+    m_pCouponLabel =
+        addLabel(coupon, "", font::kYellowNumber).atFraction(0.7f, edition.isTeVi() ? 0.4f : 0.3f).scale(0.7f);
     auto plate = addSprite(root, "ActCorona_Textcase.png").at(220, -60).z(2);
     m_pSpinsLabel = addText(plate, "", 15).centered().color({92, 7, 118});
     addSprite(left, "ActCorona_Fish.png").anchor(0.5f, 0).atFraction(1, 0);

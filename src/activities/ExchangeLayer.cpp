@@ -41,7 +41,9 @@ void addProfile(Node* half) {
 
 }  // namespace
 
-ExchangeLayer* ExchangeLayer::create() { return engine::create<ExchangeLayer>(); }
+ExchangeLayer* ExchangeLayer::create() {
+    return engine::create<ExchangeLayer>();
+}
 
 bool ExchangeLayer::init() {
     if (!ActivityPanel::init()) return false;
@@ -51,7 +53,10 @@ bool ExchangeLayer::init() {
 
     const Halves halves = addWideBoard(addBoard());
     Node* right = halves.right;
-    addText(halves.left, ActCorona::phoneMoneyText(), 25).wrap(320, Align::kLeft).atFraction(0.5f, 0.68f).color(kYellow);
+    addText(halves.left, ActCorona::phoneMoneyText(), 25)
+        .wrap(320, Align::kLeft)
+        .atFraction(0.5f, 0.68f)
+        .color(kYellow);
     m_pTitleLabel = addText(right, localText("Exchange_tit"), 30).wrap(320).atFraction(0, 0.68f).color(kYellow);
     addSprite(right, "exchange_tit.png").atFraction(0, edition.isTeVi() ? 0.82f : 0.88f);
     addList(right);
@@ -73,7 +78,8 @@ void ExchangeLayer::addList(Node* half) {
     auto* container = make<Node>();
     container->setSize({view.width * (1 + kCellPitch * hiddenCells), view.height});
     createContents(container, view.width);
-    m_pList = add(half, ScrollView::create(view, container, ScrollView::Direction::kHorizontal)).atFraction(-0.75f, 0.33f);
+    m_pList =
+        add(half, ScrollView::create(view, container, ScrollView::Direction::kHorizontal)).atFraction(-0.75f, 0.33f);
 }
 
 void ExchangeLayer::createContents(Node* container, float viewWidth) {
@@ -88,7 +94,9 @@ void ExchangeLayer::createContents(Node* container, float viewWidth) {
         button->setBtnNameColor(kUnselected);
 
         const auto addCaption = [&](const std::string& text, float heights) {
-            return addText(container, text, 20).at(middle + Vec2(0, heights * container->height())).fitWidth(0.29f * viewWidth);
+            return addText(container, text, 20)
+                .at(middle + Vec2(0, heights * container->height()))
+                .fitWidth(0.29f * viewWidth);
         };
         const std::string price = format(localText("Exchange_text"), std::to_string(items[i].nNum / 100));
         m_vecCells.push_back({button, addCaption(items[i].strName, 0.4f), addCaption(price, -0.4f)});
@@ -100,13 +108,15 @@ void ExchangeLayer::addButtons(Size half) {
         CGlobal::getSingleton().m_bExchangeIdle = true;
         dismiss();
     };
-    addButton(m_pMenu, "X.png", "", unlessEditing(close)).at(half.width - 10, (edition.isTeVi() ? 0.8f : 0.85f) * half.height);
+    addButton(m_pMenu, "X.png", "", unlessEditing(close))
+        .at(half.width - 10, (edition.isTeVi() ? 0.8f : 0.85f) * half.height);
     for (const int side : {-1, 1}) {
         addButton(m_pMenu, "arrow.png", "", unlessEditing([this, side] { scrollByCell(side); }))
             .at(half.point(0.85f * side, 0.5f))
             .scale(-0.8f * side, 0.8f);
     }
-    m_pExchangeBtn = addButton(m_pMenu, "OkButton.png", "ui_btn_exchange.png", unlessEditing([this] { exchange(); })).at(0, 10);
+    m_pExchangeBtn =
+        addButton(m_pMenu, "OkButton.png", "ui_btn_exchange.png", unlessEditing([this] { exchange(); })).at(0, 10);
     m_pExchangeBtn->setIsEnabled(false);
 }
 

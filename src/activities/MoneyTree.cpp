@@ -27,19 +27,23 @@ struct PrizeBand {
 };
 
 constexpr PrizeBand kPrizeBands[] = {
-    {230, {kAwardCoins, 30000}},   {380, {kAwardCoins, 50000}},   {500, {kAwardCoins, 100000}},
-    {580, {kAwardCoins, 150000}},  {640, {kAwardCoins, 200000}},  {820, {kAwardDiamonds, 300}},
-    {920, {kAwardDiamonds, 500}},  {970, {kAwardDiamonds, 1000}}, {CMoneyTree::kMaxRoll, {kAwardDiamonds, 1500}},
+    {230, {kAwardCoins, 30000}},  {380, {kAwardCoins, 50000}},   {500, {kAwardCoins, 100000}},
+    {580, {kAwardCoins, 150000}}, {640, {kAwardCoins, 200000}},  {820, {kAwardDiamonds, 300}},
+    {920, {kAwardDiamonds, 500}}, {970, {kAwardDiamonds, 1000}}, {CMoneyTree::kMaxRoll, {kAwardDiamonds, 1500}},
 };
 
 /// How far below the first one each explanation begins.
 constexpr float kExplanationDrops[] = {0, 90, 210};
 
-bool hasShakes() { return CDataMgr::player().nShakeNum.value() > 0; }
+bool hasShakes() {
+    return CDataMgr::player().nShakeNum.value() > 0;
+}
 
 }  // namespace
 
-CMoneyTree* CMoneyTree::create() { return engine::create<CMoneyTree>(); }
+CMoneyTree* CMoneyTree::create() {
+    return engine::create<CMoneyTree>();
+}
 
 CMoneyTree::Prize CMoneyTree::CallLotteryProbaCalcu(int roll) {
     return std::ranges::lower_bound(kPrizeBands, roll, {}, &PrizeBand::lastRoll)->prize;
@@ -76,7 +80,8 @@ void CMoneyTree::createLeftUI(Node* half) {
 }
 
 void CMoneyTree::createRightUI(Node* half) {
-    m_pShakeButton = addItem(m_pMenu, "ShakeBtn_001.png", [this](Node*) { callFuncShake(); }).at(half->point(0.45f, 0.15f));
+    m_pShakeButton =
+        addItem(m_pMenu, "ShakeBtn_001.png", [this](Node*) { callFuncShake(); }).at(half->point(0.45f, 0.15f));
     m_pShakeButton->normalImage()->run(forever(animate("ShakeBtn")));
     ShakeBtnEnabled();
 
@@ -86,7 +91,9 @@ void CMoneyTree::createRightUI(Node* half) {
     ShakeSurplusNum();
 }
 
-void CMoneyTree::ShakeSurplusNum() { m_pShakesLabel->setText(std::to_string(CDataMgr::player().nShakeNum.value())); }
+void CMoneyTree::ShakeSurplusNum() {
+    m_pShakesLabel->setText(std::to_string(CDataMgr::player().nShakeNum.value()));
+}
 
 void CMoneyTree::ShakeBtnEnabled() {
     m_pShakeButton->setEnabled(hasShakes());

@@ -2,6 +2,7 @@
 
 #include "activities/ActRankLayer.h"
 #include "activities/ActivityPanel.h"
+#include "dialogs/DialogUi.h"
 #include "foundation/Convertor.h"
 #include "foundation/DataMgr.h"
 #include "foundation/Edition.h"
@@ -17,7 +18,9 @@ Size listSize(Size half) {
     return {std::trunc(2 * half.width - 70), std::trunc(0.55f * half.height)};
 }
 
-const char* couponTabKey() { return CDataMgr::player().m_strSwitchWM == "0" ? "allCoupon1" : "allCoupon"; }
+const char* couponTabKey() {
+    return CDataMgr::player().m_strSwitchWM == "0" ? "allCoupon1" : "allCoupon";
+}
 
 /// The first tab is the coupon ranking; the others follow the table of activities.
 std::string tabTitle(int index) {
@@ -59,17 +62,20 @@ void ActRankLayer::addHeadings() {
     addColumnTitle("rankName", 0);
     m_pValueTitle = addColumnTitle("rankValue", 0.5f);
 
-    m_pTowerTime = addText(m_pBoard, "", 20).wrap(400).at(edition.isMo() ? Vec2(0.55f * w, 0.07f * h) : Vec2(0, 0.7f * h));
-    m_pTowerTip = addText(m_pBoard, "", 20).wrap(listWidth - 60).atFraction(0, edition.isMo() ? 0.77f : 0.63f).color(kYellow);
+    m_pTowerTime =
+        addText(m_pBoard, "", 20).wrap(400).at(edition.isMo() ? Vec2(0.55f * w, 0.07f * h) : Vec2(0, 0.7f * h));
+    m_pTowerTip =
+        addText(m_pBoard, "", 20).wrap(listWidth - 60).atFraction(0, edition.isMo() ? 0.77f : 0.63f).color(kYellow);
 }
 
 void ActRankLayer::addButtons() {
     const auto [w, h] = m_pBoard->size();
     m_pTouchTarget = m_pMenu = addMenu(m_pBoard);
-    addButton(m_pMenu, "X.png", "", [this](Node*) { close(); })
-        .at(edition.isTeVi() ? Vec2(w - 20, 0.8f * h) : Vec2(w - 10, 0.85f * h));
+    addButton(m_pMenu, "X.png", "", [this](Node*) {
+        close();
+    }).at(edition.isTeVi() ? Vec2(w - 20, 0.8f * h) : Vec2(w - 10, 0.85f * h));
 
-    m_pRankBtn = addRectButton(m_pMenu, "", [this](Node*) { pressRankButton(); }).at(0, 0.03f * h);
+    m_pRankBtn = addOkButton(m_pMenu, "", [this](Node*) { pressRankButton(); }).at(0, 0.03f * h);
     m_pRefreshTitle = addSprite(m_pBoard, "ui_RefreshTit.png").at(m_pRankBtn->position());
     m_pCountdown = addLabel(m_pBoard, "00:00", font::kBlueTime).at(0, 20).hidden();
 

@@ -38,7 +38,8 @@ void fillRankRows(Node* container, std::string_view unrankedKey) {
     for (int index = 0; index < count; ++index) {
         const int fromBottom = count - 1 - index;
         const bool isOwn = listed ? index == own : fromBottom == 0;
-        auto row = add(container, ColorLayer::create(isOwn ? kOwnRow : kStripes[fromBottom % 2], {container->width(), kRowHeight}));
+        auto row = add(container, ColorLayer::create(isOwn ? kOwnRow : kStripes[fromBottom % 2],
+                                                     {container->width(), kRowHeight}));
         row.at(0, kRowHeight * fromBottom);
 
         const stActRankData& entry = data.m_stActRankData[index];

@@ -27,9 +27,9 @@ void ActRankLayer::TowerBtnChange(bool awardView) {
     m_bTowerAwardView = awardView;
     m_pTowerBtn->setBtnNameFrame(awardView ? "TowerRankBtnTit0.png" : "TowerRankBtnTit1.png");
     m_pTitle->setFrame(awardView ? "rank_paihangbang2.png" : "rank_paihangbang1.png");
-    m_pTowerTime->setText(awardView ? format(localText("ActAwardTime"), end.year, end.month, end.day)
-                                    : format("%d-%d-%d ~ %d-%d-%d", start.year, start.month, start.day, end.year,
-                                             end.month, end.day));
+    m_pTowerTime->setText(
+        awardView ? format(localText("ActAwardTime"), end.year, end.month, end.day)
+                  : format("%d-%d-%d ~ %d-%d-%d", start.year, start.month, start.day, end.year, end.month, end.day));
     m_pTowerTip->setText(localText(awardView ? "TowerRankExp1" : "TowerRankExp0"));
     m_pValueTitle->setText(localText(awardView ? "rankValue2" : "rankValue1"));
     m_pRankBtn->setVisible(awardView);

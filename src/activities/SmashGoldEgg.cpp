@@ -45,7 +45,9 @@ std::span<const stGoldEggAward> drawnPrizes() {
 }
 
 /// The fixed sum follows the number of prizes in the answer.
-int fixedCoins() { return drawnPrizes().size() == 1 ? kOneEgg.coins : kTenEggs.coins; }
+int fixedCoins() {
+    return drawnPrizes().size() == 1 ? kOneEgg.coins : kTenEggs.coins;
+}
 
 /// Tells the player when the diamonds are too few.
 bool canAfford(const Deal& deal) {
@@ -85,7 +87,9 @@ Placed<Sprite> addFingerFromBelow(Node* button, Vec2 at) {
 
 }  // namespace
 
-SmashGoldEgg* SmashGoldEgg::create() { return engine::create<SmashGoldEgg>(); }
+SmashGoldEgg* SmashGoldEgg::create() {
+    return engine::create<SmashGoldEgg>();
+}
 
 void SmashGoldEgg::createUIsmashGoldEgg() {
     sheet::kActCorona.load();
@@ -226,7 +230,8 @@ void SmashGoldEgg::pay(const Order& order) {
     }
     record.send(deal.record);
 
-    for (const stGoldEggAward& prize : drawnPrizes()) data.setPlayerGoldEggPrice(kSeatPlayer, prize.nItemID, prize.nItemNum);
+    for (const stGoldEggAward& prize : drawnPrizes())
+        data.setPlayerGoldEggPrice(kSeatPlayer, prize.nItemID, prize.nItemNum);
     money::increase(CDataMgr::player().nDrawNum, data.m_nGoldEggAwardNum);
     // The price has been saved, so what it bought must be too.
     data.saveData();
@@ -282,7 +287,6 @@ void SmashGoldEgg::closeSmashGoldEgg() {
         data.m_bEduOn = false;
         hud->setAutoFire(true);
         CDataMgr::player().bisFirstGoldEgg = true;
-        hud->unlockGoldEgg();
     } else {
         hud->subUpShortcutChange();
     }

@@ -18,7 +18,12 @@ enum enSubShowPR : int {
 /// and serves the HUD's shortcuts while hidden.
 class CSubmarineUI : public CNoTouchLayer {
 public:
+    /// The tutorial's copies of these buttons carry the same tags.
+    enum ButtonTag : int { kTagReturn = 0, kTagMain = 1 };
+
     static CSubmarineUI* create();
+
+    void menuCallback(engine::Node* sender);
 
     void setSubmarineUIShow(bool show);
     int setSubShowPriority(enSubShowPR mode) const;

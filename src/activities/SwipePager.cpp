@@ -23,7 +23,9 @@ void SwipePager::attach(Node* strip, int pageCount, float pageWidth, int startPa
     strip->setPosition(stripPosition());
 }
 
-Vec2 SwipePager::stripPosition() const { return {-m_fPageWidth * static_cast<float>(m_nPage), m_pStrip->y()}; }
+Vec2 SwipePager::stripPosition() const {
+    return {-m_fPageWidth * static_cast<float>(m_nPage), m_pStrip->y()};
+}
 
 bool SwipePager::turn(bool next) {
     const int page = m_nPage + (next ? 1 : -1);
@@ -34,7 +36,9 @@ bool SwipePager::turn(bool next) {
     return true;
 }
 
-bool SwipePager::inSwipeArea(Vec2 point) { return kSwipeArea.contains(point / Convertor::m_fEqualRatio); }
+bool SwipePager::inSwipeArea(Vec2 point) {
+    return kSwipeArea.contains(point / Convertor::m_fEqualRatio);
+}
 
 bool SwipePager::touchBegan(Vec2 point) {
     m_swipeStartX = inSwipeArea(point) ? std::optional(point.x) : std::nullopt;

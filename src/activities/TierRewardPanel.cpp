@@ -25,7 +25,10 @@ Size TierRewardPanel::openTiers(const RewardTiers& standing, const RewardLook& l
     for (int tier = 0; tier < kRewardTierCount; ++tier) {
         addCard(tier, {(-0.8f + 0.4f * tier) * half.width, edition.isMo() ? 10 : 0}, standing, look);
     }
-    addButton(m_pMenu, "X.png", "", [this](Node*) { closeInputBox(); }).anchor(1, 1).at(half.point(1, 0.55f)).scale(0.6f);
+    addButton(m_pMenu, "X.png", "", [this](Node*) { closeInputBox(); })
+        .anchor(1, 1)
+        .at(half.point(1, 0.55f))
+        .scale(0.6f);
     return half;
 }
 
@@ -43,7 +46,10 @@ void TierRewardPanel::addCard(int tier, Vec2 position, const RewardTiers& standi
     const float amountY = small ? 0.2f : 0.33f;
     addSprite(card, look.icon).atFraction(small ? 0.25f : look.iconX, amountY).scale(0.7f);
     const float amountX = small ? look.smallCardAmountX : look.amountX;
-    addNumber(card, row.reward, font::kShopNumber).anchor(0, 0).atFraction(amountX, amountY).fitWidth((0.95f - amountX) * w);
+    addNumber(card, row.reward, font::kShopNumber)
+        .anchor(0, 0)
+        .atFraction(amountX, amountY)
+        .fitWidth((0.95f - amountX) * w);
 
     auto button = addButton(m_pMenu, "button2.png", "ui_btn_get.png", [this, tier](Node*) {
         showClaimed(tier);

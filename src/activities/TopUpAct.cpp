@@ -10,7 +10,9 @@
 
 using namespace engine;
 
-CTopUpAct* CTopUpAct::create() { return engine::create<CTopUpAct>(); }
+CTopUpAct* CTopUpAct::create() {
+    return engine::create<CTopUpAct>();
+}
 
 void CTopUpAct::createTopUp() {
     const RewardTiers standing = topUpTiers();
@@ -41,4 +43,6 @@ void CTopUpAct::claim(int tier) {
     StatiHelper::isStatFunc(kStatMessage, kMsgTopUpClaim);
 }
 
-void CTopUpAct::refreshBadge() { ClassicalMode::getSingletonPtr()->actTUBtnState(true); }
+void CTopUpAct::refreshBadge() {
+    ClassicalMode::getSingletonPtr()->actTUBtnState(true);
+}

@@ -98,14 +98,9 @@ void resumeActivity(const stActivityInfo& activity) {
             record.strShakeEndTime = activity.strEndTime;
             model().saveData();
             break;
-        case kActivityTower:
-            CJniMgr::sendNetMsg(kMsgTowerData, format(R"({"A1":"%d"})", id));
-            break;
-        case kActivityContinuousTopUp:
-            resumeContinuousTopUp(activity, id);
-            break;
-        default:
-            break;
+        case kActivityTower: CJniMgr::sendNetMsg(kMsgTowerData, format(R"({"A1":"%d"})", id)); break;
+        case kActivityContinuousTopUp: resumeContinuousTopUp(activity, id); break;
+        default: break;
     }
 }
 
@@ -226,25 +221,15 @@ void CNetManager::onCoronaSpin(const NetAnswer& answer) {
         }
         case kResDrawLocally:
         case kResDrawLocallyToo:
-        case kResNoServer:
-            return wheel.localRandCorona();
-        case kResNotEnoughCoupons:
-            return hud().showBoardDlg(kDlgWheelNeedsCoupons);
-        case kResLimitReached:
-            return hud().showBoardDlg(kDlgWheelNoSpins);
+        case kResNoServer: return wheel.localRandCorona();
+        case kResNotEnoughCoupons: wheel.cancelSpin(); return hud().showBoardDlg(kDlgWheelNeedsCoupons);
+        case kResLimitReached: wheel.cancelSpin(); return hud().showBoardDlg(kDlgWheelNoSpins);
         case kResNoData:
         case kResWheelFailed:
-        case kResWheelFailedToo:
-            wheel.closeInputBox();
-            return showGameMessage(kTextNoNetwork);
-        case kResNoNetwork:
-            wheel.closeInputBox();
-            return showNoNetwork();
-        case kResActivityEnded:
-            showGameMessage(kTextActivityEnded);
-            return wheel.closeInputBox();
-        default:
-            return wheel.cancelSpin();
+        case kResWheelFailedToo: wheel.closeInputBox(); return showGameMessage(kTextNoNetwork);
+        case kResNoNetwork: wheel.closeInputBox(); return showNoNetwork();
+        case kResActivityEnded: showGameMessage(kTextActivityEnded); return wheel.closeInputBox();
+        default: return wheel.cancelSpin();
     }
 }
 

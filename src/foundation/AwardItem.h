@@ -8,6 +8,7 @@ enum enAwardItem : int {
     kAwardSkillSpeed = 3,
     kAwardDiamonds = 4,
     kAwardCoupons = 5,
+    kAwardPhoneMoney = 8,     // hundredths
     kAwardFragmentFirst = 9,  // plus the fragment's star index
     kAwardFragmentLast = 13,
 };

@@ -36,6 +36,9 @@ struct stGameConfig {
     bool isDialogLimit = false;
     bool canQuickFind = true;
     bool isDeclareVer = false;
+
+    /// The red-packet buttons start a video with a reward instead.
+    bool isRedPacketForVideo() const { return isOpenAD == 1 || isOpenAD == 2; }
 };
 
 /// The items that the code names. Those below kItemFirstBuiltIn cost real money, the others diamonds.

@@ -142,11 +142,9 @@ public:
     int m_nExchangeNum = 0;
     int m_nExchangeSel = 0;
 
-    // Golden eggs, money tree and continuous top-up
+    // Golden eggs and continuous top-up
     std::array<stGoldEggAward, kMaxGoldEggAwards> m_stGoldEggAward;
     int m_nGoldEggAwardNum = 0;
-    int m_nMoneyTreeState = -1;  // the last prize: 0 coins, 1 diamonds
-    CEncryptValue<int> m_nMoneyTreeValue;
     std::vector<stActContinuousTopUpType> m_vecContinuousDay;
 
     // Tower

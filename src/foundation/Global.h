@@ -115,7 +115,6 @@ public:
     bool m_bExchangeIdle = true;
     bool m_bCoronaInputIdle = true;
     bool m_bGoldEggOpen = false;
-    bool m_bGoldEggIdle = true;
     int m_nGoldEggMode = 0;  // eggs of the next smash
     enChooserMode m_nBulletChooserMode = kChooserUnused;
 

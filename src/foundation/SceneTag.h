@@ -9,6 +9,7 @@ enum enSceneTag : int {
     kTagSideMenu = 14,
     kTagProfileEditor = 18,
     kTagRedPacket = 19,
+    kTagExchange = 21,
     kTagTutorial = 22,
     kTagBoardDlg = 24,
 };

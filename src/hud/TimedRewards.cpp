@@ -14,10 +14,6 @@ namespace {
 
 constexpr float kPayPromptInterval = 120;
 
-bool isRedPacketForVideo() {
-    return gameConfig().isOpenAD == 1 || gameConfig().isOpenAD == 2;
-}
-
 bool isLobbyReady() {
     return CGlobal::getSingleton().m_bLobbyReady;
 }
@@ -31,22 +27,15 @@ void write(Label* label, const std::string& text) {
 void CUIManager::getLastTime(std::time_t seconds, EnTimeType type) {
     const std::string text = minutesText(money::saturate(seconds));
     switch (type) {
-        case kTimeRedPacket:
-            write(m_pRPTimeLabel, text);
-            return write(lobby().m_pRPTimeLabel, text);
+        case kTimeRedPacket: write(m_pRPTimeLabel, text); return write(lobby().m_pRPTimeLabel, text);
         case kTimeTower:
             place(m_pTowerTimeLabel).visible(true)->setText(text);
             m_pTowerTask->showTwoerAutoTime(true, text);
             return m_pTowerLimitText->setVisible(false);
-        case kTimeFreeMoney:
-            return write(m_pFreeMRTimeLabel, text);
-        case kTimeWzPack:
-            return write(lobby().m_pWzTimeLabel, hoursText(money::saturate(seconds)));
-        case kTimeBwPack:
-            return write(lobby().m_pBwTimeLabel, hoursText(money::saturate(seconds)));
-        case kTimeTreasureBox:
-            write(m_pSubBoxTimeLabel, text);
-            return write(m_pTreasureMap->m_pTimeLabel, text);
+        case kTimeFreeMoney: return write(m_pFreeMRTimeLabel, text);
+        case kTimeWzPack: return write(lobby().m_pWzTimeLabel, hoursText(money::saturate(seconds)));
+        case kTimeBwPack: return write(lobby().m_pBwTimeLabel, hoursText(money::saturate(seconds)));
+        case kTimeTreasureBox: write(m_pSubBoxTimeLabel, text); return write(m_pTreasureMap->m_pTimeLabel, text);
     }
 }
 
@@ -54,7 +43,7 @@ void CUIManager::getLastTime(std::time_t seconds, EnTimeType type) {
 
 void CUIManager::initRedPacketButton() {
     const float r = ratio();
-    const bool video = isRedPacketForVideo();
+    const bool video = gameConfig().isRedPacketForVideo();
     auto layer = addNode(m_pEffectLayer).z(-1).tag(kHudTagEffectLayer2);
     auto button =
         createButton(addMenu(layer), video ? "VedioIcon.png" : "RP_Icon.png", kHudRedPacket, "MenuBtn_normal.png");
@@ -106,7 +95,7 @@ void CUIManager::selectRPBtnState(bool waiting) {
 void CUIManager::redPacket() {
     sheet::kActCorona.load();
     setAutoFire(true);
-    if (isRedPacketForVideo()) return getADVideoReward();
+    if (gameConfig().isRedPacketForVideo()) return getADVideoReward();
     if (RedPacketLayer* packet = RedPacketLayer::create()) {
         CGlobal::sceneRoot()->addChild(packet, kTagRedPacket, kTagRedPacket);
         packet->show();

@@ -10,7 +10,9 @@
 
 namespace {
 
-bool runs(enActivityType type) { return CSceneManager::getSingletonPtr()->isActivityType(type); }
+bool runs(enActivityType type) {
+    return CSceneManager::getSingletonPtr()->isActivityType(type);
+}
 
 /// Switching on shows the badge only for a reward, and never hides it.
 void switchBadge(engine::Node* badge, bool on, const RewardTiers& tiers) {
@@ -38,5 +40,6 @@ void ClassicalMode::actDBtnState(bool on) {
 }
 
 void ClassicalMode::actCTBtnState() {
-    if (runs(kActivityContinuousTopUp) && m_continuous.badge) m_continuous.badge->setVisible(continuous::isTodayClaimable());
+    if (runs(kActivityContinuousTopUp) && m_continuous.badge)
+        m_continuous.badge->setVisible(continuous::isTodayClaimable());
 }

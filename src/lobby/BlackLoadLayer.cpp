@@ -1,6 +1,7 @@
 #include "lobby/BlackLoadLayer.h"
 
 #include "activities/SubmarineUI.h"
+#include "dialogs/DialogUi.h"
 #include "foundation/Convertor.h"
 #include "foundation/DataMgr.h"
 #include "foundation/Edition.h"
@@ -19,7 +20,9 @@ constexpr int kDimOpacity = 200;
 constexpr float kFingerScale = 1.2f;
 
 /// The steps during which the game's other controls know that a lesson is running.
-bool isLesson(enBlackLoadType type) { return (type >= kTeachBarrage && type <= kTeachSubmarine) || type == kTeachGoldEgg; }
+bool isLesson(enBlackLoadType type) {
+    return (type >= kTeachBarrage && type <= kTeachSubmarine) || type == kTeachGoldEgg;
+}
 
 /// A point counted in design pixels from the middle of the window's bottom edge.
 Vec2 fromBottomMiddle(float x, float y) {
@@ -30,10 +33,14 @@ Placed<Sprite> pointAt(Node* control, Vec2 travel = {0, 50}) {
     return addFinger(control, travel).anchor(0.5f, 0).at(control->center() + Vec2(-10, 20)).scale(kFingerScale).z(1);
 }
 
-CFort* playerFort() { return CPlayerManager::getSingleton().getPlayer(kSeatPlayer); }
+CFort* playerFort() {
+    return CPlayerManager::getSingleton().getPlayer(kSeatPlayer);
+}
 
 /// The chooser hangs on the main cannon, which stands aside while a second one is out.
-float chooserShift() { return CDataMgr::player().m_bDoubleGun && !playerFort()->isBusy() ? 38 : 0; }
+float chooserShift() {
+    return CDataMgr::player().m_bDoubleGun && !playerFort()->isBusy() ? 38 : 0;
+}
 
 }  // namespace
 
@@ -160,7 +167,7 @@ void BlackLoadLayer::teachSubmarineUnlock() {
     const float r = Convertor::m_fEqualRatio;
     const auto toPanel = [](Node* sender) { CUIManager::getSingletonPtr()->m_pSubmarineUI->menuCallback(sender); };
 
-    auto unlock = addRectButton(m_pMenu, "BtnLuckTit.png", toPanel).tag(CSubmarineUI::kTagMain);
+    auto unlock = addOkButton(m_pMenu, "BtnLuckTit.png", toPanel).tag(CSubmarineUI::kTagMain);
     unlock.at(Convertor::m_tCenterPt - Vec2(0, 130 * r)).scale(r);
     unlock->setBtnNamePos(10, 0);
     unlock->setNameScale(0.7f);

@@ -120,7 +120,10 @@ void ClassicalMode::buildPortrait(Node* menu, Size bar) {
     for (const int kind : {kCoins, kDiamonds, kCoupons}) {
         const bool shown = kind != kCoupons || CDataMgr::player().m_strSwitchWM != "0";
         const MoneyPlace where = moneyPlace(button->size(), kind);
-        addSprite(button, format("DataIcon%d.png", kind)).at(where.icon).scale(edition.isTeVi() ? 1.5f : 1).visible(shown);
+        addSprite(button, format("DataIcon%d.png", kind))
+            .at(where.icon)
+            .scale(edition.isTeVi() ? 1.5f : 1)
+            .visible(shown);
         m_pMoneyLabels[kind] = addNumber(button, 0, font::kScore)
                                    .anchor(0, 0.5f)
                                    .at(where.label)

@@ -28,14 +28,14 @@ namespace {
 constexpr int kVipPageZ = 60;
 
 constexpr int kOnlineOnlyButtons[] = {
-    ClassicalMode::kRedPacketButton,  ClassicalMode::kPrizeWheelButton, ClassicalMode::kNoticeButton,
-    ClassicalMode::kPortraitButton,   ClassicalMode::kTopUpButton,      ClassicalMode::kRebateButton,
-    ClassicalMode::kMoneyTreeButton,  ClassicalMode::kContinuousButton, ClassicalMode::kFirstPackButton,
-    ClassicalMode::kMonthCardButton,  ClassicalMode::kBwPackButton,     ClassicalMode::kWzPackButton,
+    ClassicalMode::kRedPacketButton, ClassicalMode::kPrizeWheelButton, ClassicalMode::kNoticeButton,
+    ClassicalMode::kPortraitButton,  ClassicalMode::kTopUpButton,      ClassicalMode::kRebateButton,
+    ClassicalMode::kMoneyTreeButton, ClassicalMode::kContinuousButton, ClassicalMode::kFirstPackButton,
+    ClassicalMode::kMonthCardButton, ClassicalMode::kBwPackButton,     ClassicalMode::kWzPackButton,
 };
 
 void openRedPacket() {
-    if (gameConfig().offersVideos()) {
+    if (gameConfig().isRedPacketForVideo()) {
         CUIManager::getSingletonPtr()->getADVideoReward();
     } else if (RedPacketLayer* packet = RedPacketLayer::create()) {
         CGlobal::sceneRoot()->addChild(packet, kTagRedPacket, kTagRedPacket);
@@ -104,7 +104,9 @@ void ClassicalMode::menuCallback(Node* sender) {
     }
 }
 
-void ClassicalMode::showNetwork() { showGameMessage(kTextNoNetwork, kTextNoNetworkTitle); }
+void ClassicalMode::showNetwork() {
+    showGameMessage(kTextNoNetwork, kTextNoNetworkTitle);
+}
 
 void ClassicalMode::askToExit() {
     constexpr int kStoreExits = 5;

@@ -47,7 +47,8 @@ Vec2 slotPosition(const Slot& slot) {
 
 void addCardCaptions(Node* card, int room) {
     const auto [low, high] = kCouponRanges[room];
-    auto coupons = addText(card, format(localText("CallMinMaxNum"), CGlobal::getCallNum(low), CGlobal::getCallNum(high)), 25);
+    auto coupons =
+        addText(card, format(localText("CallMinMaxNum"), CGlobal::getCallNum(low), CGlobal::getCallNum(high)), 25);
     coupons.atFraction(0.5f, 0.33f).color(kYellow).visible(CDataMgr::player().m_strSwitchWM != "0");
     if (edition.isTeVi()) coupons.atFraction(0.5f, 0.27f).scale(0.9f);
 
@@ -80,7 +81,9 @@ void addSelectionFrame(Node* root) {
 
 }  // namespace
 
-int ClassicalMode::CardID(int offset) { return (offset + kRoomCount) % kRoomCount; }
+int ClassicalMode::CardID(int offset) {
+    return (offset + kRoomCount) % kRoomCount;
+}
 
 void ClassicalMode::buildCarousel() {
     const auto [w, h] = Convertor::m_curSize;

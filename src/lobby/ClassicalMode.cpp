@@ -44,9 +44,13 @@ ClassicalMode* ClassicalMode::getSingletonPtr() {
     return s_pClassicalMode;
 }
 
-void ClassicalMode::purgeRelease() { delete std::exchange(s_pClassicalMode, nullptr); }
+void ClassicalMode::purgeRelease() {
+    delete std::exchange(s_pClassicalMode, nullptr);
+}
 
-void ClassicalMode::clear() { m_vLevelBtns.clear(); }
+void ClassicalMode::clear() {
+    m_vLevelBtns.clear();
+}
 
 void ClassicalMode::init(Node* layer) {
     CGlobal::getSingleton().m_bLobbyReady = true;
@@ -83,17 +87,27 @@ void ClassicalMode::showRoots(bool show) {
     for (Node* root : {m_pLobbyNode.get(), m_pTopRoot.get(), m_pBottomRoot.get()}) root->setVisible(show);
 }
 
-void ClassicalMode::removeButtom() { showRoots(false); }
+void ClassicalMode::removeButtom() {
+    showRoots(false);
+}
 
-void ClassicalMode::enterToLoginUI() { showRoots(false); }
+void ClassicalMode::enterToLoginUI() {
+    showRoots(false);
+}
 
-void ClassicalMode::enterToMenuUI() { showRoots(true); }
+void ClassicalMode::enterToMenuUI() {
+    showRoots(true);
+}
 
-bool ClassicalMode::isResting() const { return m_bPopupOpen || CGlobal::m_bLoginBonus || m_bInTransition; }
+bool ClassicalMode::isResting() const {
+    return m_bPopupOpen || CGlobal::m_bLoginBonus || m_bInTransition;
+}
 
 void ClassicalMode::setCovered(bool covered) {
     m_bPopupOpen = covered;
     setButtonArrow(!covered);
 }
 
-std::time_t ClassicalMode::getCurrentTimeInter() { return engine::clock().now(); }
+std::time_t ClassicalMode::getCurrentTimeInter() {
+    return engine::clock().now();
+}

@@ -7,7 +7,6 @@
 
 #include "engine/Engine.h"
 #include "foundation/DataRecords.h"
-#include "foundation/DataRecords.h"
 #include "lobby/BlackLoadType.h"
 
 class ActContinuousTopUp;

@@ -33,7 +33,9 @@ constexpr int kLastTick = 30;
 
 constexpr int kQueueFishCount = 250;
 
-int soundTicks() { return static_cast<int>(CSoundManager::getSingleton().m_vecPreload.size()); }
+int soundTicks() {
+    return static_cast<int>(CSoundManager::getSingleton().m_vecPreload.size());
+}
 
 bool mayRun(int tick) {
     if (tick >= kImagesTick && !CImageManager::getSingleton().m_bLoadFinish) return false;
@@ -44,7 +46,7 @@ void runTick(int tick) {
     const CFileManager& files = CFileManager::getSingleton();
     if (tick == kAnimationsTick) {
         for (int row = 0; row < std::ssize(files.m_vecActionInfo); ++row) {
-            CActionManager::getSingleton().loadAllAction(row);
+            CActionManager::loadAllAction(row);
         }
     } else if (tick == kFishGroupsTick) {
         for (int row = 0; row < std::ssize(files.m_vecFishGroup); ++row) CFishManager::getSingletonPtr()->loadFish(row);
@@ -61,7 +63,9 @@ bool storeDecidesMusic() {
 
 }  // namespace
 
-CLoadingLayer* CLoadingLayer::create() { return engine::create<CLoadingLayer>(); }
+CLoadingLayer* CLoadingLayer::create() {
+    return engine::create<CLoadingLayer>();
+}
 
 bool CLoadingLayer::init() {
     StatiHelper::sendCriticalPathdata(kPathLoadingStart);

@@ -26,7 +26,9 @@ namespace {
 constexpr int kDailyDialogZ = 23;
 constexpr int kSecondShakeVipLevel = 5;
 
-bool startsByTap() { return gameConfig().nPackageID != 0; }
+bool startsByTap() {
+    return gameConfig().nPackageID != 0;
+}
 
 /// What every new day gives, online or not.
 void renewDailyAllowances() {
@@ -40,7 +42,9 @@ void renewDailyAllowances() {
 
 }  // namespace
 
-CLoginLayer* CLoginLayer::create() { return engine::create<CLoginLayer>(); }
+CLoginLayer* CLoginLayer::create() {
+    return engine::create<CLoginLayer>();
+}
 
 bool CLoginLayer::init() {
     if (!CNoTouchLayer::init()) return false;

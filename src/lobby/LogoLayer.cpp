@@ -15,7 +15,9 @@ constexpr float kFadeSeconds = 0.8f;
 
 }  // namespace
 
-CLogoLayer* CLogoLayer::create() { return engine::create<CLogoLayer>(); }
+CLogoLayer* CLogoLayer::create() {
+    return engine::create<CLogoLayer>();
+}
 
 bool CLogoLayer::init() {
     sheet::kCommon.load();
@@ -28,7 +30,9 @@ bool CLogoLayer::init() {
     return true;
 }
 
-void CLogoLayer::onExit() { textures().remove(CGlobal::relativePath(kLogoFile)); }
+void CLogoLayer::onExit() {
+    textures().remove(CGlobal::relativePath(kLogoFile));
+}
 
 void CLogoLayer::nextScene(float wait) {
     m_pLogo->run(sequence(delay(wait), fadeOut(kFadeSeconds), call([this] { goToMenuLayer(); })));

@@ -10,12 +10,18 @@
 
 namespace {
 
-bool isSold(enBillingItem item) { return CFileManager::getSingleton().isBillingExist(item); }
+bool isSold(enBillingItem item) {
+    return CFileManager::getSingleton().isBillingExist(item);
+}
 
-bool isDailyPackOpen(enBillingItem pack) { return CDataMgr::player().nZBPackDayNum[pack - kItemZbPack] == 0 && isSold(pack); }
+bool isDailyPackOpen(enBillingItem pack) {
+    return CDataMgr::player().nZBPackDayNum[pack - kItemZbPack] == 0 && isSold(pack);
+}
 
 /// These editions sell the two daily packs in the month card's place.
-bool prefersDailyPacks() { return edition.isFan() || edition.is(Edition::kTeResEn); }
+bool prefersDailyPacks() {
+    return edition.isFan() || edition.is(Edition::kTeResEn);
+}
 
 bool offersMonthCardToBeginners() {
     const int mode = CGlobal::getSingleton().m_nPayPromptMode;
@@ -36,9 +42,13 @@ bool isFirstPackOnSale() {
     return player.m_strSwitchXSLB == "1" && !player.m_bFirstPackOpen && isSold(kItemFirstPack);
 }
 
-bool sellsMonthCard() { return isSold(kItemMonthCard) && !prefersDailyPacks(); }
+bool sellsMonthCard() {
+    return isSold(kItemMonthCard) && !prefersDailyPacks();
+}
 
-bool hasDailyPackButtons() { return prefersDailyPacks() && (isSold(kItemWzPack) || isSold(kItemBwPack)); }
+bool hasDailyPackButtons() {
+    return prefersDailyPacks() && (isSold(kItemWzPack) || isSold(kItemBwPack));
+}
 
 std::optional<enBoardDlgId> loginOffer() {
     const stPlayerData& player = CDataMgr::player();
@@ -68,7 +78,9 @@ void ClassicalMode::GotoStatusChange() {
     MoonCordTime();
 }
 
-void ClassicalMode::MoonCordTime() { setYkPack(!isMonthCardRunning()); }
+void ClassicalMode::MoonCordTime() {
+    setYkPack(!isMonthCardRunning());
+}
 
 void ClassicalMode::setScPack(bool show) {
     if (!m_pScPackButton) return;
@@ -80,9 +92,13 @@ void ClassicalMode::setYkPack(bool show) {
     if (m_pMonthCardButton) m_pMonthCardButton->setVisible(show);
 }
 
-void ClassicalMode::setWzBtnVisible(bool show) { showDailyPacks(show, show); }
+void ClassicalMode::setWzBtnVisible(bool show) {
+    showDailyPacks(show, show);
+}
 
-void ClassicalMode::setZblibShow() { showDailyPacks(isDailyPackOpen(kItemWzPack), isDailyPackOpen(kItemBwPack)); }
+void ClassicalMode::setZblibShow() {
+    showDailyPacks(isDailyPackOpen(kItemWzPack), isDailyPackOpen(kItemBwPack));
+}
 
 void ClassicalMode::showDailyPacks(bool wz, bool bw) {
     if (!m_pWzButton) return;

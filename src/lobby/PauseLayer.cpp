@@ -24,18 +24,24 @@ constexpr float kSlideSeconds = 0.2f;
 constexpr float kLargeButton = 0.85f;
 constexpr float kSmallButton = 0.7f;
 
-bool sellsCoins() { return gameConfig().configId != 3; }
+bool sellsCoins() {
+    return gameConfig().configId != 3;
+}
 
 bool listsMoreGames() {
     const int id = gameConfig().configId;
     return id == 1 || id == 2 || id == 3 || id == 5 || id == 6;
 }
 
-const char* soundPicture() { return CDataMgr::instance().music ? "MenuBtn_SoundOn.png" : "MenuBtn_SoundOff.png"; }
+const char* soundPicture() {
+    return CDataMgr::instance().music ? "MenuBtn_SoundOn.png" : "MenuBtn_SoundOff.png";
+}
 
 }  // namespace
 
-CPauseLayer* CPauseLayer::create() { return engine::create<CPauseLayer>(); }
+CPauseLayer* CPauseLayer::create() {
+    return engine::create<CPauseLayer>();
+}
 
 bool CPauseLayer::init() {
     if (!CNoTouchLayer::init()) return false;
@@ -68,7 +74,8 @@ void CPauseLayer::addButtons() {
     const bool logsOut = gameConfig().nPackageID == 0;
     auto service = createButton("setButton0.png", kService, kSmallButton).at(middle, 70 * r);
     if (listsMoreGames() || logsOut) atRight(service, 70);
-    if (listsMoreGames()) atLeft(createButton("MenuBtn_MoreGame.png", kMoreGames, kSmallButton), 70)->setNameScale(0.8f);
+    if (listsMoreGames())
+        atLeft(createButton("MenuBtn_MoreGame.png", kMoreGames, kSmallButton), 70)->setNameScale(0.8f);
     if (logsOut) atLeft(createButton("MenuBtn_zhuxiao.png", kLogOut, kSmallButton), 70)->setNameScale(0.8f);
 }
 

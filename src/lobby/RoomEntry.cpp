@@ -22,9 +22,13 @@ namespace {
 constexpr int kFadeOverPlayZ = 60;
 constexpr float kSlideOutSeconds = 0.5f;
 
-bool hasNeverPlayed() { return CDataMgr::player().exp == 0 && CDataMgr::player().level == 0; }
+bool hasNeverPlayed() {
+    return CDataMgr::player().exp == 0 && CDataMgr::player().level == 0;
+}
 
-std::string statisticsName(int room) { return format("level-%d", room + 1); }
+std::string statisticsName(int room) {
+    return format("level-%d", room + 1);
+}
 
 }  // namespace
 
@@ -85,7 +89,7 @@ void ClassicalMode::levelSpecial() {
     m_pFadeLayer->run(sequence(fadeTo(0.2f, 255), inTheDark, fadeTo(0.3f, 0), call([this] { removeFadeLayer(); })));
 
     removeBlackLoad();
-    CProbabilityManager::getSingleton().resetScorePool();
+    CProbabilityManager::instance().resetScorePool();
     CDataMgr::instance().getCalMapForceUpScore(true);
 }
 

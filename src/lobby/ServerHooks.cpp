@@ -67,9 +67,13 @@ void ClassicalMode::createActRank() {
     m_pActRank->setRankShow(true);
 }
 
-void ClassicalMode::setRankData() { m_pActRank->setRankData(); }
+void ClassicalMode::setRankData() {
+    m_pActRank->setRankData();
+}
 
-void ClassicalMode::CloseRank() { m_pActRank->setRankShow(false); }
+void ClassicalMode::CloseRank() {
+    m_pActRank->setRankShow(false);
+}
 
 void ClassicalMode::RankAcrens() {
     CDataMgr& data = CDataMgr::instance();

@@ -12,7 +12,9 @@
 
 using namespace engine;
 
-Action ClassicalMode::badgePulse() { return forever(pulse(1.45f, 1.25f, 1)); }
+Action ClassicalMode::badgePulse() {
+    return forever(pulse(1.45f, 1.25f, 1));
+}
 
 float ClassicalMode::getHeightSize(int index) {
     const int steps = index % 2 == 1 ? (index + 1) / 2 : -(index / 2);
@@ -31,7 +33,8 @@ void ClassicalMode::buildActivityColumn(Node* menu) {
         const float height = getHeightSize(CDataMgr::instance().GetVecIndex(type));
         auto button = addLobbyButton(menu, name, tag).at(Convertor::m_curSize.point(0.95f, 0.5f) + Vec2(0, height));
         button.scale(Convertor::m_fEqualRatio).hidden();
-        return ActivityButton{button, addSprite(button, "ui_one.png").atFraction(0.8f, 0.8f).z(1).hidden().run(badgePulse())};
+        return ActivityButton{button,
+                              addSprite(button, "ui_one.png").atFraction(0.8f, 0.8f).z(1).hidden().run(badgePulse())};
     };
     m_topUp = addActivity("ui_topup.png", kTopUpButton, kActivityTopUp);
     m_rebate = addActivity("ui_rebate.png", kRebateButton, kActivityRebate);

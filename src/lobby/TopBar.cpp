@@ -15,7 +15,9 @@ constexpr float kFirstButtonX = -0.647f;  // of a half's width
 constexpr float kButtonPitch = 141;
 
 /// suRes has its buttons in a row of their own between the two halves, which stand in the corners.
-bool hasButtonRow() { return edition.is(Edition::kSuRes); }
+bool hasButtonRow() {
+    return edition.is(Edition::kSuRes);
+}
 
 Vec2 buttonPosition(Size half, int index) {
     if (hasButtonRow()) return Vec2(100 * index - 250, 0) * Convertor::m_fEqualRatio;
@@ -55,7 +57,7 @@ void ClassicalMode::buildTopBar() {
                              .at(right->point(kFirstButtonX, 0.5f) + Vec2(2 * kButtonPitch, 0))
                              .hidden();
     if (hasButtonRow()) place(m_pRankEventButton).at(buttonPosition(right->size(), 2)).scale(r);
-    m_pRankEventButton->playBtnEffect(CUIButton::kBtnEffectPulse, 1.0f, 1.2f);
+    m_pRankEventButton->playBtnEffect(CUIButton::kEffectPulse, 1.0f, 1.2f);
 
     if (gameConfig().isRedPacket) buildRedPacketButton(holder, menu);
 }
@@ -63,7 +65,7 @@ void ClassicalMode::buildTopBar() {
 void ClassicalMode::buildRedPacketButton(Node* holder, Node* menu) {
     place(m_pTopButtons.front()).hidden()->setEnabled(false);
 
-    const bool video = gameConfig().offersVideos();
+    const bool video = gameConfig().isRedPacketForVideo();
     auto button = addLobbyButton(menu, video ? "VedioIcon.png" : "RP_Icon.png", kRedPacketButton);
     auto badge = addSprite(holder, "ui_one.png").z(1);
     auto countdown = addLabel(holder, "00:00", font::kBlueTime);

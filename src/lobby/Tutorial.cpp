@@ -13,7 +13,9 @@
 
 namespace {
 
-bool liesOverSubmarinePanel(enBlackLoadType type) { return type >= kTeachSubmarineUnlock && type <= kTeachReserved; }
+bool liesOverSubmarinePanel(enBlackLoadType type) {
+    return type >= kTeachSubmarineUnlock && type <= kTeachReserved;
+}
 
 }  // namespace
 
@@ -28,7 +30,7 @@ void ClassicalMode::closePanelsForTutorial(enBlackLoadType type) {
     const CGlobal& global = CGlobal::getSingleton();
     CUIManager* hud = CUIManager::getSingletonPtr();
 
-    if (CShopLayer* shop = CShopLayer::find(); shop && shop->isVisible()) shop->show(false, 0, true, true);
+    if (auto* shop = CGlobal::screen<CShopLayer>(kTagShop); shop && shop->isVisible()) shop->show(false, 0, true, true);
     if (auto* packet = CGlobal::screen<RedPacketLayer>(kTagRedPacket); packet && packet->isVisible()) {
         // The player did not get to open it, so the next one is ready at once.
         packet->removeRedLayer();
