@@ -1,5 +1,6 @@
 #include "support/GameTest.h"
 
+#include "dialogs/BoardDlgId.h"
 #include "foundation/AppDelegate.h"
 #include "foundation/Global.h"
 #include "foundation/NativeCalls.h"
@@ -67,9 +68,9 @@ void GameTest::enterLobby() {
     player().nEnterUiNum = std::max(1, player().nEnterUiNum);
     player().daily = 1;
     CGlobal::m_bLoginBonus = false;
-    CGlobal::screen<CLoginLayer>(kTagLogin)->enterToMenuUI();
-    runUntil([] { return !CGlobal::screen<CLoginLayer>(kTagLogin); });
-    CUIManager::getSingletonPtr()->showBoardDlg(kDlgClose, 1.0);
+    CGlobal::screen<CLoginLayer>(kTagLoginLayer)->enterToMenuUI();
+    runUntil([] { return !CGlobal::screen<CLoginLayer>(kTagLoginLayer); });
+    CUIManager::getSingletonPtr()->showBoardDlg(kDlgClose);
     runFor(1);
 }
 
