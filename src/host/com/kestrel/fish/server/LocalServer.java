@@ -2,7 +2,6 @@ package com.kestrel.fish.server;
 
 import static java.util.Map.entry;
 
-import java.io.IOException;
 import java.nio.file.Path;
 import java.time.LocalDate;
 import java.util.ArrayList;
@@ -50,14 +49,13 @@ public final class LocalServer {
             entry(Msg.UPGRADE_SUBMARINE, Submarines::upgrade),
             entry(Msg.GAIN_FRAGMENTS, Submarines::gainFragments));
 
-    private final Tables tables;
+    private final Tables tables = new Tables();
     private final AccountFile file;
     private final Random random;
     private Account account;
 
-    /** {@code data} is the directory of the server's tables; {@code seed} decides every draw. */
-    public LocalServer(Path data, Path home, long seed) throws IOException {
-        tables = new Tables(data);
+    /** {@code seed} decides every draw. */
+    public LocalServer(Path home, long seed) {
         file = new AccountFile(home);
         random = new Random(seed);
         account = file.load().orElse(null);

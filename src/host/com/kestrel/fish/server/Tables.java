@@ -1,15 +1,17 @@
 package com.kestrel.fish.server;
 
+import static java.nio.charset.StandardCharsets.UTF_8;
+
 import com.google.gson.Gson;
-import com.google.gson.JsonParseException;
 import java.io.IOException;
-import java.nio.file.Files;
-import java.nio.file.Path;
+import java.io.InputStreamReader;
+import java.io.Reader;
+import java.io.UncheckedIOException;
 import java.util.List;
 import java.util.Map;
 import java.util.Random;
 
-/** The server's data files: the calendar, the prize tables and the rivals of the rankings. */
+/** The server's data files, from src/host/data: the calendar, the prize tables and the rivals of the rankings. */
 final class Tables {
     /** An activity runs for {@code days} days and then starts again. */
     static final class Activity {
@@ -63,15 +65,9 @@ final class Tables {
         double falloff;
     }
 
-    final List<Activity> calendar;
-    final Prizes prizes;
-    final Rivals rivals;
-
-    Tables(Path directory) throws IOException {
-        calendar = List.of(read(directory.resolve("calendar.json"), Activity[].class));
-        prizes = read(directory.resolve("prizes.json"), Prizes.class);
-        rivals = read(directory.resolve("rivals.json"), Rivals.class);
-    }
+    final List<Activity> calendar = List.of(read("calendar.json", Activity[].class));
+    final Prizes prizes = read("prizes.json", Prizes.class);
+    final Rivals rivals = read("rivals.json", Rivals.class);
 
     /** The index of a prize, drawn by weight. */
     static int draw(List<Prize> table, Random random) {
@@ -83,15 +79,11 @@ final class Tables {
         return index;
     }
 
-    private static <T> T read(Path file, Class<T> type) throws IOException {
-        try {
-            T table = new Gson().fromJson(Files.readString(file), type);
-            if (table == null) {
-                throw new IOException(file + " is empty");
-            }
-            return table;
-        } catch (JsonParseException e) {
-            throw new IOException(file + ": " + e.getMessage(), e);
+    private static <T> T read(String name, Class<T> type) {
+        try (Reader reader = new InputStreamReader(Tables.class.getResourceAsStream("/data/" + name), UTF_8)) {
+            return new Gson().fromJson(reader, type);
+        } catch (IOException e) {
+            throw new UncheckedIOException(e);
         }
     }
 }

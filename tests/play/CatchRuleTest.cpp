@@ -1,0 +1,200 @@
+#include "play/FishPond.h"
+
+using namespace world;
+
+namespace {
+
+class CatchRule : public FishPond {
+protected:
+    /// Whether the decision catches a lone fish; nothing is paid.
+    static bool decide(CFish* fish, CBullet* bullet, bool feedPool = false) {
+        fish->m_nState = kFishSwimming;
+        std::vector<CFish*> list{fish};
+        int gems = 0;
+        CProbabilityManager::instance().CatchfishT01(bullet->m_ePlayerID, list, bullet->m_eBulletType, kFortLevelMin,
+                                                     gems, feedPool, {}, bullet);
+        return fish->m_nState == kFishCaught;
+    }
+};
+
+TEST_F(CatchRule, RatesFollowTheKindsScoreTimesTheEaseOfTheCase) {
+    struct Case {
+        const char* name;
+        enPlayerID seat;
+        enBulletType bullet;
+        int trend;
+        double ease;
+        enFortCOMType weapon = kCOMNone;
+        enBullSourcse source = kSourceFort;
+        int coins = 1000000;
+    };
+    const Case cases[] = {
+        {"no trend", kSeatPlayer, kBulletNet, 0, 1},
+        {"winning", kSeatPlayer, kBulletNet, 5000, 1 / 0.75},
+        {"losing", kSeatPlayer, kBulletNet, -5000, 0},
+        {"winning with the laser", kSeatPlayer, kBulletLaser, 5000, 1 / (0.75 * 2)},
+        {"trident", kSeatPlayer, kBulletTrident, 0, 1 / 1.5},
+        {"below the room's target", kSeatPlayer, kBulletNet, 5000, 10, kCOMNone, kSourceFort, 100},
+        {"losing in double time", kSeatPlayer, kBulletNet, -5000, 1 / 0.4, kCOMDoubleTime},
+        {"losing, from the submarine", kSeatPlayer, kBulletRocket, -5000, 5, kCOMNone, kSourceSubmarine},
+        {"simulated seat", kSeatLeft, kBulletLaser, -5000, 1 / 1.3},
+        {"harpoon", kSeatPlayer, kBulletHarpoon, -5000, 1},
+    };
+    enterEmptyRoom();
+    player().nGamePrincipal = 1000;
+    constexpr int kNets = 40000;
+    for (const enFishType kind : {kFishLv03, kFishLv07, kFishLv12}) {
+        CFish* fish = addFish(kind);
+        for (const Case& each : cases) {
+            trend().m_nTrend = each.trend;
+            fortOf(kSeatPlayer).m_nCOMType = each.weapon;
+            CDataMgr::instance().setPlayerMoney(kSeatPlayer, each.coins);
+            int caught = 0;
+            for (int i = 0; i < kNets; ++i) caught += decide(fish, shot(each.bullet, each.seat, each.source));
+            const double rate = std::min(1.0, each.ease / scoreOf(kind));
+            const double tolerance = 4 * std::sqrt(rate * (1 - rate) / kNets) + (rate > 0 ? 0.001 : 0);
+            EXPECT_NEAR(static_cast<double>(caught) / kNets, rate, tolerance) << each.name << ", kind " << kind;
+        }
+    }
+}
+
+TEST_F(CatchRule, ALosingPlayerGetsThreeFifthsBackThroughThePool) {
+    enterEmptyRoom();
+    trend() = {.m_nTrend = -5000};
+    CFish* fish = addFish(kFishLv05);
+    int paid = 0;
+    for (int i = 0; i < 1000; ++i) paid += decide(fish, shot(), true) ? 0 : 60;
+    const int price = scoreOf(kFishLv05) * kShotValue;
+    EXPECT_GT(paid, 50000);
+    EXPECT_EQ(trend().m_nScorePool, paid - (1000 - paid / 60) * price);
+    EXPECT_LE(trend().m_nScorePool, price + 60);
+
+    trend().m_nScorePool = 100000000;
+    EXPECT_FALSE(decide(addFish(kFishLv02), shot()));
+    EXPECT_FALSE(decide(addFish(kFishBonus), shot()));
+}
+
+TEST_F(CatchRule, ANewPlayerIsGivenOneBonusFishOneLineFishAndOneBoss) {
+    enterEmptyRoom();
+    trend().m_nTrend = -5000;
+    player().level = 2;
+    player().catchShark = player().nCatchBossNum = 0;
+    CFish* bonus = addFish(kFishBonus);
+    EXPECT_TRUE(decide(bonus, shot()));
+    EXPECT_FALSE(decide(bonus, shot()));
+    EXPECT_TRUE(decide(addFish(kFishLineLow), shot()));
+    EXPECT_EQ(player().catchShark, 2);
+
+    CFish* boss = addFish(kFishBoss);
+    player().exp = 201;
+    EXPECT_FALSE(decide(boss, shot()));
+    player().level = 3;
+    EXPECT_TRUE(decide(boss, shot()));
+    EXPECT_THAT(boss->payout(), testing::AllOf(testing::Ge(300 * kShotValue), testing::Le(500 * kShotValue)));
+    EXPECT_FALSE(decide(boss, shot()));
+}
+
+TEST_F(CatchRule, TrendsAreForcedAndThenRunUntilTheirTarget) {
+    enterEmptyRoom();
+    CProbabilityManager& odds = CProbabilityManager::instance();
+    player().nGamePrincipal = 1000;
+    for (const auto& [mark, expected] : {std::pair{-100, 70000}, {-50, 35000}, {-1, -1}, {-1100, -70000}}) {
+        odds.SetForceTrend(mark);
+        odds.TryReCalculateSTrend_T(kSeatPlayer, 0);
+        EXPECT_EQ(trend().m_nTrend, expected);
+        EXPECT_EQ(trend().m_nTargetMoney, coins() + expected);
+    }
+    CDataMgr::instance().setPlayerAddMoney(kSeatPlayer, -70000);
+    odds.TryReCalculateSTrend_T(kSeatPlayer, 1000);
+    EXPECT_EQ(trend().m_nTrend, -70000);
+
+    // Past the target, a small trend follows until enough has been fired for a large one.
+    CDataMgr::instance().setPlayerAddMoney(kSeatPlayer, -1);
+    odds.TryReCalculateSTrend_T(kSeatPlayer, 1000);
+    EXPECT_THAT(std::abs(trend().m_nTrend), testing::AllOf(testing::Ge(3500), testing::Le(14000)));
+    CDataMgr::instance().setPlayerAddMoney(kSeatPlayer, 2 * trend().m_nTrend);
+    odds.AddFireAndCatchScore(kSeatPlayer, 20000, true);
+    odds.TryReCalculateSTrend_T(kSeatPlayer, 1000);
+    EXPECT_GE(std::abs(trend().m_nTrend), 52500);
+}
+
+TEST_F(CatchRule, AnOrdinaryNetPaysAtMostOneFishToTheCoin) {
+    enterEmptyRoom();
+    player().CurBulletType = kBulletSnowflake;
+    player().nBulletLevel[kBulletSnowflake] = 2;
+    const std::vector<enFishType> kinds{kFishLv01, kFishLv03, kFishLv06, kFishLv09, kFishTintedLv02};
+    std::vector<CFish*> fish;
+    for (const enFishType kind : kinds) fish.push_back(addFish(kind));
+
+    int expected = coins();
+    int catches = 0;
+    for (int net = 0; net < 2000; ++net) {
+        trend() = {};
+        shot()->m_vecNetFish.clear();
+        openNet(shot());
+        ASSERT_LE(std::ranges::count(fish, kFishCaught, &CFish::m_nState), 1);
+        for (std::size_t i = 0; i < fish.size(); ++i) {
+            if (fish[i]->isSwimming()) continue;
+            ++catches;
+            expected += scoreOf(kinds[i]) * kShotValue;
+            expected += scoreOf(kinds[i]) * fortOf(kSeatPlayer).m_stFortInfo.score * (2 + 5) / 100;
+            revive(fish[i], kinds[i]);
+        }
+        ASSERT_EQ(coins(), expected);
+    }
+    EXPECT_GT(catches, 200);
+}
+
+TEST_F(CatchRule, NoFishIsPaidTwiceByAHarpoonOrByABombUnderTheSameNet) {
+    enterEmptyRoom();
+    CFish* bomb = addFish(kFishBomb);
+    CFish* small = addFish(kFishLv01);
+    for (int round = 0; round < 100; ++round) {
+        revive(bomb, kFishBomb);
+        revive(small, kFishLv01);
+        const int before = coins();
+        shot()->m_vecNetFish.clear();
+        // The link beam takes the bomb often enough; its blast and this shot are both worth 100 here.
+        for (int contact = 0; contact < 40; ++contact) openNet(shot(round % 2 ? kBulletHarpoon : kBulletLinkSegment));
+        ASSERT_EQ(coins() - before, scoreOf(kFishLv01) * kShotValue) << "round " << round;
+    }
+}
+
+TEST_F(CatchRule, DoubleTimeDoublesWhatTheCannonCatchesButNotTheSubmarine) {
+    enterEmptyRoom();
+    fortOf(kSeatPlayer).m_nCOMType = kCOMDoubleTime;
+    const int worth = scoreOf(kFishLv05) * kShotValue;
+    for (const auto& [source, expected] : {std::pair{kSourceFort, 2 * worth}, {kSourceSubmarine, worth}}) {
+        const int before = coins();
+        CFish* fish = addFish(kFishLv05);
+        fish->setPlayerGetScore(kSeatPlayer, kShotValue, source, true);
+        fish->land(kSeatPlayer, true, false, nullptr);
+        EXPECT_EQ(coins() - before, expected);
+    }
+    EXPECT_EQ(CDataMgr::instance().m_nSubTripPay, worth);
+}
+
+TEST_F(CatchRule, ALineFishStrikesTheLowKindsAndPaysAFragmentOnly) {
+    enterEmptyRoom(1);
+    player().level = 5;
+    player().catchShark = 0;
+    CFish* low = addFish(kFishLv03, {100, 100});
+    CFish* high = addFish(kFishLv04, {100, 500});
+    addFish(kFishLineLow);
+    const int before = coins();
+    openNet(shot());
+    EXPECT_EQ(low->m_nState, kFishCaught);
+    EXPECT_TRUE(high->isSwimming());
+    EXPECT_EQ(coins(), before);
+    EXPECT_THAT(java.bodies(kMsgFragment), testing::ElementsAre(R"({"A1":1,"A2":1})"));
+}
+
+TEST_F(CatchRule, TwoCallTicketsInFlightAreBothReported) {
+    enterEmptyRoom();
+    addFish(kFishCallTicket, {400, 200})->setPlayerGetCall(3, kSeatPlayer, kSourceFort);
+    addFish(kFishCallTicket, {900, 600})->setPlayerGetCall(5, kSeatPlayer, kSourceFort);
+    runFor(6);
+    EXPECT_THAT(java.bodies(kMsgAcquireCoupon), testing::UnorderedElementsAre(R"({"A1":3})", R"({"A1":5})"));
+}
+
+}  // namespace
