@@ -1,5 +1,7 @@
 package com.kestrel.fish;
 
+import com.kestrel.fish.server.LocalServer;
+import java.time.LocalDate;
 import java.util.concurrent.CompletableFuture;
 import java.util.concurrent.ExecutorService;
 import java.util.concurrent.Executors;
@@ -9,13 +11,13 @@ final class Connection {
     /** In the order of the desktop's ServerMode. */
     enum Mode { ON, OFF, MUTE }
 
-    private static final String NO_SERVER = "{\"res\":999}";
-
+    private final LocalServer server;
     private final ExecutorService thread = Executors.newSingleThreadExecutor();
     private CompletableFuture<Void> lastRequest = CompletableFuture.completedFuture(null);
     private Mode mode;
 
-    Connection(Mode mode) {
+    Connection(LocalServer server, Mode mode) {
+        this.server = server;
         this.mode = mode;
     }
 
@@ -23,9 +25,18 @@ final class Connection {
         this.mode = mode;
     }
 
-    void send(int id, String body) {
+    boolean isOffline() {
+        return mode == Mode.OFF;
+    }
+
+    void send(int id, String body, LocalDate today) {
         if (mode == Mode.MUTE) return;
-        lastRequest = CompletableFuture.runAsync(() -> fish.nativeReceiveNetMsg(id + 1, NO_SERVER), thread);
+        boolean offline = isOffline();
+        lastRequest = CompletableFuture.runAsync(() -> {
+            for (LocalServer.Message message : offline ? server.refuse(id) : server.answer(id, body, today)) {
+                fish.nativeReceiveNetMsg(message.id(), message.json());
+            }
+        }, thread);
     }
 
     /** Returns when every request so far has been dealt with. */

@@ -1,14 +1,19 @@
 package com.kestrel.fish;
 
+import com.kestrel.fish.server.LocalServer;
 import java.nio.file.Path;
 import java.time.Instant;
+import java.time.LocalDate;
+import java.time.ZoneId;
 import java.util.ArrayList;
 import java.util.List;
 
 /** What lies outside the library, for one run of the game. {@link fish} holds the one instance. */
 final class Host {
-    private static final int EVENT_EXIT = 0;
     private static final int PAYMENT_FAILED = -1;
+    private static final int PAYMENT_FRAMES = 30;
+    /** The game adds this to the ids of some orders; the result names the item without it. */
+    private static final int ORDER_MARK = 1000;
 
     final CallLog calls;
     final Connection connection;
@@ -25,12 +30,16 @@ final class Host {
         this.scripted = scripted;
         this.nowMillis = nowMillis;
         calls = new CallLog(scripted);
-        connection = new Connection(offline ? Connection.Mode.OFF : Connection.Mode.ON);
+        connection = new Connection(new LocalServer(home, seed), offline ? Connection.Mode.OFF : Connection.Mode.ON);
     }
 
     /** The game's wall clock, as of the present frame. */
     Instant now() {
         return Instant.ofEpochMilli(nowMillis);
+    }
+
+    LocalDate today() {
+        return LocalDate.ofInstant(now(), ZoneId.systemDefault());
     }
 
     /** Runs an action on the game thread, between two frames. Game thread only. */
@@ -49,11 +58,13 @@ final class Host {
         due.forEach(task -> task.action.run());
     }
 
+    /** A test payment: no money moves, and it succeeds unless the game is offline. */
     void pay(int billingId) {
-        afterFrames(1, () -> fish.nativeAddCoin(PAYMENT_FAILED));
+        int result = connection.isOffline() ? PAYMENT_FAILED : billingId % ORDER_MARK;
+        afterFrames(PAYMENT_FRAMES, () -> fish.nativeAddCoin(result));
     }
 
     void onEvent(int event) {
-        if (event == EVENT_EXIT) afterFrames(1, fish::nativeExit);
+        afterFrames(1, () -> UiEvents.apply(event));
     }
 }

@@ -33,7 +33,7 @@ public final class fish {
 
     public static void sendNetMsg(int id, String body, int flag) {
         host.calls.record("sendNetMsg", id, body, flag);
-        host.connection.send(id, body);
+        host.connection.send(id, body, host.today());
     }
 
     /** Analytics events go nowhere. */
