@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/FileManager.h"
+#include "foundation/NetMsg.h"
 #include "play/Bullet.h"
 #include "play/Fish.h"
 #include "play/FishWorld.h"
