@@ -123,7 +123,7 @@ void CUIManager::finishContestRun() {
 
     // No further run starts until the server lists the contest again.
     const int activityID = level().setActivityID(kActivityContest, false);
-    level().isActivityEnd(activityID);
+    CDataMgr::instance().m_stActivityInfo[level().setActivityIndex(kActivityContest)].bOpen = false;
 
     const int score = player().m_nAllScore.value();
     const auto secondsPlayed = static_cast<int>(CFishManager::getSingletonPtr()->m_fGameTime);

@@ -82,9 +82,9 @@ void showSubmarine(engine::Sprite* sprite, const stSubmarineInfo& submarine);
 
 /// Lands like a rubber stamp: down to `scale`, up to `rebound` and down again.
 engine::Action stamp(float scale, float rebound);
-/// The bottom right corner of the bubbles over the submarine button.
+/// The bottom right corner of the submarine button's bubbles: above the player's panel, beside the right seat.
 inline engine::Vec2 bubblePosition() {
-    return windowPoint(1, 0, {0, 90});
+    return windowPoint(1, 0, {-84, 90});
 }
 /// Shows a speech bubble for a while and then calls `done`, which is to hide it.
 void showBubble(engine::Node* bubble, std::function<void()> done);

@@ -12,6 +12,13 @@ const char* leftPanelFrame() {
     return edition.is(Edition::kSuRes) ? "ui_LeftfortBG.png" : "ui_RigthfortBG.png";
 }
 
+/// A well with an icon at its left end; `corner` is its bottom left. Returns the label for the amount.
+Placed<BitmapLabel> addPurse(Node* panel, const char* icon, const char* font, Vec2 corner) {
+    const Rect well = addSprite(panel, "Min_Strip.png").anchor(0, 0).at(corner).scale(0.85f)->bounds();
+    addSprite(panel, icon).at(well.minX() + 10, well.center().y).scale(0.65f);
+    return addLabel(panel, "", font).anchor(0, 0.5f).at(well.minX() + 28, well.center().y + 5).scale(0.6f);
+}
+
 }  // namespace
 
 void CUIManager::initPlayerPanel() {
@@ -25,10 +32,8 @@ void CUIManager::initPlayerPanel() {
     view.panel = left;
     view.panelRight = right;
 
-    addSprite(left, "DataIcon0.png").anchor(0, 0).at(58, -1).scale(0.6f);
-    view.coins = addLabel(left, "", font::kScore).anchor(0, 0).at(84, 3).scale(0.5f).tag(kHudTagCoins);
-    addSprite(left, "DataIcon1.png").anchor(0, 0).at(58, 27).scale(0.6f);
-    m_pDiamondLabel = addLabel(left, "", font::kSf003).anchor(0, 0).at(84, 43).scale(0.65f).z(72).tag(kHudTagDiamonds);
+    view.coins = addPurse(left, "DataIcon0.png", font::kScore, {62, 3}).tag(kHudTagCoins);
+    m_pDiamondLabel = addPurse(left, "DataIcon1.png", font::kSf003, {62, 30}).tag(kHudTagDiamonds);
 
     addSprite(right, "ui_powerBarup.png").anchor(0, 0).at(197, 31);
     m_powerBar.attach(addSprite(right, "ui_powerBar.png").anchor(0, 0).at(200, 35).z(1).tag(kHudTagPowerBar));
@@ -59,7 +64,7 @@ void CUIManager::initPlayerButtons() {
     auto wheel = createItem(menu, "Lucky_001.png", kHudTurnTable).at(edition.isTeVi() ? Vec2(335, 45) : Vec2(310, 40));
     m_pTurnTableBtn = wheel;
     wheel->normalImage()->run(forever(animate("Lucky")));
-    if (!edition.isTeVi()) addSprite(wheel, "TurnBtn.png").centered();
+    if (!edition.isTeVi()) wheel->setPressedImage(picture("TurnBtn.png"));
     addLabel(wheel, "", font::kScore).atFraction(0.95f, 0.25f).scale(0.7f).tag(kHudTagTurnTablePrice);
 }
 
@@ -83,10 +88,7 @@ void CUIManager::initNpcPanel(enPlayerID seat) {
     nameStrip.anchor(0, 0).at(-100, 0).scale(0.7f).flipX().z(-1).tag(kHudTagSeatStrip + side);
     initHead(seat).at(-120, 0).z(-2);
 
-    auto coinStrip = addSprite(view.panelRight, "Min_Strip.png").anchor(-0.5f, 0).at(80, 0).scale(0.8f).z(-1);
-    addSprite(coinStrip, "DataIcon0.png").anchor(0, 0).at(30, -3).scale(0.6f);
-    view.coins = addLabel(coinStrip, "", font::kScore).anchor(0, 0).atFraction(0.4f, 0.5f).scale(0.5f);
-    view.coins->setTag(kHudTagCoins + int{seat});
+    view.coins = addPurse(view.panelRight, "DataIcon0.png", font::kScore, {150, 2}).tag(kHudTagCoins + int{seat});
 }
 
 Placed<Sprite> CUIManager::initHead(enPlayerID seat) {

@@ -12,24 +12,31 @@ constexpr int kShowOverPanelZ = 23;
 /// Seconds from one piece of the show to the next.
 constexpr float kBeat = 0.3f;
 
-/// Where the floor plate sits on a stamp, in fractions of its width.
-float plateOffset(bool open) {
-    if (edition.is(Edition::kTeResRb)) return open ? 1.15f : 0.72f;
-    if (edition.is(Edition::kTeResEn)) return open ? 1.35f : 0.2f;
-    return open ? 1.3f : 0.61f;
+/// Pictures and numbers side by side, to be stamped and faded as one line.
+Placed<Node> addLine(Node* parent, const std::vector<Node*>& words) {
+    constexpr float kGap = 10;
+    auto line = addNode(parent).anchor(0.5f, 0.5f);
+    line->setCascading(true);
+    float x = 0;
+    for (Node* word : words) {
+        if (word) x += add(line, word).anchor(0, 0.5f).at(x, 0)->bounds().size.width + kGap;
+    }
+    line->setSize({x - kGap, 0});
+    return line;
 }
 
-Placed<Sprite> addFloorStamp(Node* parent, bool open, std::optional<int> floor) {
-    auto seal = addSprite(parent, open ? "Stamp_TowerOpenTit.png" : "Stamp_TowerCompTit.png");
-    auto plate = addSprite(seal, "Stamp_TowerLayerTit.png").atFraction(plateOffset(open), 0.5f);
-    seal->setCascading(true);
-    plate->setCascading(true);
-    const float x = edition.is(Edition::kTeResEn) ? 0.4f : 0.5f;
-    if (floor) addNumber(plate, *floor, font::kScore).atFraction(x, 0.7f).scale(2);
-    return seal;
+Node* figure(const std::string& text, float scale) {
+    return place(BitmapLabel::create(text, CGlobal::relativePath(font::kYellowNumber))).scale(scale);
 }
 
-void strike(Placed<Sprite> seal, float after, float stays) {
+/// "Next: Floor 7" or "Floor 7 cleared!".
+Placed<Node> addFloorStamp(Node* parent, bool open, std::optional<int> floor) {
+    return addLine(parent, {open ? picture("Stamp_TowerOpenTit.png") : nullptr, picture("Stamp_TowerLayerTit.png"),
+                            floor ? figure(std::to_string(*floor), 2) : nullptr,
+                            open ? nullptr : picture("Stamp_TowerCompTit.png")});
+}
+
+void strike(Placed<Node> seal, float after, float stays) {
     const float r = ratio();
     seal.z(kShowZ).scale(7 * r).hidden().run(sequence(delay(after), appear(), stamp(0.7f * r, r),
                                                       call([] { playSound(kSoundReward); }), delay(stays), fadeOut(1),
@@ -64,7 +71,7 @@ void CUIManager::TowerSealEff(bool open, bool noNumber, bool nextFloor) {
     playSound(open ? kSoundTowerOpen : kSoundTowerDone);
     const int floor = money::add(player().m_nAllMissionNum.value(), nextFloor ? 1 : 0);
     addFloorStamp(m_pUILayer, open, noNumber ? std::nullopt : std::optional(floor))
-        .at(windowPoint(0.5f, 1, {open ? -100 : 0, -150}))
+        .at(windowPoint(0.5f, 1, {0, -150}))
         .scale(7 * r)
         .run(sequence(stamp(0.7f * r, r), delay(1), fadeOut(0.5f), removeSelf()));
 }
@@ -77,12 +84,10 @@ void CUIManager::ActTower() {
     addColorLayer(stage, shade(120))
         .run(sequence(delay(1.5f), fadeTo(0.5f, 0), delay(1.2f), call([this](Node* dim) { ActTowerCallback(dim); })));
 
-    strike(addFloorStamp(stage, false, data.m_nAllMissionNum.value()).at(windowPoint(0.5f, 0.5f, {0, 200})), 0, 2.5f);
-    auto award = addSprite(stage, "TowerAwardTit.png").at(windowPoint(0.5f, 0.5f, {0, 120}));
-    award->setCascading(true);
-    addNumber(award, data.m_nTowerProgress.value(), font::kYellowNumber).atFraction(0.3f, 0.5f);
-    addLabel(award, format("%d%%", getMapRewardCoeff() - 100), font::kYellowNumber).atFraction(0.85f, 0.5f);
-    strike(award, kBeat, 2);
+    strike(addFloorStamp(stage, false, data.m_nAllMissionNum.value()).at(windowPoint(0.5f, 0.5f, {0, 175})), 0, 2.5f);
+    auto award = addLine(stage, {picture("TowerAwardTit.png"), figure(std::to_string(data.m_nTowerProgress.value()), 1.5f),
+                                 picture("TowerBonusTit.png"), figure(format("%d%%", getMapRewardCoeff() - 100), 1.5f)});
+    strike(award.at(windowPoint(0.5f, 0.5f, {0, 115})), kBeat, 2);
 
     const bool withSkill = data.nTowerTaskSkillNum != 0;
     const int first = withSkill ? 3 : 2;

@@ -15,12 +15,9 @@ def deck(p, outline):
         p.stroke("#b8f0ff70", 3)
 
 
-def seat_half(p, left, wells=False):
+def seat_half(p, left):
     with p.at(p.w if left else 0, p.h, flip=left):
         deck(p, "M-20 20 L-20 -40 40 -40 C70 -40 70 -60 100 -60 L290 -60 Q322 -60 324 -24 L324 20 Z")
-    if wells:
-        for y in (2, 29):
-            p.box(62, p.h - y - 22, 140, 22).well()
 
 
 def guest_deck(p):
@@ -46,7 +43,7 @@ def lucky(p, t):
 
 
 def shade(p, colour):
-    p.oval(p.cx, p.cy + 5, 43).fill(colour)
+    p.oval(p.cx, p.cy, 43).fill(colour)
 
 
 def swipe_guide(p):
@@ -111,10 +108,10 @@ def rising_sparks(p, t):
 
 
 def speech_plate(p):
-    """Points at the submarine button, to its right."""
-    right, bottom = p.w - 16, p.h - 4
-    p.path(f"M18 4 L{right - 14} 4 Q{right} 4 {right} 18 L{right} {p.cy - 10} {p.w - 3} {p.cy} {right} {p.cy + 10} "
-           f"{right} {bottom - 14} Q{right} {bottom} {right - 14} {bottom} L18 {bottom} Q4 {bottom} 4 {bottom - 14} "
+    """Points at the submarine button, below it to the right."""
+    right, bottom = p.w - 16, p.h - 12
+    p.path(f"M18 4 L{right - 14} 4 Q{right} 4 {right} 18 L{right} {bottom - 18} {p.w - 4} {p.h - 4} "
+           f"{right - 24} {bottom} 18 {bottom} Q4 {bottom} 4 {bottom - 14} "
            "L4 18 Q4 4 18 4 Z").tube(GOLD, 3, 1.5).fill((NAVY.mid, NAVY.dark))
 
 
@@ -125,8 +122,8 @@ def hazard_band(p):
             p.poly([(x, p.h), (x + 45, p.h), (x + 45 + p.h, 0), (x + p.h, 0)]).fill("#ffffff")
 
 
-def stamp_words(p, text, x, align, width=290):
-    p.text(text, x, p.cy, width, 40, LEMON, TITLE_FACE, align, rim="#ffffff")
+def stamp_words(p, text):
+    p.text(text, p.cx, p.cy, p.w - 16, 40, LEMON, TITLE_FACE, rim="#ffffff")
 
 
 def map_button(p):
@@ -136,8 +133,8 @@ def map_button(p):
 
 def bake(art):
     s = kit.Pictures(art, kit.HUD_SHEET)
-    s.add("ui_RigthfortBG_01", *SEAT_HALF, seat_half, True, True)
-    s.add("ui_LeftfortBG", *SEAT_HALF, seat_half, True, True)
+    s.add("ui_RigthfortBG_01", *SEAT_HALF, seat_half, True)
+    s.add("ui_LeftfortBG", *SEAT_HALF, seat_half, True)
     s.add("ui_RigthfortBG", *SEAT_HALF, seat_half, False)
     s.add("ui_NpcFortBg", 150, 56, guest_deck)
     s.add("Min_Strip", 170, 26, kit.well)
@@ -178,7 +175,8 @@ def bake(art):
     s.animation("SubEnergy", 8, 120, 120, kit.twinkle_ring, 44, AQUA.mid)
     s.animation("SubEnergy1", 10, 44, 44, rising_sparks)
     s.headline("subFire", 92, 44, "Go!")
-    s.add("Sub_ShortchDia", 290, 84, speech_plate)
+    s.add("Sub_ShortchDia", 290, 92, speech_plate)
+    s.add("SubChargeRing", 92, 92, lambda p: p.oval(p.cx, p.cy - 1, 39).stroke(GREEN.line, 9).stroke(GREEN.light, 5.5))
     s.add("subMarPath", 8, 8, lambda p: p.inset(0, 0).fill((AQUA.line, AQUA.light, AQUA.mid, AQUA.line)), trim=False)
     s.icon("PathOrigin", 14, 14, icons.pearl)
     s.add("subArrows", 130, 110, lambda p: p.put(icons.arrow, p.cx, p.cy, 120, 180))
@@ -192,11 +190,11 @@ def bake(art):
     s.add("ico_VIPaddition", 140, 52, kit.stamp, "VIP Bonus", PURPLE)
     s.animation("fireworks", 12, 200, 200, firework)
 
-    # These three make one line, with the floor's number behind "Floor".
-    s.add("Stamp_TowerOpenTit", 520, 84, stamp_words, "Next:", 430, 1)
-    s.add("Stamp_TowerCompTit", 400, 84, stamp_words, "cleared!", 100, 0)
-    s.add("Stamp_TowerLayerTit", 520, 84, stamp_words, "Floor", 2, 0, 156)
-    s.headline("TowerAwardTit", 300, 64, "Stage Bonus")
+    s.add("Stamp_TowerOpenTit", 176, 84, stamp_words, "Next:")
+    s.add("Stamp_TowerCompTit", 260, 84, stamp_words, "cleared!")
+    s.add("Stamp_TowerLayerTit", 176, 84, stamp_words, "Floor")
+    s.headline("TowerAwardTit", 170, 64, "Stage")
+    s.headline("TowerBonusTit", 190, 64, "bonus")
 
     s.add("ZBgameDia", 170, 40, lambda p: (kit.well(p), p.put(icons.trophy, 26, p.cy, 34)))
     s.words("ico_ZBDisTime", 124, 26, "Contest in")
