@@ -23,8 +23,8 @@ enum enBulletMoveState : int {
 /// that is the fish manager's. Bullets are pooled by their cannon, or by the submarine, and hang on the net batch.
 class CBullet : public CBaseSprite {
 public:
-    /// A hidden, parked bullet; `link` makes it a piece of the link beam.
-    explicit CBullet(bool link = false);
+    /// Hidden until its first `init`.
+    CBullet();
 
     // Flight and net (Bullet.cpp)
     using CBaseSprite::init;
@@ -33,6 +33,7 @@ public:
               enBullSourcse source, int value);
     /// Launches from the present position; `angle` in degrees clockwise from straight up.
     void bulletMove(float speed, float angle);
+    void setHeading(float angle);
     void update(float dt) override;
     /// Contact with `fish`, or the end of the flight when it is null.
     void bulletMoveWithCollision(CFish* fish);
@@ -56,16 +57,13 @@ public:
     engine::Vec2 m_ptTarget;  ///< where a homing net opens
     float m_fHoldTime = 0;    ///< seconds for which it passes over every fish
     int m_nSplitLeft = 0;
-    float m_fLinkAngle = 0;
 
 private:
-    void setHeading(float angle);
     void updateMoveLogic(float dt);
     void bounceOffEdges();
-    void updateLink();
+    void updateLink(float dt);
     void ricochet(CFish& fish);
-    void split(CFish* fish);
-    void holdForNet();
+    void split(CFish& fish);
     void openNet();
     void openBigNet();
     void callFuncOpenNets();
@@ -73,7 +71,8 @@ private:
     // Pictures and shapes (BulletLooks.cpp)
     void initBullet();
     void initLink();
-    void initCircles();
+    void showLinkEnd();
+    void RemoveLinkCannonEffect();
     void runBulletActions();
 
     void startLianSuo(CFish& fish);
@@ -83,7 +82,7 @@ private:
 
     engine::Weak<CFort> m_pFort;
     float m_fSize = 1;
-    engine::Vec2 m_ptSpeed;  ///< points a second on each axis; the signs carry the bounces
+    float m_fSpeed = 0;  ///< points a second
     engine::Vec2 m_ptDir;
     int m_nBounce = 0;
     int m_nRicochet = 0;

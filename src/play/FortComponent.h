@@ -17,6 +17,8 @@ public:
     virtual void stop() = 0;
     /// The cannon has pulled the trigger.
     virtual void onShot() {}
+    /// It is about to be removed before its end, and takes back what it has put on the screen.
+    virtual void abandon() {}
 
     bool check(enCOMState state) const { return m_eCOMState == state; }
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+struct stPlayerData;
+
 /// The profile from which a simulated player is made.
 struct stNPCAiData {
     int id;
@@ -20,7 +22,9 @@ struct stNPCAiData {
     int fortChange;                   ///< seconds between cannon-level changes
 };
 
-constexpr int kNpcSplitAim = 2;
+inline constexpr int kNpcSplitAim = 2;
+/// `stPlayerData::m_nNpcState` of a simulated player who sits and plays.
+inline constexpr int kNpcSeated = 1;
 
 /// A simulated player's rhythm of fire; times in seconds.
 struct stNpcFireAiData {
@@ -35,4 +39,4 @@ extern const std::array<stNPCAiData, 8> g_stNPCAiData;
 extern const std::array<stNpcFireAiData, 15> g_stNpcFireAiData;
 
 /// Gives a seat one of its profile's three fire patterns, with the wait and the gap drawn anew.
-void loadNpcFirePattern(struct stPlayerData& seat);
+void loadNpcFirePattern(stPlayerData& seat);

@@ -38,3 +38,7 @@ inline engine::Vec2 inFrontOfSeat(enPlayerID seat, float distance) {
     if (seat == kSeatRight) return {window.width - offset, window.height / 2};
     return {window.width / 2, offset};
 }
+
+inline void stretchOverScreen(engine::Node* picture) {
+    Convertor::mapRatio(picture, Convertor::m_virSize.center(), picture->size());
+}

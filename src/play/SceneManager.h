@@ -100,7 +100,6 @@ private:
         kParticleCount = 7,
     };
 
-    void initParticles();
     void updateAutoOnFire();
     void updateBossTitle(float dt);
     void updateNpcLevels(float dt);
@@ -109,6 +108,7 @@ private:
     void updateNpcSeats(float dt);
     void NpcCutFort(enPlayerID seat);
     void titleCallback();
+    void fadeLobbyFish(engine::Action fade);
     void sendContestResult();
     void callFuncChangeLevel();
 
@@ -116,18 +116,17 @@ private:
 
     void updateGameMusic();
     void playAnnouncer();
+    void speak(int sound, float seconds, void (CSceneManager::*reopenGate)());
 
-    engine::Node* createBonusNode(enPlayerID seat);
-    void playRingBonus(int amount, enPlayerID seat, int type, int count, bool flag);
+    void playRingBonus(int coupons, enPlayerID seat, int star, int coins, bool isMoney);
     void playCriticalBonus(int amount, enPlayerID seat, int type);
     void playHighFishBonus(int amount, enPlayerID seat, int type, int count);
     void playBubble(engine::Node* icon);
 
+    void initEffects();
     void runFountain(Particle id, enPlayerID seat, float seconds);
-    void fadeBonusEffect(engine::Node* fish);
-    void removeBonusEffect(engine::Node* fish);
-    void callFuncBossDeadEffect(engine::Node* stage);
-    void callFuncBossDeadEffectEnd(engine::Node* stage);
+    void callFuncBossDeadEffect();
+    void callFuncBossDeadEffectEnd();
     engine::Node* addFlash(const char* image, int tag);
     void runRedFlash(const char* image, int tag, int times);
     void callFuncBossRad(engine::Node* flash);
@@ -135,6 +134,7 @@ private:
     static std::unique_ptr<CSceneManager> s_pSceneMgr;
 
     std::array<engine::Weak<engine::Particles>, kParticleCount> m_pParticle;
+    engine::Weak<engine::Node> m_pBossDeadNode;
     float m_fPlayTime = 0;
     float m_fWaveTime = 0;
     float m_fGroupTime = 0;

@@ -1,0 +1,109 @@
+// The chain net: it leaps from fish to fish, holding each in place, and then lands them all at once.
+
+#include "foundation/Global.h"
+#include "play/Bullet.h"
+#include "play/Fish.h"
+#include "play/FishManager.h"
+#include "play/Fort.h"
+#include "play/FortComponent.h"
+#include "play/PlayHelpers.h"
+#include "play/ProbabilityManager.h"
+#include "play/SceneManager.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr enFishType kLargestFirstFish = kFishLv10;
+constexpr enFishType kLargestNextFish = kFishLv08;
+constexpr std::size_t kLongestChain = 16;
+constexpr int kMostOfOneKind = 4;
+constexpr float kLeapSpeed = 2500;  // design points a second
+
+void holdInPlace(CFish& fish) {
+    fish.stopAction(CFish::kActHitTint);  // its end would set the fish going again
+    fish.setColor(kWhite);
+    fish.setMoveSpeed(fish.moveTag(), 0);
+}
+
+}  // namespace
+
+void CBullet::startLianSuo(CFish& fish) {
+    if (fish.realKind() > kLargestFirstFish) return;
+    m_nMoveState = kBulletStateNetOpen;
+    holdInPlace(fish);
+    CSceneManager::getSingletonPtr()->m_bChainGoOn = true;
+    callFuncNextLianSuo(fish);
+}
+
+void CBullet::callFuncNextLianSuo(CFish& fish) {
+    if (!CSceneManager::getSingletonPtr()->m_bChainGoOn) return;
+    Node* effects = CGlobal::getSingleton().m_pFishUnderNode;
+    const float ratio = Convertor::m_fEqualRatio;
+    playSound(kSoundChainLink);
+    m_vecChainFish.push_back(&fish);
+    addSprite(effects, "Boss_Effect_001.png")
+        .at(fish.position())
+        .scale(ratio)
+        .z(100)
+        .run(sequence(animate("Boss_Effect"), fadeOut(0.5f), removeSelf()));
+
+    CFish* next = m_vecChainFish.size() < kLongestChain ? findNextLianSuoFish() : nullptr;
+    if (!next) {
+        stopAllActions();
+        setOpacity(0);
+        run(sequence(delay(0.2f), call([this] { callFuncLianSuoEnd(); }), delay(0.3f),
+                     call([this] { callFuncActionOver(); })));
+        return;
+    }
+
+    holdInPlace(*next);
+    const Vec2 leap = next->position() - fish.position();
+    const float heading = toDegrees(std::atan2(leap.x, leap.y));
+    const float seconds = leap.length() / (kLeapSpeed * ratio);
+    setHeading(heading);
+    run(sequence(easeSineOut(moveTo(seconds, next->position())), call([this, next] { callFuncNextLianSuo(*next); })));
+
+    auto lightning = addSprite(effects, "purplelightning_001.png").anchor(0.5f, 0).at(fish.position());
+    lightning.scale(ratio)
+        .rotation(heading)
+        .run(forever(animate("purplelightning")))
+        .run(scaleTo(seconds, ratio, leap.length() / std::max(lightning->height(), 1.f)));
+    m_vecLightning.emplace_back(lightning.get());
+}
+
+CFish* CBullet::findNextLianSuoFish() const {
+    for (CFish* fish : CFishManager::getSingletonPtr()->currentList()) {
+        if (!fish->isVisible() || !fish->isSwimming() || fish->realKind() > kLargestNextFish) continue;
+        if (!CFishManager::isInChainReach(*fish) || std::ranges::count(m_vecChainFish, fish) > 0) continue;
+        if (std::ranges::count(m_vecChainFish, fish->realKind(), &CFish::realKind) < kMostOfOneKind) return fish;
+    }
+    return nullptr;
+}
+
+void CBullet::callFuncLianSuoEnd() {
+    CSceneManager::getSingletonPtr()->PlayShakeTheScreen(15, 15);
+    int value = 0;
+    float factor = 1;
+    CProbabilityManager::calculateBulletScore(kFortLianSuo, kBulletChainNet, nullptr, value, factor);
+
+    int total = 0;
+    for (CFish* fish : std::exchange(m_vecChainFish, {})) {
+        if (!fish->isSwimming()) continue;  // another net was quicker
+        fish->setPlayerGetScore(m_ePlayerID, value, m_eSource, true);
+        money::increase(total, fish->land(m_ePlayerID, false, true, nullptr));
+    }
+    if (total != 0) {
+        if (m_pFort->m_nCOMType == kCOMLianSuo) money::increase(m_pFort->m_pFortCOM->m_nMoneyWon, total);
+        m_pFort->setOnceTotalMoney(total);
+    }
+    playSound(kSoundBossAlarm);
+}
+
+void CBullet::removeLianSuo() {
+    for (Sprite* lightning : m_vecLightning) {
+        if (lightning) lightning->removeFromParent();
+    }
+    m_vecLightning.clear();
+    m_vecChainFish.clear();
+}

@@ -1,0 +1,102 @@
+// What the player's main cannon gathers shot by shot: power toward the prize wheel, experience toward the next level.
+
+#include "foundation/DataMgr.h"
+#include "foundation/SmallTools.h"
+#include "foundation/StatiHelper.h"
+#include "hud/UIManager.h"
+#include "play/Fort.h"
+#include "play/FortRules.h"
+#include "play/PlayHelpers.h"
+#include "play/PlayerManager.h"
+#include "play/SceneManager.h"
+
+namespace {
+
+constexpr const char* kDrainSchedule = "powerLogic";
+constexpr int kDrainPerFrame = 50;
+constexpr int kLastPowerLessonLevel = 2;
+constexpr int kLastLevelThatRaisesCannon = 9;
+
+}  // namespace
+
+int& CFort::roomPower() const {
+    return clampedAt(seatData().power, m_nPowerRoom);
+}
+
+void CFort::setPowerBarMax(int room) {
+    m_nPowerRoom = room;
+}
+
+float CFort::getPowerBarRate() const {
+    const auto powerMax = static_cast<float>(roomRules(m_nPowerRoom).powerMax);
+    return std::clamp(static_cast<float>(roomPower()) / powerMax, 0.f, 1.f);
+}
+
+void CFort::setPowerBarRate(int add) {
+    if (isBusy()) return;
+    const int powerMax = roomRules(m_nPowerRoom).powerMax;
+    money::increase(roomPower(), add);
+    if (roomPower() < powerMax || m_nPowerState != Power::kFilling) return;
+
+    roomPower() = powerMax;
+    m_nPowerState = Power::kFull;
+    const stPlayerData& player = seatData();
+    if (player.bFirstSkill && player.nMapMax == 0 && player.level <= kLastPowerLessonLevel) {
+        ClassicalMode::getSingletonPtr()->createBlackLoad(kTeachPowerBar);
+        CUIManager::getSingletonPtr()->setAutoFire(true);
+    } else {
+        addSignleTurntable();
+    }
+}
+
+void CFort::startPowerDrain() {
+    m_nPowerState = Power::kDraining;
+    schedule(kDrainSchedule, 0, [this](float) { powerLogic(); });
+}
+
+void CFort::powerLogic() {
+    roomPower() -= kDrainPerFrame;
+    if (roomPower() < 1) resetPower();
+}
+
+void CFort::resetPower() {
+    roomPower() = 0;
+    m_nPowerState = Power::kFilling;
+    unschedule(kDrainSchedule);
+}
+
+float CFort::getExpRate() const {
+    const stPlayerData& player = seatData();
+    if (player.level >= kTopLevel) return 0;
+    return std::clamp(static_cast<float>(player.exp) / static_cast<float>(expThreshold(player.level)), 0.f, 1.f);
+}
+
+void CFort::expLogic() {
+    stPlayerData& player = seatData();
+    if (player.level >= kTopLevel) {
+        player.exp = 0;
+        m_bLevelUp = false;
+        return;
+    }
+    if (player.exp < expThreshold(player.level)) return;
+
+    player.exp -= expThreshold(player.level);
+    const int level = ++player.level;
+    StatiHelper::isStatFunc(kStatNumbered, level + 1);
+    if (const enCriticalPath step{kPathLevel02 + level - 1}; step >= kPathLevel02 && step <= kPathLevel20) {
+        StatiHelper::sendCriticalPathdata(step);
+    }
+    const stRoomRules& room = roomRules(currentRoom());
+    if (level <= kLastLevelThatRaisesCannon && m_stFortInfo.score != room.topShotCost &&
+        m_nFortLevel < room.highestLevel) {
+        CPlayerManager::getSingleton().changeFort(true, kSeatPlayer);
+    }
+    CDataMgr::instance().saveData();
+
+    CSceneManager::getSingletonPtr()->runMoneyEffect(kSeatPlayer, 2.5f);
+    m_LevelUpReward.coins.setValue((level + 1) * 1000);
+    m_LevelUpReward.diamonds.setValue(50);
+    m_LevelUpReward.vipCoins.setValue(money::multiply(player.m_nVipLevel, 2000));
+    m_LevelUpReward.vipDiamonds.setValue(money::multiply(player.m_nVipLevel, 50));
+    m_bLevelUp = true;
+}
