@@ -31,9 +31,13 @@ int unlockPrice(int row) {
     return clampedAt(kUnlockPrices, row);
 }
 
+int lastLevelOfStar(int row) {
+    return clampedAt(kLastLevelOfStar, stars(row) - 1);
+}
+
 Step nextStep(int row) {
     const int star = stars(row);
-    if (info(row).nLevel != clampedAt(kLastLevelOfStar, star - 1)) return {star - 1, 0};
+    if (info(row).nLevel != lastLevelOfStar(row)) return {star - 1, 0};
     return {std::min<int>(star, kLastLevelOfStar.size() - 1), CDataMgr::getReformDiamond(star - 1)};
 }
 

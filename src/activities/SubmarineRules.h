@@ -16,6 +16,8 @@ struct Step {
 };
 
 Step nextStep(int row);
+/// The level at which its present star is complete.
+int lastLevelOfStar(int row);
 /// Owned, below its last level, and the player has the price.
 bool canLevelUp(int row);
 /// Not owned, affordable, and of more stars than any that is owned.

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <set>
 
 #include "engine/Engine.h"
 #include "foundation/NoTouchLayer.h"
+
+class CSubmarineView;
 
 /// Which submarine the panel should open on; the values of the HUD's shortcut state.
 enum enSubShowPR : int {
@@ -13,20 +17,27 @@ enum enSubShowPR : int {
     kSubShowUpgradable = 3,
 };
 
-/// The submarine panel: a carousel of the five submarines in which they are unlocked, levelled up and made
-/// active, and fragments are fused. The HUD creates it once; it is built when shown and torn down when hidden,
-/// and serves the HUD's shortcuts while hidden.
+/// The submarine panel, in which the five submarines are unlocked, levelled up and made active, and fragments are
+/// fused. The server decides; the panel asks, and takes the diamonds once it has agreed. The HUD creates it once, and
+/// its shortcuts use it also while it is hidden.
 class CSubmarineUI : public CNoTouchLayer {
 public:
-    /// The tutorial's copies of these buttons carry the same tags.
-    enum ButtonTag : int { kTagReturn = 0, kTagMain = 1 };
+    enum ButtonTag : int {
+        kTagReturn = 0,
+        kTagMain = 1,  ///< unlocks the card's submarine, or makes it the active one
+        kTagLevelUp = 2,
+        kTagPrevious = 3,
+        kTagNext = 4,
+        kTagFirstFusion = 7,  ///< plus the star index of the fragments used up
+    };
 
     static CSubmarineUI* create();
 
-    void menuCallback(engine::Node* sender);
-
     void setSubmarineUIShow(bool show);
     int setSubShowPriority(enSubShowPR mode) const;
+    void menuCallback(engine::Node* sender);
+    bool touchBegan(const engine::Touch& touch) override;
+    void touchEnded(const engine::Touch& touch) override;
 
     void SubUnLuck();
     void SubLevelUp();
@@ -38,6 +49,7 @@ public:
     /// Seconds between the treasure boxes of submarine `index`; 0 for an unknown one.
     int getTreasureTime(int index) const;
 
+    // These do nothing while the panel is hidden.
     void setSubDataUpadte();
     void refreshFrag();
     void SubUpEff();
@@ -46,5 +58,17 @@ public:
     bool m_bRequestLock = false;  ///< a request awaits its answer; the buttons rest meanwhile
 
 private:
+    void createSubmarUI();
+    void removeSubmarUI();
+    void NextSubmair(bool previous);
+    void onMainButton();
+    void fuse(int star);
+    void pay(int diamonds);
+
+    engine::Weak<CSubmarineView> m_pView;
     std::array<int, 5> m_arrTreasureTime{180, 180, 180, 180, 180};
+
+    // What was asked for: the card may have changed by the time the answer comes.
+    std::set<int> m_askedUnlocks;
+    std::optional<int> m_askedLevelUp;
 };

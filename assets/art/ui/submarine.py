@@ -22,7 +22,7 @@ def dock(p):
 
 def star_sockets(p):
     for i in range(5):
-        p.star(35.5 + 71 * i, p.cy + 3, 25, 13).well()
+        p.star(25.5 + 71 * i, p.cy + 3, 25, 13).well()
 
 
 def island(p, rng, x, y, radius, land):
