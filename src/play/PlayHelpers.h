@@ -7,6 +7,7 @@
 
 #include "engine/Geometry.h"
 #include "foundation/Convertor.h"
+#include "foundation/PlayerData.h"
 #include "foundation/PlayerID.h"
 #include "foundation/SoundManager.h"
 #include "lobby/ClassicalMode.h"

@@ -12,6 +12,7 @@
 #include "foundation/StatiHelper.h"
 #include "foundation/Ui.h"
 #include "hud/UIManager.h"
+#include "lobby/Rooms.h"
 #include "play/Fish.h"
 #include "play/FishManager.h"
 #include "play/Fort.h"
