@@ -13,6 +13,7 @@ NUMBERS = {
     "bg/Background_%03d.jpg": range(4), "bg/Background_00%d_mini.png": range(4), "bg/TreasureMap_%02d.png": range(1, 5),
     "Fish_Lv%02d_Move_001.png": range(1, 11), "Fish_Lv15_Attack_%03d.png": range(1, 15), "DataIcon%d.png": range(3),
     "bubble_text0%d.png": range(1, 9), "bulletTit_0%d.png": range(1, 11), "MapArea%d": range(1, 5),
+    "TreasureMap%d": range(1, 5), "map%d": range(1, 5), "SubmairName%d": range(5), "SubFrag%d.png": range(6),
 }
 
 
@@ -69,9 +70,8 @@ class NamesTest(unittest.TestCase):
         self.check(names, baked.frames() | baked.files(), 300)
 
     def test_animations(self):
-        built_by_code = found(r'addAction\("(\w+)"')
-        known = baked.animations().keys() | built_by_code.keys() | found(r'"(Fish_Lv15_Dead_Effect)"').keys()
-        self.check(passed_to("getAnimate", known), known, 15)
+        known = {*baked.animations(), *found(r'addAction\("(\w+)"'), "Fish_Lv15_Dead_Effect"}  # the code builds the last two
+        self.check(passed_to("(?:animate|animateBackwards|getAnimate|addLightning)", known), known, 15)
         for name, count in (match for code in CODE.values() for match in re.findall(r'addAction\("(\w+)", (\d+)', code)):
             self.assertLessEqual({f"{name}_{n + 1:03d}.png" for n in range(int(count))}, baked.frames(), name)
 

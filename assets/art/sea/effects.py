@@ -58,6 +58,14 @@ def _glint(pen, t):
         pen.fill(star(0, 0, 22 * size, 4 * size, 4, TAU / 8), WHITE)
 
 
+def _sight(pen):
+    ticks = [[polar(20, TAU * i / 4), polar(42, TAU * i / 4)] for i in range(4)]
+    arcs = [[polar(33, TAU * (i + k / 8) / 4) for k in range(2, 7)] for i in range(4)]
+    for paint, width in (("#4a0010c0", 8), (WHITE, 6), ("#ff2a3a", 3.6)):
+        for stroke in ticks + arcs + [[(0, 0), (0, 0.5)]]:
+            pen.line(stroke, paint, width)
+
+
 def _vignette(c, colour):
     pen = Pen(c)
     with pen.at(120, 80, 0, 1.5, 1):
@@ -110,6 +118,7 @@ def bake(art):
         animation(sheet, f"{name}lightning", 4, (56, 256), _lightning, colour)
     animation(sheet, "Boss_Effect", 8, (128, 128), _shockwave)
     animation(sheet, "Scene_Effect", 12, (96, 96), _glint)
+    sheet.frame("ui_AimFlag.png", (96, 96), centred(_sight))
     art.sheet("spr/fishes").frame("fishEffect1.png", (210, 210), centred(_sunburst))
     art.sheet("spr/fishes_rare").frame("ui_seaMountain.png", (200, 200), centred(_storm_disc))
     art.sheet("spr/boss").frame("bossring.png", (432, 432), centred(_boss_ring))
