@@ -2,6 +2,7 @@
 
 #include "dialogs/BoardDlg.h"
 #include "foundation/Global.h"
+#include "foundation/JniMgr.h"
 #include "hud/UIManager.h"
 #include "play/SceneManager.h"
 #include "support/GameTest.h"
