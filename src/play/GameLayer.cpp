@@ -5,7 +5,6 @@
 #include "activities/SubmarineUI.h"
 #include "dialogs/BoardDlgId.h"
 #include "dialogs/ShopLayer.h"
-#include "foundation/Config.h"
 #include "foundation/DataMgr.h"
 #include "foundation/Global.h"
 #include "foundation/JniMgr.h"
@@ -21,10 +20,6 @@ using namespace engine;
 
 namespace {
 
-// Configurations in which the Java part has a say in leaving the game.
-constexpr int kConfigJavaExits = 5;
-constexpr int kConfigJavaIsTold = 6;
-
 void askToLeaveRoom() {
     if (CShopLayer* shop = CShopLayer::find(); shop && shop->isVisible()) shop->show(false, 0, false, true);
     CUIManager* hud = CUIManager::getSingletonPtr();
@@ -33,16 +28,6 @@ void askToLeaveRoom() {
     if (CGlobal::getSingleton().m_bTurntableOpen) ClassicalMode::getSingletonPtr()->m_pActCorona->closeInputBox();
     hud->setAutoFire(true);
     hud->showBoardDlg(kDlgLeaveRoom);
-}
-
-void askToExit() {
-    const int configId = gameConfig().configId;
-    if (configId == kConfigJavaExits || configId == kConfigJavaIsTold) {
-        CJniMgr::sendEvent(kEventExit);
-        CGlobal::sendGoldandDiamondToServer();
-        CDataMgr::instance().saveData();
-    }
-    if (configId != kConfigJavaExits) CUIManager::getSingletonPtr()->showBoardDlg(kDlgExitGame);
 }
 
 }  // namespace
@@ -156,6 +141,6 @@ void CGameLayer::keyBackClicked() {
     if (CSceneManager::getSingletonPtr()->m_bInGame && state == kEnterInRoom && CDataMgr::player().DoubleGunHelp != 1) {
         askToLeaveRoom();
     } else if (state == kEnterInLobby) {
-        askToExit();
+        ClassicalMode::askToExit();
     }
 }
