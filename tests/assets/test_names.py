@@ -13,7 +13,7 @@ NUMBERS = {
     "bg/Background_%03d.jpg": range(4), "bg/Background_00%d_mini.png": range(4), "bg/TreasureMap_%02d.png": range(1, 5),
     "Fish_Lv%02d_Move_001.png": range(1, 11), "Fish_Lv15_Attack_%03d.png": range(1, 15), "DataIcon%d.png": range(3),
     "bubble_text0%d.png": range(1, 9), "bulletTit_0%d.png": range(1, 11), "MapArea%d": range(1, 5),
-    "TreasureMap%d": range(1, 5), "map%d": range(1, 5), "SubmairName%d": range(5), "SubFrag%d.png": range(6),
+    "TreasureMap%d": range(1, 5), "map%d": range(1, 5), "SubmairName%d": range(5), "SubFrag%d.png": range(5),
 }
 
 
