@@ -8,6 +8,7 @@
 #include "foundation/DataMgr.h"
 #include "foundation/Global.h"
 #include "foundation/JniMgr.h"
+#include "foundation/NativeCalls.h"
 #include "foundation/NetManager.h"
 #include "foundation/StatiHelper.h"
 #include "hud/UIManager.h"
@@ -95,6 +96,7 @@ void CGameLayer::update(float dt) {
     CSceneManager::getSingletonPtr()->update(dt);
     CUIManager::getSingletonPtr()->update(dt);
     ClassicalMode::getSingletonPtr()->DateUpdateUI(dt);
+    native::applyHeldGrants();
     StatiHelper::sendPendingEvents();
     CNetManager::getSingleton().dealWithNetMsg();
     if (!CGlobal::getSingleton().m_bOnline) retryLogin(dt);
