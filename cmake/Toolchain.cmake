@@ -22,10 +22,12 @@ set(precompiled ${PROJECT_BINARY_DIR}/precompiled)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/Standard.h ${precompiled}/Standard.h COPYONLY)
 file(CONFIGURE OUTPUT ${precompiled}/Testing.h
      CONTENT "#include <gmock/gmock.h>\n#include <gtest/gtest.h>\n#include \"Standard.h\"\n")
+# The tests' own code is not worth optimising; the game that they drive is.
+set(flags_Testing -O0 -fPIC -DGTEST_HAS_PTHREAD=1)
 foreach(name Standard Testing)
     add_custom_command(
         OUTPUT ${precompiled}/${name}.h.gch
-        COMMAND ${CMAKE_CXX_COMPILER_LAUNCHER} ${CMAKE_CXX_COMPILER} ${flags} -std=c++20 -fPIC
+        COMMAND ${CMAKE_CXX_COMPILER_LAUNCHER} ${CMAKE_CXX_COMPILER} ${flags} ${flags_${name}} -std=c++20 -fPIC
                 -fno-semantic-interposition -x c++-header -c ${precompiled}/${name}.h -o ${precompiled}/${name}.h.gch
         DEPENDS ${precompiled}/${name}.h ${precompiled}/Standard.h
         COMMENT "Precompiling ${name}.h")
@@ -34,5 +36,6 @@ endforeach()
 
 function(use_precompiled_header target name)
     add_dependencies(${target} precompiled_${name})
-    target_compile_options(${target} PRIVATE -fpch-preprocess "SHELL:-include ${precompiled}/${name}.h")
+    target_compile_options(${target} PRIVATE ${flags_${name}} -fpch-preprocess
+                           "SHELL:-include ${precompiled}/${name}.h")
 endfunction()
