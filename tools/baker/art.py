@@ -9,6 +9,8 @@ import math
 import zlib
 from typing import NamedTuple
 
+from .jobs import BakeError
+
 PARTICLE_DEFAULTS = {
     "additive": False, "maxParticles": 50, "duration": -1, "life": 1, "lifeVar": 0, "angle": 90, "angleVar": 0,
     "speed": 0, "speedVar": 0, "gravityX": 0, "gravityY": 0, "radialAccel": 0, "radialAccelVar": 0,
@@ -121,6 +123,8 @@ class Art:
 
     def file(self, path, content):
         """Any other file, from text or bytes."""
+        if path in self.drawn.files:
+            raise BakeError(f"{path} is made twice")
         self.drawn.files[path] = content.encode() if isinstance(content, str) else content
 
 

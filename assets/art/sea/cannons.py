@@ -17,7 +17,7 @@ class Style(NamedTuple):
 
 # Each room has its own colours; within a room every level adds to the one before.
 ROOMS = (
-    (range(0, 5), Style("#1f9cf0", STEEL, "#8ff6ff")),
+    (range(0, 5), Style("#ff8a1c", "#e4ecf8", "#5fe8ff")),
     (range(5, 11), Style("#22b85a", BRONZE, "#d8ff5a")),
     (range(11, 16), Style("#8a46ec", GOLD, "#ff9af5")),
     (range(16, 22), Style("#e82c34", GOLD, "#ffe85a")),
@@ -118,7 +118,7 @@ def _coil_gun(pen, t):
 
 
 def _mortar(pen, t):
-    style = Style("#ff8a1c", IRON, "#ffe85a")
+    style = Style("#1f9cf0", IRON, "#ffe85a")
     _wings(pen, GOLD, 2, 46)
     _metal(pen, symmetric([(0, -76), (32, -74, SHARP), (22, -48), (24, 0, SHARP), (0, 0)]), style.body, 30)
     _metal(pen, box(-24, -46, 24, -39, 2), GOLD, 24)

@@ -46,7 +46,7 @@ def _ticket(pen, t):
     _twinkle(pen, t, 20, "#ffe86a")
     with pen.at(0, 20, -8 + 5 * math.sin(TAU * t)):
         pen.solid(symmetric([(0, -17), (31, -17, SHARP), (31, -6, SHARP), (26, 0), (31, 6, SHARP), (31, 17, SHARP), (0, 17)]),
-                  "#ff4058", depth=0.4)
+                  "#ff58a0", depth=0.4)
         pen.line(box(-22, -12, 22, 12, 3), "#ffe9a0", 1.4, closed=True)
         pen.solid(star(0, 0.5, 10, 4.6, 5), GOLD, outline=0.6)
 

@@ -7,9 +7,9 @@ import cairo
 import numpy as np
 
 from . import scenery
-from .paint import Pen, fade, lighter, mix, rgba, surface_of
+from .paint import Pen, box, fade, lighter, mix, rgba, surface_of
 
-PERIOD, HEIGHT, HORIZON = 1536, 640, 250
+PERIOD, HEIGHT, HORIZON = 1152, 640, 250
 OVERLAP = 2  # the game lays the copies of a layer this much over each other
 
 
@@ -78,8 +78,8 @@ def _cliffs(c, theme, rng):
     _, horizon, shade = theme.water
     for depth, height in ((0.3, 200), (0.62, 125)):
         silhouette, outline = _layer()
-        for i in range(9):
-            x, top, seed = (i + rng.random()) * PERIOD / 9, HORIZON - height * rng.uniform(0.25, 1), rng.random()
+        for i in range(7):
+            x, top, seed = (i + rng.random()) * PERIOD / 7, HORIZON - height * rng.uniform(0.25, 1), rng.random()
             for shift in (-PERIOD, 0, PERIOD):
                 if -250 < x + shift < PERIOD + 250:
                     _stack(Pen(outline), random.Random(seed), x + shift, top)
@@ -115,7 +115,7 @@ def _floor(c, theme):
         sand = _blend(sand, shade, np.where(below < 0, np.exp(np.minimum(below, 0) / (14 + 7 * i)), np.exp(-np.abs(below) / 2.5)) * 0.2)
     ripples = np.sin(far * 120 + 5 * _noise(theme.seed + 3, 14, 12) + 1.5 * _noise(theme.seed + 4, 44, 24))
     sand *= (1 + near * (0.03 * ripples + 0.022 * _noise(theme.seed + 5, 640, 400)) + 0.04 * _noise(theme.seed + 6, 9, 9))[..., None]
-    net = _caustics(theme.seed, x * 15 / PERIOD + 0.2 * _noise(theme.seed + 7, 34, 26), far * 7.5 + 0.2 * _noise(theme.seed + 8, 34, 26), 15)
+    net = _caustics(theme.seed, x * 12 / PERIOD + 0.2 * _noise(theme.seed + 7, 34, 26), far * 7.5 + 0.2 * _noise(theme.seed + 8, 34, 26), 12)
     sand = _blend(sand, lighter(theme.water[0], 0.7), net * near ** 0.6 * theme.light * (0.42 + 0.2 * _noise(theme.seed + 9, 6, 4)))
     _lay(c, sand, (y - HORIZON + 14 - 16 * _noise(theme.seed, 7, 1)[0]) / 30)
 
@@ -193,17 +193,17 @@ def back_layer(theme):
     _cliffs(c, theme, rng)
     _floor(c, theme)
     groups = [[landmark] for landmark in theme.landmarks]
-    for count, y, scale in ((9, 272, 0.42), (5, 335, 0.66)):
+    for count, y, scale in ((6, 272, 0.42), (3, 335, 0.66)):
         for i in range(count):
             x = (i + rng.uniform(0.2, 0.8)) * PERIOD / count
             if y < 300 or all(abs(x - landmark[2]) > 125 * landmark[4] for landmark in theme.landmarks):
                 groups.append(_reef(theme, rng, x, y + rng.uniform(-10, 22), scale * rng.uniform(0.8, 1.2), 4))
-    for i in range(16):
+    for i in range(12):
         draw, colour, scale = ((scenery.rock, theme.stone, 0.2), (scenery.sea_star, "#ff9a7a", 0.6),
                                (scenery.weed, theme.tall[0][1][0], 0.3), (scenery.rock, theme.stone, 0.12))[i % 4]
-        groups.append([(draw, colour, (i + rng.random()) * PERIOD / 16, rng.uniform(400, 570), scale)])
+        groups.append([(draw, colour, (i + rng.random()) * PERIOD / 12, rng.uniform(400, 570), scale)])
     for group in sorted(groups, key=lambda things: things[-1][3]):
-        haze = float(np.interp(group[-1][3], (265, 350, 440), (0.68, 0.42, 0.3)))
+        haze = float(np.interp(group[-1][3], (265, 350, 440), (0.74, 0.55, 0.44)))
         for thing in group:
             _stand(c, theme, rng, *thing, haze)
     _sunbeams(c, theme)
@@ -214,11 +214,14 @@ def back_layer(theme):
 def front_layer(theme):
     surface, c = _layer()
     rng = random.Random(theme.seed + 1)
-    for i, scale in enumerate((1.25, 0.7, 0.95, 1.35, 0.65, 1.0)):
-        for thing in _reef(theme, rng, 50 + i * PERIOD / 6 + rng.uniform(-20, 20), HEIGHT - 8, scale, 4):
-            _stand(c, theme, rng, *thing, 0.13)
+    for i, scale in enumerate((1.25, 0.75, 0.65, 1.2, 0.7)):
+        for thing in _reef(theme, rng, 50 + i * PERIOD / 5 + rng.uniform(-20, 20), HEIGHT - 8, scale, 4):
+            _stand(c, theme, rng, *thing, 0.2)
     for draw, colour, x, scale in theme.finds:
-        _stand(c, theme, rng, draw, colour, x, HEIGHT - 22, scale, 0.12)
+        _stand(c, theme, rng, draw, colour, x, HEIGHT - 22, scale, 0.16)
+    # The foot of the reef lies in shade, so that it stays behind the fish and under the small print.
+    pen = Pen(c)
+    pen.fill(box(0, 0, PERIOD, HEIGHT), pen.linear((0, HEIGHT - 170), (0, HEIGHT), *(fade(theme.water[2], a) for a in (0, 0.1, 0.3, 0.72))))
     return surface
 
 

@@ -36,12 +36,12 @@ def _comet(pen, y, radius, length, colour):
 
 def _web(pen, radius, colour, spokes, rings, twist=0):
     """A cast net: spokes, sagging rings and a weight at the end of every spoke."""
-    pen.dot(0, 0, radius, pen.radial((0, 0), radius, fade(colour, 0.05), fade(colour, 0.14), fade(colour, 0.34)))
+    pen.dot(0, 0, radius, pen.radial((0, 0), radius, fade(WHITE, 0.04), fade(WHITE, 0.1), fade(lighter(colour), 0.3)))
     strands = [[(0, 0), polar(radius, twist + TAU * i / spokes)] for i in range(spokes)]
     for ring in range(1, rings + 1):
         r = radius * ring / rings
         strands += [[polar(r * (1, 0.93, 1)[k], twist + TAU * (i + k / 2) / spokes) for k in range(3)] for i in range(spokes)]
-    for paint, width in ((fade(darker(colour, 0.6), 0.45), 3), (lighter(colour, 0.75), 1.4)):
+    for paint, width in ((fade(darker(colour, 0.6), 0.5), 4.2), (lighter(colour, 0.75), 2.3)):
         for strand in strands:
             pen.line(strand, paint, width)
     for i in range(spokes):
@@ -69,12 +69,12 @@ def _vortex(pen, t, radius):
 
 
 def _plain(pen):
-    _comet(pen, -10, 12, 42, "#5fe0ff")
-    pen.ball(0, -10, 12, "#2fb4ff")
-    with pen.inside(oval(0, -10, 12)):
+    _comet(pen, -12, 13, 46, "#ffe45a")
+    pen.ball(0, -12, 13, "#ff9a14")
+    with pen.inside(oval(0, -12, 13)):
         for d in (-14, -7, 0, 7, 14):
             for side in (-1, 1):
-                pen.line([(d - 12 * side, -22), (d + 12 * side, 2)], "#ffffffd0", 1.1)
+                pen.line([(d - 12 * side, -24), (d + 12 * side, 0)], "#ffffffd0", 1.1)
 
 
 def _rocket(pen, t):
@@ -236,10 +236,10 @@ def _energy_net(pen, t):
 def bake(art):
     sheet = art.sheet("spr/fish_net")
     for name, side, draw, *args in (
-            ("Bullet_Net_001", 70, _plain), ("Bullet_NetLv08", 50, _ricochet), ("Bullet_XueHua_001", 64, _ice),
+            ("Bullet_Net_001", 76, _plain), ("Bullet_NetLv08", 50, _ricochet), ("Bullet_XueHua_001", 64, _ice),
             ("Bullet_NetLv09", 40, _spark_ball, 19, "#ff5a3a", 1), ("Bullet_HeiDong", 60, _vortex, 0, 29),
             ("Bullet_NetLv20", 80, _splitter), ("Bullet_NetLianSuo", 130, _spark_ball, 62, "#c85aff", 2),
-            ("Bullet_Cannon_001", 72, _beam, 0, 20, 36), ("Bullet_Net_Open_001", 180, _web, 83, "#4ac8ff", 14, 5),
+            ("Bullet_Cannon_001", 72, _beam, 0, 20, 36), ("Bullet_Net_Open_001", 180, _web, 83, "#ffd24a", 12, 4),
             ("Bullet_Open_XueHua_001", 160, _frost_net)):
         sheet.frame(f"{name}.png", (side, side), centred(draw, 1.1), *args)
     for name, count, size, draw, *args in (
