@@ -29,6 +29,7 @@ constexpr float kOffScreen = 65;
 constexpr float kSeatDepth = 65;
 constexpr float kTwinOffset = 40;
 
+constexpr float kTwinScale = 0.8f;
 constexpr float kSeatSlideSeconds = 0.2f;
 constexpr float kMaxLinkTurn = 15;
 
@@ -167,6 +168,12 @@ void CFort::slideToSeat() {
     stopAllActions();
     resetFortPos();
     run(moveTo(kSeatSlideSeconds, seatPosition()));
+    fitToSeat();
+}
+
+/// Twin barrels are slimmer, so that neither hides the other's cost.
+void CFort::fitToSeat() {
+    m_pFortSprite->setScale(standsAside() || m_eSubFortType == kSubFortSecond ? kTwinScale : 1);
     placeLockButton();
 }
 

@@ -133,6 +133,7 @@ private:
     engine::Vec2 seatPosition() const;
     bool standsAside() const;
     void slideToSeat();
+    void fitToSeat();
     void showBarrel(std::string_view frame);
     void moveBarrel(engine::Action action);
     void MoneyMaxFortCut();

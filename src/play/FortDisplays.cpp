@@ -59,10 +59,6 @@ Action previewMotion(const BulletPreview& preview) {
     return spin(1);
 }
 
-const char* lockPicture() {
-    return edition.isMo() ? "unlock.png" : "bullet_unlock.png";
-}
-
 bool anyBulletLocked() {
     const auto& locked = CDataMgr::player().bBulletLocked;
     return std::find(locked.begin() + 1, locked.end(), true) != locked.end();
@@ -161,14 +157,14 @@ void CFort::PopPackShow(bool fromFire) {
 
 void CFort::initButtons() {
     const bool su = edition.is(Edition::kSuRes);
-    const auto face = [su] { return place(picture(lockPicture())).flipX(su).get(); };
+    const auto face = [su] { return place(picture("unlock.png")).flipX(su).get(); };
     m_pLockBtn = add(addMenu(this).z(-35), MenuItem::create(face(), face(), [this](Node*) { fortLockCallback(); }))
                      .tag(kLockButtonTag);
     addSprite(m_pLockBtn, "text_unlock.png")
-        .at(edition.isTeVi() ? Vec2{20, 20}
+        .at(edition.isTeVi() ? Vec2{52, 52}
             : su             ? Vec2{50, 10}
                              : Vec2{55, 15})
-        .scale(0.9f)
+        .scale(0.7f)
         .z(1)
         .tag(kUnlockMarkTag);
     placeLockButton();
@@ -190,7 +186,7 @@ void CFort::refreshFortLockBtnState() {
 
     if (player.level < kChooserLevel) {
         const bool su = edition.is(Edition::kSuRes);
-        addSprite(m_pLockBtn, lockPicture())
+        addSprite(m_pLockBtn, "bullet_unlock.png")
             .at(m_pLockBtn->center() + (su ? Vec2{4, -4} : Vec2{}))
             .flipX(su)
             .tag(kPreviewTag);

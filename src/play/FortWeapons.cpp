@@ -164,7 +164,7 @@ void CFort::animateFortIn(bool quiet) {
         setPosition(seatPosition());
         setVisible(true);
         m_pFortSprite->setRotation(0);
-        placeLockButton();
+        fitToSeat();
     });
     const Action arrive = call([this, quiet] {
         m_bHoldFire = m_bMoving = false;
