@@ -41,13 +41,13 @@ def turtle(pen, pose):
 
 def swordfish(pen, pose):
     bend(pen, pose, 0.55, still=12, head=0.05)
-    pen.solid(placed(_CRESCENT, 0, -37, scale=1.05), "#2a5cf0")
+    pen.solid(placed(_CRESCENT, 0, -37, scale=1.05), "#4a7cff")
     for shape in paired(_SICKLE, 4, -17, -25, 0.35) + paired(_SICKLE, 7, 9, -8 + 9 * pose.wave(), 0.72):
         pen.solid(shape, "#38b8ff")
     pen.solid(tube([(0, 24), (0, 52)], 2.2, 0.3), "#e6eeff", outline=0.8)
 
     def marks():
-        pen.fill(tube([(0, 28), (0, 5), (0, -36)], 3, 7.5, 1), "#2246d8")
+        pen.fill(tube([(0, 28), (0, 5), (0, -36)], 3, 7.5, 1), "#2f5cf5")
         for y in range(-26, 12, 6):
             pen.fill(band(y, 0.7, 6, 20), "#7ff3ffc0")
 
@@ -62,11 +62,11 @@ def manta(pen, pose):
     bend(pen, pose, 0.5, still=-10, head=0.02)
     beat, lagging = pose.wave(), pose.wave(0.15)
     span, tip = 47 + 7 * beat, -2 + 8 * lagging
-    pen.flat(tube([(0, -12), (0, -32), (0, -52)], 2.4, 0.9, 0.3), "#4a3fb0", "#191448", 0.7)
+    pen.flat(tube([(0, -12), (0, -32), (0, -52)], 2.4, 0.9, 0.3), "#8058f0", "#191448", 0.7)
     for shape in paired(oval(5, 0, 8, 4), 2, -12, -62):
-        pen.solid(shape, "#5a4fd0")
+        pen.solid(shape, "#8a64f0")
     for side in SIDES:
-        pen.solid(flipped(tube([(9, 30), (11.5, 39), (8 + beat, 47)], 3.6, 3.2, 1.6), side), "#8f86f5")
+        pen.solid(flipped(tube([(9, 30), (11.5, 39), (8 + beat, 47)], 3.6, 3.2, 1.6), side), "#b8a4ff")
 
     def marks():
         for side in SIDES:
@@ -78,8 +78,8 @@ def manta(pen, pose):
 
     wing = [(0, 37), (11, 35), (22, 29), (span * 0.74, 17 + 4 * lagging), (span, tip, SHARP),
             (span * 0.62, -1 + 3 * lagging), (17, -9), (0, -19)]
-    pen.solid(symmetric(wing), "#5648d8", marks=marks, gloss=0.25)
-    pen.solid(symmetric([(0, 36), (9, 31), (10, 14), (5, -6), (0, -17)]), "#5648d8", outline=0, gloss=0.35)
+    pen.solid(symmetric(wing), "#8058f0", marks=marks, gloss=0.25)
+    pen.solid(symmetric([(0, 36), (9, 31), (10, 14), (5, -6), (0, -17)]), "#8058f0", outline=0, gloss=0.35)
     eyes(pen, pose, 10, 30, 3.6, "#19c8d8")
 
 

@@ -69,7 +69,7 @@ def _sight(pen):
 def _vignette(c, colour):
     pen = Pen(c)
     with pen.at(120, 80, 0, 1.5, 1):
-        pen.dot(0, 0, 120, pen.radial((0, 0), 112, *(fade(colour, alpha) for alpha in (0, 0, 0, 0.1, 0.42, 0.8))))
+        pen.dot(0, 0, 120, pen.radial((0, 0), 112, *(fade(colour, alpha) for alpha in (0, 0, 0, 0, 0, 0.14, 0.5, 0.9))))
 
 
 def _flash(pen):
@@ -89,8 +89,8 @@ def _particles(art):
     burst = dict(additive=True, duration=0.1, emissionRate=600, angleVar=180)
     gold = dict(startColor=(1, 0.88, 0.4, 1), startColorVar=(0, 0.1, 0.25, 0), endColor=(1, 0.6, 0.1, 0), endSpinVar=180)
     # The game turns a fountain about the screen's centre to face the seat, so it springs from far below its node.
-    fountain = dict(duration=2.5, maxParticles=70, life=1.5, lifeVar=0.15, originY=-330, spreadX=30, angleVar=22, speed=640,
-                    speedVar=130, gravityY=-860, startSize=30, startSizeVar=6, endSize=46, endSizeVar=6, startSpinVar=180,
+    fountain = dict(duration=2.5, maxParticles=46, life=1.5, lifeVar=0.15, originY=-330, spreadX=30, angleVar=26, speed=640,
+                    speedVar=130, gravityY=-860, startSize=26, startSizeVar=6, endSize=40, endSizeVar=6, startSpinVar=180,
                     endSpinVar=540, endColor=(1, 1, 1, 1))
     for name, texture, settings in (
             ("bubbles", "Bubble", dict(maxParticles=30, life=5, originY=-330, spreadX=480, speed=110, speedVar=40,
@@ -102,7 +102,7 @@ def _particles(art):
             ("coinFountain", "Coin", fountain),
             ("weaponKill", "Star", dict(burst, **gold, maxParticles=16, life=0.55, lifeVar=0.15, speed=150, speedVar=60,
                                         startSize=36, startSizeVar=10, endSize=10)),
-            ("diamondFountain", "Diamond", dict(fountain, maxParticles=50)),
+            ("diamondFountain", "Diamond", dict(fountain, maxParticles=36)),
             ("sparks", "Star", dict(burst, **gold, maxParticles=40, life=0.8, lifeVar=0.25, speed=200, speedVar=100,
                                     radialAccel=-150, startSize=30, startSizeVar=12, endSize=8)),
             ("partStars", "Star", dict(gold, additive=True, maxParticles=24, life=0.7, lifeVar=0.2, emissionRate=60, angleVar=180,

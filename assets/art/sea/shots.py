@@ -36,12 +36,12 @@ def _comet(pen, y, radius, length, colour):
 
 def _web(pen, radius, colour, spokes, rings, twist=0):
     """A cast net: spokes, sagging rings and a weight at the end of every spoke."""
-    pen.dot(0, 0, radius, pen.radial((0, 0), radius, fade(WHITE, 0.04), fade(WHITE, 0.1), fade(lighter(colour), 0.3)))
+    pen.dot(0, 0, radius, pen.radial((0, 0), radius, CLEAR, CLEAR, fade(WHITE, 0.04), fade(lighter(colour), 0.2)))
     strands = [[(0, 0), polar(radius, twist + TAU * i / spokes)] for i in range(spokes)]
     for ring in range(1, rings + 1):
         r = radius * ring / rings
         strands += [[polar(r * (1, 0.93, 1)[k], twist + TAU * (i + k / 2) / spokes) for k in range(3)] for i in range(spokes)]
-    for paint, width in ((fade(darker(colour, 0.6), 0.5), 4.2), (lighter(colour, 0.75), 2.3)):
+    for paint, width in ((fade(darker(colour, 0.6), 0.4), 3.2), (lighter(colour, 0.8), 1.8)):
         for strand in strands:
             pen.line(strand, paint, width)
     for i in range(spokes):
@@ -191,14 +191,14 @@ def _blast(pen, t):
 
 
 def _leaf_net(pen, t):
-    _web(pen, 58 - 7 * math.sin(TAU * t) ** 2, "#6fe83a", 8, 4, t * 0.6)
+    _web(pen, 54 - 7 * math.sin(TAU * t) ** 2, "#6fe83a", 8, 4, t * 0.6)
 
 
 def _frost_net(pen):
-    pen.dot(0, 0, 72, pen.radial((0, 0), 72, "#d8f8ff80", "#8fe0ff30", "#bff0ff70"))
-    for radius in (34, 54, 72):
+    pen.dot(0, 0, 72, pen.radial((0, 0), 72, "#d8f8ff40", "#8fe0ff08", "#bff0ff30"))
+    for radius in (44, 72):
         pen.line(star(0, 0, radius, radius * 0.8, 6), "#e8fcffc0", 1.4, closed=True)
-    _snowflake(pen, 72, 3.6)
+    _snowflake(pen, 68, 2.6)
 
 
 def _storm_net(pen, t):
