@@ -4,7 +4,7 @@ import math
 from .paint import SHARP, TAU, WHITE, animation, box, corners, darker, lighter, mix, oval, placed, polar, star, symmetric
 
 GOLD = "#ffc81f"
-FRAGMENTS = ("#3fd86a", "#2fa8ff", "#c45cff")
+FRAGMENTS = ("#c4d2e6", "#5fd84a", "#2fa8ff")  # as the grades are coloured in the submarine panel
 
 
 def coin(pen, t, radius=17):
