@@ -18,7 +18,7 @@ class Style(NamedTuple):
 # Each room has its own colours; within a room every level adds to the one before.
 ROOMS = (
     (range(0, 5), Style("#ff8a1c", "#e4ecf8", "#5fe8ff")),
-    (range(5, 11), Style("#22b85a", BRONZE, "#d8ff5a")),
+    (range(5, 11), Style("#1fb0f5", "#f5a850", "#d8ff5a")),
     (range(11, 16), Style("#8a46ec", GOLD, "#ff9af5")),
     (range(16, 22), Style("#e82c34", GOLD, "#ffe85a")),
 )

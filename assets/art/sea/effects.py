@@ -26,7 +26,7 @@ def _sunburst(pen):
 
 
 def _storm_disc(pen):
-    pen.dot(0, 0, 84, pen.radial((0, 0), 84, "#fff6b0c0", "#5fd0ff70", "#2f5cf090"))
+    pen.dot(0, 0, 84, pen.radial((0, 0), 84, "#3a1c9cc0", "#4a2cd0a0", "#2f5cf090"))
     pen.line(star(0, 0, 74, 50, 8), "#ffffff80", 1.5, closed=True)
     neon(pen, oval(0, 0, 84), "#4ad8ff", 2.4, closed=True)
     bolt = corners([(3, -13), (-7, 2), (-1, 2), (-3, 13), (7, -3), (1, -3)])

@@ -91,10 +91,10 @@ def _rocket(pen, t):
 
 
 def _ricochet(pen):
-    pen.glow(0, 0, 24, "#8aff4a")
+    pen.glow(0, 0, 20, "#b8f0ff")
     for i in range(4):
-        pen.solid(placed([(0, -6, SHARP), (12, -9), (21, 1, SHARP), (11, 0), (0, 6, SHARP)], degrees=90 * i), "#5fe83a")
-    pen.ball(0, 0, 6, "#fff06a")
+        pen.solid(placed([(0, -6, SHARP), (12, -9), (21, 1, SHARP), (11, 0), (0, 6, SHARP)], degrees=90 * i, scale=0.8), "#e8f4ff")
+    pen.ball(0, 0, 5.5, "#ff4ab8")
 
 
 def _laser(pen, t):
@@ -190,8 +190,8 @@ def _blast(pen, t):
                                         fade(ramp(FIRE, heat + 0.2), 0.9 - 0.6 * t)))
 
 
-def _leaf_net(pen, t):
-    _web(pen, 54 - 7 * math.sin(TAU * t) ** 2, "#6fe83a", 8, 4, t * 0.6)
+def _wheel_net(pen, t):
+    _web(pen, 54 - 7 * math.sin(TAU * t) ** 2, "#ff6ac8", 8, 4, t * 0.6)
 
 
 def _frost_net(pen):
@@ -249,5 +249,5 @@ def bake(art):
             ("Bullet_LinkCannon", 4, (84, 44), _beam, 40, 22), ("BulletFire", 4, (130, 190), _muzzle_flash),
             ("Bullet_Net_OpenLv05", 8, (88, 88), _blast), ("Bullet_NetOpenLv09", 4, (120, 120), _storm_net),
             ("Bullet_Open_HeiDong", 6, (160, 160), _vortex, 78), ("Bullet_NetOpenLv20", 8, (152, 152), _sun_net),
-            ("Bullet_NetYouNengWang", 6, (104, 104), _energy_net), ("Bullet_NetOpenLv08", 6, (130, 130), _leaf_net)):
+            ("Bullet_NetYouNengWang", 6, (104, 104), _energy_net), ("Bullet_NetOpenLv08", 6, (130, 130), _wheel_net)):
         animation(sheet, name, count, size, draw, *args)
