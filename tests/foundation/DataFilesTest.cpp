@@ -4,7 +4,6 @@
 #include <set>
 
 #include "Damage.h"
-#include "support/Sandbox.h"
 #include "foundation/Convertor.h"
 #include "foundation/DataMgr.h"
 #include "foundation/FileManager.h"
@@ -12,14 +11,11 @@
 #include "foundation/Global.h"
 #include "foundation/JniMgr.h"
 #include "foundation/SoundManager.h"
+#include "support/Sandbox.h"
 
 using namespace engine;
 
 namespace {
-
-constexpr std::uint32_t kKeys[] = {
-#include "foundation/RandomKey.inc"
-};
 
 constexpr const char* kConfig = "billingInfo.krel";
 constexpr const char* kResource = "teRes/data/resource.krel";
@@ -28,11 +24,6 @@ constexpr const char* kPath = "teRes/data/path.krel";
 constexpr const char* kFort = "teRes/data/fort.krel";
 constexpr const char* kBarrage = "teRes/data/barrageText.csv";
 constexpr const char* kRandName = "teRes/data/randName.csv";
-
-std::string scrambled(std::string text, char key = 7) {
-    for (char& c : text) c = static_cast<char>(c ^ kKeys[static_cast<int>(key)]);
-    return std::string{key, 0, 0, 0} + text;
-}
 
 std::string fishKinds() {
     std::string rows;
@@ -171,8 +162,11 @@ TEST_F(DataFiles, SellsTheItemsOfTheOperatorsPaymentChannel) {
         const char* provider;
         int item;
         int price;
-    } cases[] = {{"00000", "cm", 19, 100}, {"01000", "cu", 19, 100}, {"10100", "cu", 20, 300},
-                 {"10100", "ct", 21, 400}, {"", "cu", 19, 100}};
+    } cases[] = {{"00000", "cm", 19, 100},
+                 {"01000", "cu", 19, 100},
+                 {"10100", "cu", 20, 300},
+                 {"10100", "ct", 21, 400},
+                 {"", "cu", 19, 100}};
     for (const auto& [switches, provider, id, price] : cases) {
         edit(kConfig, "00000", switches);
         CGlobal::m_sConfigParams[0] = provider;
@@ -221,7 +215,7 @@ TEST_F(DataFiles, ADamagedFileIsEitherReadOrRefused) {
         for (int round = 0; round < 400; ++round) {
             put(name, damaged(text, random));
             const std::string fault = readAll();
-            
+
             if (!fault.empty()) {
                 ++refused;
                 continue;

@@ -65,6 +65,17 @@ class Game:
         self(f"tap {image}")
         self.seconds(settle)
 
+    def walk_to_lobby(self):
+        """From the launch through the title, taking the daily reward and declining the offers."""
+        self.press("btn_start.png", 2)
+        for button in ("ui_btn_get.png", "ui_exit_cancel02.png"):
+            if self.shows(button):
+                self.press(button, 2)
+
+    def walk_to_room(self):
+        self.walk_to_lobby()
+        self.press("gotoButton0.png", 3)
+
     def tap_node(self, node):
         x, y, w, h = node["box"]
         self(f"tap {x + w / 2} {y + h / 2}")
