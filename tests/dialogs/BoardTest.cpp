@@ -1,0 +1,170 @@
+#include "activities/ActCorona.h"
+#include "dialogs/DialogTest.h"
+#include "dialogs/ShopLayer.h"
+#include "foundation/AwardItem.h"
+#include "foundation/JavaEvent.h"
+#include "lobby/ClassicalMode.h"
+#include "play/Fort.h"
+#include "play/PlayerManager.h"
+#include "play/SceneManager.h"
+
+using namespace engine;
+using testing::Contains;
+using testing::IsEmpty;
+using testing::Not;
+
+namespace {
+
+constexpr int kAnywhere[] = {303, 304, 305,  306,  307,  311,  314,  316,  317,  318,  319,  320,  322,  323,
+                             327, 328, 331,  332,  340,  341,  342,  346,  347,  348,  355,  1000, 1006, 1016,
+                             1019, 1022, 1023, 1024, 1025, 1029};
+constexpr int kOnlyInRooms[] = {201, 209, 324, 334, 339, 343, 344, 345, 351, 352, 353, 354, 308, 309, 310, 349, 312};
+
+class BoardTest : public DialogTest {
+protected:
+    static bool inRoom() { return CSceneManager::getSingletonPtr()->m_bInGame; }
+
+    // Opens the board once for each of its buttons, and clears away what the button opened.
+    void pressEveryButton(int id, bool room) {
+        for (const Button which : {kOk, kCancel, kX}) {
+            SCOPED_TRACE(format("board %d, button %d", id, which));
+            if (room && !inRoom()) enterRoom();
+            player().diamond.setValue(20000);
+            open(id);
+            const Weak<CBoardDlg> opened = board();
+            ASSERT_TRUE(opened);
+            if (!button(which)->isVisible()) continue;
+
+            tap(button(which));
+            EXPECT_FALSE(opened);
+            EXPECT_TRUE(player().m_bPlayTouch);
+            runFor(1.5f);
+            hud().showBoardDlg(kDlgClose);
+            ClassicalMode::getSingletonPtr()->removeEdit();
+        }
+    }
+};
+
+struct Look {
+    const char* edition;
+    int payPromptMode;
+};
+
+class EveryBoardTest : public BoardTest, public testing::WithParamInterface<Look> {};
+
+TEST_P(EveryBoardTest, ClosesByEachButtonAndPlayGoesOn) {
+    setup.edition = GetParam().edition;
+    enterLobby();
+    CGlobal::getSingleton().m_nPayPromptMode = GetParam().payPromptMode;
+    for (const int id : kAnywhere) pressEveryButton(id, false);
+    for (const int id : kAnywhere) pressEveryButton(id, true);
+    for (const int id : kOnlyInRooms) pressEveryButton(id, true);
+    EXPECT_THAT(missingNames(), IsEmpty());
+
+    ASSERT_TRUE(inRoom());
+    const int before = coins();
+    touchDispatcher().began(0, {480, 400});
+    EXPECT_TRUE(runUntil([&] { return coins() < before; }, 5)) << "the cannon does not fire";
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, EveryBoardTest, testing::Values(Look{"teResEn", 0}, Look{"moRes", 3}),
+                         [](const auto& info) { return info.param.edition; });
+
+TEST_F(BoardTest, ThePayPromptModeLaysOutAnOffer) {
+    enterLobby();
+    struct Case {
+        int mode;
+        bool cancelShown, xShownAtOnce, xShownLater;
+        const char* okTitle;
+    };
+    for (const Case& expected : {Case{0, true, false, false, "ui_buymoney.png"},
+                                 Case{1, false, true, true, "ui_buymoney.png"},
+                                 Case{2, false, true, true, "ui_buymoney.png"},
+                                 Case{3, false, false, true, "ui_btn_get.png"}}) {
+        SCOPED_TRACE(expected.mode);
+        CGlobal::getSingleton().m_nPayPromptMode = expected.mode;
+        open(kDlgGoldOffer);
+        EXPECT_TRUE(shows(expected.okTitle));
+        EXPECT_EQ(button(kCancel)->isVisible(), expected.cancelShown);
+        EXPECT_EQ(button(kX)->opacity() == 255, expected.xShownAtOnce);
+        runFor(2);
+        EXPECT_EQ(button(kX)->opacity() == 255, expected.xShownLater);
+    }
+}
+
+TEST_F(BoardTest, TheWheelsPrizeIsPaidOnceHoweverItsBoardCloses) {
+    enterLobby();
+    CDataMgr::instance().m_stCoronaAwardInfo[0] = {.nItemID = kAwardDiamonds, .nItemNum = CEncryptValue<int>(50)};
+    const std::function<void()> waysOut[] = {
+        [] { press(kOk); },
+        [] { press(kX); },
+        [] { open(kDlgExitGame); },
+        [] { hud().showBoardDlg(kDlgClose); },
+    };
+    for (const auto& close : waysOut) {
+        const int before = diamonds();
+        CGlobal::getSingleton().m_bCoronaInputIdle = false;
+        open(kDlgWheelPrize);
+        close();
+        settle();
+        EXPECT_EQ(diamonds() - before, 50);
+        EXPECT_TRUE(CGlobal::getSingleton().m_bCoronaInputIdle);
+
+        CGlobal::getSingleton().m_bCoronaInputIdle = false;
+        open(kDlgWheelNoSpins);
+        close();
+        EXPECT_TRUE(CGlobal::getSingleton().m_bCoronaInputIdle);
+    }
+}
+
+TEST_F(BoardTest, OnTheExitPromptOkStaysAndCancelQuits) {
+    enterLobby();
+    open(kDlgExitGame);
+    tap("ui_exit_return.png");
+    EXPECT_THAT(java.events, Not(Contains(kEventExit)));
+    open(kDlgExitGame);
+    tap("ui_exit_cancel.png");
+    EXPECT_THAT(java.events, Contains(kEventExit));
+}
+
+TEST_F(BoardTest, ButtonsLeadOnAndPay) {
+    enterRoom();
+    open(kDlgRoomNeedsCoins);
+    press(kOk);
+    EXPECT_EQ(boardId(), kDlgGoldOffer);
+    press(kCancel);
+    EXPECT_TRUE(CShopLayer::find()->isVisible());
+    EXPECT_TRUE(CDataMgr::instance().m_bDialogOpen);
+
+    const int before = coins();
+    CGlobal::getSingleton().m_nVideoRewardKind = kVideoRedPacket;
+    for (const int id : {kDlgVideoReward, kDlgGoodComment}) {
+        for (const Button which : {kOk, kX}) {
+            open(id);
+            press(which);
+        }
+    }
+    EXPECT_EQ(coins() - before, 5000 + 10000);
+    EXPECT_FALSE(CDataMgr::instance().m_bDialogOpen);
+
+    open(kDlgNextRoom1);
+    press(kOk);
+    runFor(3);
+    EXPECT_TRUE(inRoom());
+    EXPECT_EQ(ClassicalMode::getSingletonPtr()->m_nCurMap, 1);
+}
+
+TEST_F(BoardTest, TheDoubleGunHelpTurnsTheDoubleGunOn) {
+    enterRoom();
+    open(kDlgDoubleGunTrial);
+    EXPECT_EQ(board(), nullptr);
+    pressBack();
+    ASSERT_TRUE(shows("doubleGun_help.png"));
+
+    tap("ui_queding.png");
+    EXPECT_FALSE(shows("doubleGun_help.png"));
+    EXPECT_TRUE(player().m_bDoubleGun);
+    EXPECT_EQ(player().DoubleGunHelp, 0);
+}
+
+}  // namespace
