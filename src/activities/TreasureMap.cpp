@@ -97,7 +97,7 @@ void CTreasureMap::createBoard() {
     addSprite(content, "TowerCurrTit.png").at(0, top - 80).z(20);
     m_pTitle = addSprite(content, "TreasureTitle_01.png").at(0, top - 68).z(20);
     m_pProgressLabel = addText(content, "", 32).color(kYellow).scale(0.8f).at(0, top - 98).z(20);
-    m_pFinishLine = addNode(content).at(0, top - 130).z(20);
+    m_pFinishLine = addNode(content).at(0, top - 138).z(20);
     m_pNotice = addSprite(content, "text_treasureNotice.png").at(0, -214).z(424);
     m_pFinger = addSprite(content, "icofinger.png").at(40, 0).scale(2).rotation(130).z(30).hidden();
     m_pFinger->run(forever(bob({0, -27.5f}, 0.25f)));

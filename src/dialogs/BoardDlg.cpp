@@ -49,8 +49,8 @@ bool isResult(int id) {
 }
 
 bool dimsTheScene(int id) {
-    return isNextRoom(id) || isAnyOf(id, kDlgTowerAward, kDlgTowerSkipWait, kDlgFragmentFused, kDlgSubNeedsFragment,
-                                     kDlgTowerRoomLimit);
+    return isNextRoom(id) ||
+           isAnyOf(id, kDlgTowerAward, kDlgTowerSkipWait, kDlgFragmentFused, kDlgSubNeedsFragment, kDlgTowerRoomLimit);
 }
 
 bool hasCancel(int id) {
@@ -149,7 +149,7 @@ void CBoardDlg::createBox() {
     m_boxSize = {2 * half.width, half.height};
 
     if (isNextRoom(m_nId)) {
-        addFinger(this).anchor(0.5f, 0).at(hasCancel(m_nId) ? 100 : 0, -half.height / 2).scale(1.2f).z(3);
+        addFinger(this).anchor(0.5f, 0).at(hasCancel(m_nId) ? 100 : 0, -half.height / 2 + 12).scale(1.2f).z(3);
     }
 }
 

@@ -5,7 +5,8 @@
 using namespace engine;
 
 Placed<CUIButton> addRectButton(Node* menu, std::string_view name, MenuItem::Handler handler) {
-    return add(menu, CUIButton::create(picture("ui_rectbtn.png"), picture("ui_rectbtn1.png"), name, std::move(handler)));
+    return add(menu,
+               CUIButton::create(picture("ui_rectbtn.png"), picture("ui_rectbtn1.png"), name, std::move(handler)));
 }
 
 Placed<CUIButton> addOkButton(Node* menu, std::string_view name, MenuItem::Handler handler) {
@@ -16,6 +17,12 @@ Placed<CUIButton> addOkButton(Node* menu, std::string_view name, MenuItem::Handl
 Placed<TextLabel> addMessage(Node* board, std::string_view text, float fontSize) {
     constexpr float kWidth = 400;
     return addText(board, text, fontSize).wrap(kWidth).color(kYellow).at(5, -10);
+}
+
+void addPrizeRow(Node* board, int amount, std::string_view icon, float y) {
+    addSprite(board, "ui_get.png").anchor(0, 0.5f).at(-170, y);
+    addNumber(board, amount, font::kScore).at(20, y + 9).fitWidth(165);
+    if (!icon.empty()) addSprite(board, icon).at(145, y + 4).fitWidth(75);
 }
 
 std::string withCurrency(std::string_view amount) {

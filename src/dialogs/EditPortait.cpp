@@ -27,7 +27,7 @@ constexpr int kMaxNameCharacters = 7;
 constexpr std::size_t kMaxNameBytes = 21;
 constexpr int kMaxPhoneDigits = 11;
 
-enum Field : int { kNameField, kLevelField, kAccountField, kPhoneField, kFieldCount };
+enum Field : int { kNameField, kLevelField, kAccountField, kPhoneField };
 
 // The fields stand in two columns and two rows, in fractions of the left half.
 Vec2 fieldPosition(const Node* panel, Field field) {
@@ -88,13 +88,13 @@ void EditPortait::createHeader(Node* panel) {
 }
 
 void EditPortait::createFields(Node* panel) {
-    const bool te = edition.isTeVi();
     const bool showPhone = gameConfig().isShowIphone;
     const auto& player = CDataMgr::player();
-    for (int field = 0; field < kFieldCount; ++field) {
-        const float x = te ? 0.28f * panel->width() + 350 * (field % 2) : 0.2f * panel->width() + 370 * (field % 2);
-        const float y = ((field < kAccountField ? 0.7f : 0.5f) - (te ? 0.05f : 0)) * panel->height();
-        addSprite(panel, format("portTit%d.png", field)).at(x, y).visible(field != kPhoneField || showPhone);
+    for (const Field field : {kNameField, kLevelField, kAccountField, kPhoneField}) {
+        addSprite(panel, format("portTit%d.png", field))
+            .anchor(1, 0.5f)
+            .at(fieldPosition(panel, field) - Vec2{kFieldSize.width / 2 + 6, 0})
+            .visible(field != kPhoneField || showPhone);
     }
 
     m_pNameBox = addEditBox(panel, kNameField, kMaxNameCharacters, player.m_strNickName);
@@ -120,8 +120,9 @@ void EditPortait::createButtons(Node* panel) {
     m_pSelectFrame = addSprite(panel, "protaitDialogOK.png").scale(te ? 0.9f : 1);
 
     if (gameConfig().isShowPaste) {
-        auto paste = addButton(menu, "OkButton.png", "", handler).tag(kPaste).scale(0.25f, 0.6f).at(0.97f * w, 0.5f * h);
-        addText(panel, localText("paste"), 30).at(paste->position()).fitWidth(paste->bounds().size.width - 8);
+        const Vec2 betweenRows = (fieldPosition(panel, kNameField) + fieldPosition(panel, kAccountField)) / 2;
+        auto paste = addButton(menu, "OkButton.png", "", handler).tag(kPaste).scale(0.5f).at(betweenRows + Vec2{65, 4});
+        addText(paste, localText("paste"), 30).centered().scale(1.2f).stroke(grey(40), 2).z(1);
     }
     addButton(menu, "OkButton.png", "OkTit.png", handler).tag(kConfirm).at(w, 0);
     addButton(menu, "X.png", "", handler).tag(kClose).at(te ? Vec2{1.8f * w, 0.8f * h} : Vec2{2 * w, 0.9f * h});

@@ -148,7 +148,7 @@ void CBoardDlg::createZBPackDialog(int id) {
 
     const bool english = edition.is(Edition::kTeResEn);
     const bool japanese = edition.is(Edition::kTeResRb);
-    const Vec2 priceAt = japanese ? Vec2{-145, top - 75} : Vec2{english ? -95 : -75, top - 73};
+    const Vec2 priceAt = japanese ? Vec2{-145, top - 75} : Vec2{english ? -88 : -75, top - 73};
     addPrice(this, *item, addSprite(this, "ScPackMoneyTit.png").at(0, top - 80), priceAt, {190, -115})
         .scale(japanese  ? 0.7f
                : english ? 0.9f
@@ -160,8 +160,8 @@ void CBoardDlg::createZBPackDialog(int id) {
     const int skillCards = addSkillCards(this, top, *item);
     if (skillCards == 0) return;
 
-    coins.at(-165, y - 10).scale(0.7f).rotation(-10);
-    diamonds.at(-90, y).scale(0.9f).rotation(5);
+    coins.at(-178, y - 10).scale(0.7f).rotation(-10);
+    diamonds.at(-84, y).scale(0.9f).rotation(5);
     if (skillCards == kSkillCount) plus.at(-15, y);
 }
 

@@ -65,15 +65,15 @@ void addServiceLine(Node* board, const char* key, const std::string& value, floa
 // The rows of a next-room text. Its second piece is the room's name, which ends the first row in red.
 void addRoomRows(Node* board, const std::string& text) {
     constexpr float kRowPitch = 39;
-    auto rows = addNode(board).at(-200, 25);
-    if (edition.isTeVi()) rows.at(-175, 25).scale(0.9f);
+    auto rows = addNode(board).at(-200, 45);
+    if (edition.isTeVi()) rows.at(-175, 45).scale(0.9f);
 
     const auto pieces = SmallTools::split(text, '|');
     float firstRowEnd = 0;
     for (int i = 0; i < std::ssize(pieces); ++i) {
         auto label = addText(rows, pieces[i], 30).anchor(0, 0).color(kYellow).at(0, -kRowPitch * std::max(i - 1, 0));
         if (i == 0) firstRowEnd = label->width();
-        if (i == 1) label.at(std::max(220.0f, firstRowEnd + 10), 0).color({255, 2, 0});
+        if (i == 1) label.at(std::max(220.0f, firstRowEnd + 10), 0).color({255, 2, 0}).stroke(kWhite, 2);
     }
 }
 
@@ -98,7 +98,7 @@ void CBoardDlg::createPromptTitle(int id) {
     } else if (id == kDlgGoodComment) {
         addTitle("CommentTit.png", 0, te ? 40 : 30).scale(te ? 0.9f : 1);
     } else if (isAnyOf(id, kDlgWheelPrize, kDlgTreasureConsolation, kDlgTreasureFinished) && (te || edition.isMo())) {
-        addTitle("text_gxhd.png", 0, te ? 100 : 10);
+        addTitle("text_gxhd.png", 0, 100);
     } else if (te) {
         addTitle("publicTit.png", 0, 50);
     } else {
@@ -130,7 +130,9 @@ void CBoardDlg::createPrompt(int id) {
             say(wheelPrizeText(), 35).at(0, -10);
             CUIManager::getSingletonPtr()->OpenFireWork(kFireworkCount);
             break;
-        case kDlgGoodComment: addSprite(this, "CommentContent.png").at(0, -10).scale(edition.isTeVi() ? 0.8f : 0.9f); break;
+        case kDlgGoodComment:
+            addSprite(this, "CommentContent.png").at(0, -10).scale(edition.isTeVi() ? 0.8f : 0.9f);
+            break;
         case kDlgPhoneAccepted:
             say(localText("CoronaMatter"), 25);
             addServiceLine(this, "Dui_Service", gameConfig().telephoneNum, -75);
@@ -138,7 +140,7 @@ void CBoardDlg::createPrompt(int id) {
             break;
         case kDlgTowerSkipWait:
             say(localText("TowerTimeWait"), 35).at(5, 30)->setAlign(Align::kLeft);
-            addText(this, localText("DemandTit"), 35).color(kRed).at(-80, -50);
+            addText(this, localText("DemandTit"), 35).color(kRed).stroke(kWhite, 2).at(-80, -50);
             addSprite(this, "DataIcon1.png").at(0, -50);
             addNumber(this, kTowerSkipPrice, font::kScore).at(80, -40);
             break;
@@ -148,7 +150,7 @@ void CBoardDlg::createPrompt(int id) {
             addLabel(this, format("x%d", data.m_nSubLuckNum), font::kScore).at(50, -40);
             break;
         case kDlgSubNeedsFragment:
-            addMessage(this, localText("SubUpLevelSuffDia"), 25).at(5, 30);
+            addMessage(this, localText("SubUpLevelSuffDia"), 25).at(5, 50);
             setSubFragSuff();
             break;
         case kDlgVideoReward: say(format(localText("VedioADMoney"), videoCoins()), 35); break;
@@ -183,7 +185,7 @@ void CBoardDlg::setSubFragSuff() {
     const bool starUp = level == clampedAt(kTopLevelOfStar, star - 1);
     const int fragment = starUp ? star : star - 1;
 
-    addText(this, localText("NeedFrag"), 25).color(kRed).at(-100, -30);
+    addText(this, localText("NeedFrag"), 25).color(kRed).stroke(kWhite, 2).at(-100, -30);
     addSprite(this, format("SubFrag%d.png", fragment)).at(10, -30);
     addLabel(this, "x1", font::kScore).anchor(0, 0.5f).at(55, -20);
     m_fragmentSource = fragment == 0 ? FragmentSource::kTower : FragmentSource::kNone;
@@ -211,8 +213,9 @@ void CBoardDlg::createShowReward(int id) {
     const int coupons = gift ? 0 : data.m_nTowerAwardCoupon;
     const auto line = [this](float belowTop) { return Vec2{-0.2f * m_boxSize.width, m_boxSize.height / 2 - belowTop}; };
 
-    addTitle(gift ? "DialogTit.png" : "text_gxhd.png", 0, !gift && edition.isMo() ? 10 : 120);
-    addRewardLine(this, "DataIcon0.png", gift ? data.m_nGiftGoldNum : data.m_nTowerAwardGold, line(coupons ? 100 : 120));
+    addTitle(gift ? "DialogTit.png" : "text_gxhd.png", 0, 110);
+    addRewardLine(this, "DataIcon0.png", gift ? data.m_nGiftGoldNum : data.m_nTowerAwardGold,
+                  line(coupons ? 100 : 120));
     addRewardLine(this, "DataIcon1.png", gift ? data.m_nGiftDiamondNum : data.m_nTowerAwardDiamond,
                   line(coupons ? 170 : 200));
     if (coupons) addRewardLine(this, "DataIcon2.png", coupons, line(230));

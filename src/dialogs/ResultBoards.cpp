@@ -107,7 +107,5 @@ void CBoardDlg::createFreeMoney() {
 }
 
 void CBoardDlg::createGetMoney(bool gold, int amount) {
-    addSprite(this, "ui_get.png").anchor(0, 0.5f).at(-170, 0);
-    addSprite(this, gold ? "money2.png" : "dimond2.png").scale(0.7f).anchor(1, 0.5f).at(180, 10);
-    addNumber(this, amount, font::kScore).at(0, 10);
+    addPrizeRow(this, amount, gold ? "money2.png" : "dimond2.png", 0);
 }

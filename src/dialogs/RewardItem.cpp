@@ -27,7 +27,7 @@ void CRewardItem::initItem(int day) {
         addNumber(card, amount, font::kSf001).scale(0.7f).at(mid + Vec2{15, y});
     };
     m_pCard = card;
-    addNumber(card, day + 1, font::kLoginNumber).scale(0.5f / kBaseScale).at(mid + Vec2{0, te ? 80 : 90});
+    addNumber(card, day + 1, font::kLoginNumber).scale(0.5f / kBaseScale).at(mid + Vec2{0, 80});
 
     const bool coinsOnly = !login::CallShow(day) && !login::DiamondShow(day);
     const Vec2 pictureAt = mid + Vec2{0, te ? 10 : 20};

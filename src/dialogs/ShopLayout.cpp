@@ -26,25 +26,27 @@ TabLook tabLook(CShopLayer::enList list) {
                                   {"button1.png", "button0.png", {-0.75f, 0.83f}},
                                   {"button1.png", "button0.png", {0.75f, 0.83f}}};
     constexpr TabLook kTeVi[] = {{"buttonGold.png", "buttonGold_0.png", {-0.77f, 0.89f}},
-                                 {"buttondDiamond.png", "buttondDiamond _0.png", {-0.52f, 0.88f}},
-                                 {"buttonGold.png", "buttonGold_0.png", {0.77f, 0.9f}}};
+                                 {"buttondDiamond.png", "buttondDiamond _0.png", {-0.51f, 0.89f}},
+                                 {"buttonGold.png", "buttonGold_0.png", {0.77f, 0.89f}}};
     constexpr TabLook kSu[] = {{"botton0.png", "botton1.png", {-0.77f, 0.84f}},
                                {"botton2.png", "botton3.png", {-0.5f, 0.84f}},
                                {"botton0.png", "botton1.png", {0.75f, 0.83f}}};
     return (edition.isTeVi() ? kTeVi : edition.is(Edition::kSuRes) ? kSu : kPlain)[list];
 }
 
+// A glow behind the pack tab.
 void addPackMarker(Node* panel) {
-    auto marker = addSprite(panel, "uishop_008.png").atFraction(0.75f, edition.isTeVi() ? 0.88f : 0.83f);
+    const Vec2 tab = tabLook(CShopLayer::kPackList).at;
+    auto marker = addSprite(panel, "uishop_008.png").at(panel->point(tab.x, tab.y) - Vec2{0, 30});
     marker.run(forever(pulse(1.05f, 1, 0.8f)));
-    addSprite(marker, "CallMinRing.png").centered().scale(0.17f).z(-1).run(spin(3, -360));
+    addSprite(marker, "CallMinRing.png").centered().scale(0.4f).z(-1).run(spin(3, -360));
 }
 
 void addOrnaments(const Halves& panel) {
     const float top = panel.size.height - 25;
-    auto leftCorner = addSprite(panel.left, "shopTit_Case.png").anchor(1, 0.5f).at(panel.size.width, top);
-    addSprite(panel.right, "shopTit_Case.png").anchor(0, 0.5f).at(0, top).flipX();
-    addSprite(leftCorner, "clock.png").atFraction(0, 0.5f);
+    auto leftCorner = addSprite(panel.left, "shopTit_Case.png").at(20, top);
+    addSprite(panel.right, "shopTit_Case.png").at(panel.size.width - 20, top).flipX();
+    addSprite(leftCorner, "clock.png").atFraction(0.8f, 0.8f).scale(0.7f).z(-1);
     addSprite(panel.right, "decoration.png").at(0.86f * panel.size.width, 60);
 }
 

@@ -22,12 +22,6 @@ std::string finishedText() {
     return format(localText("FinishTitle"), localText(format("map%d", map)));
 }
 
-void addPrizeRow(Node* board, int amount, const std::string& icon, float y) {
-    addSprite(board, "ui_get.png").anchor(0, 0.5f).at(-170, y);
-    addNumber(board, amount, font::kScore).at(-20, y + 10);
-    if (!icon.empty()) addSprite(board, icon).at(100, y);
-}
-
 }  // namespace
 
 void CBoardDlg::createConsolation() {
@@ -69,7 +63,9 @@ void CBoardDlg::createMapFinished() {
 
     say(finishedText(), 35).at(5, 20);
     addPrizeRow(this, coins, "gold_03.png", -70);
-    const auto rock = [](float degrees) { return forever(sequence(rotateBy(0.5f, degrees), rotateBy(0.5f, -degrees))); };
+    const auto rock = [](float degrees) {
+        return forever(sequence(rotateBy(0.5f, degrees), rotateBy(0.5f, -degrees)));
+    };
     addSprite(this, "bonus_zhibang.png").z(-1).anchor(1, 0).at(-180, 0).flipX().run(rock(-30));
     addSprite(this, "bonus_zhibang.png").z(-1).anchor(0, 0).at(180, 0).run(rock(30));
 }

@@ -82,7 +82,7 @@ void CUnlockBulletScorll::initUnlockUI(Node* parent, bool showFinger) {
     m_parts.emplace_back(back.right.scale(scale).z(z).tag(kRightHalf));
     m_parts.emplace_back(createButtons(parent, centre, scale).z(z));
 
-    m_pList = add(back.right, CUIScorllList::createScrollList(510, 190, 10, 20)).at(-255, m_bOnCannon ? 65 : 60);
+    m_pList = add(back.right, CUIScorllList::createScrollList(510, 190, 10, 20)).at(-255, 68);
     m_pList->setDelegate(this);
     m_pList->reloadData();
     if (showFinger) pointAtNextPurchase();
@@ -120,7 +120,9 @@ void CUnlockBulletScorll::createScrollItems(CUIScorllList* list) {
 
         const auto& look = kBulletKinds[type].onCard;
         const auto addBullet = [&] {
-            return addSprite(face, look.frame).scale(look.scale).atFraction(0.5f, type == kBulletRocket ? 0.35f : 0.5f);
+            return addSprite(face, look.frame)
+                .scale(look.scale)
+                .atFraction(0.5f, type == kBulletRocket ? 0.35f : 0.42f);
         };
         const int price = billing::bulletPrice(type);
         addSprite(face, format("bulletTit_0%d.png", type + 1)).atFraction(0.5f, 0.86f).scale(0.9f).color(kYellow).z(2);

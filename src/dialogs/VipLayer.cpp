@@ -37,25 +37,26 @@ Placed<Sprite> addBenefit(Node* card, const char* caption, const std::string& va
 // `card` is the right half of the level's card.
 void fillCard(Node* card, int level) {
     const bool te = edition.isTeVi();
-    const bool mo = edition.isMo();
-    addLevelBadge(card, level).atFraction(-0.1f, te ? 0.85f : 0.89f);
+    addLevelBadge(card, level).atFraction(-0.1f, 0.85f);
 
     auto bonus = addSprite(card, "UpgradeTit.png").scale(0.79f).atFraction(-0.35f, 0.65f);
-    addSprite(bonus, "DataIcon0.png").atFraction(1.2f, 0.4f);
-    addNumber(bonus, level * kLevelUpCoins, font::kYellowNumber).atFraction(mo ? 1.55f : 1.6f, 0.4f);
-    addSprite(bonus, "DataIcon1.png").atFraction(mo ? 1.9f : 2.1f, 0.4f);
-    addNumber(bonus, level * kLevelUpDiamonds, font::kYellowNumber).atFraction(mo ? 2.15f : 2.4f, 0.4f);
+    addSprite(bonus, "DataIcon0.png").atFraction(1.2f, 0.45f);
+    addNumber(bonus, level * kLevelUpCoins, font::kYellowNumber).atFraction(1.63f, 0.45f).fitWidth(125);
+    addSprite(bonus, "DataIcon1.png").atFraction(2.1f, 0.45f);
+    addNumber(bonus, level * kLevelUpDiamonds, font::kYellowNumber).atFraction(2.42f, 0.45f);
 
     if (level >= 2) addBenefit(card, "DailyTit1.png", format("X%d", level), 0.47f);
-    if (gameConfig().isTowerNum) addBenefit(card, "vip_TowerTaskFree.png", std::to_string(level + kBaseTowerTasks), 0.3f);
+    if (gameConfig().isTowerNum)
+        addBenefit(card, "vip_TowerTaskFree.png", std::to_string(level + kBaseTowerTasks), 0.3f);
 
     const int price = money::multiply(kThresholds[level - 1] / 100, gameConfig().rmbRate);
-    addText(card, localText("AddTop"), 35).color(kYellow).atFraction(-0.2f, te ? 0.13f : 0.08f);
-    if (te) {
-        addLabel(card, withCurrency(std::to_string(price)), font::kShopNumber).scale(1.2f).atFraction(0.25f, 0.15f);
-    } else {
-        addLabel(card, format("%dR", price), font::kScore).scale(1.2f).anchor(0, 0.5f).at(5, 0.12f * card->height());
-    }
+    auto caption = addText(card, localText("AddTop"), 35).color(kYellow).scale(0.8f).anchor(1, 0.5f);
+    caption.atFraction(0.1f, 0.13f);
+    addLabel(card, te ? withCurrency(std::to_string(price)) : format("%dR", price),
+             te ? font::kShopNumber : font::kScore)
+        .scale(te ? 1.2f : 0.9f)
+        .anchor(0, 0.5f)
+        .at(caption->position() + Vec2{12, 10});
 }
 
 }  // namespace
@@ -97,9 +98,9 @@ bool VipLayer::init() {
 void VipLayer::createHeader(Node* panel, const stVipProgress& progress) {
     const bool te = edition.isTeVi();
     const float h = panel->height();
-    addSprite(panel, "VipComTit.png").atFraction(0, te ? 0.9f : 0.86f).scale(te ? 0.6f : 1);
+    addSprite(panel, "VipComTit.png").atFraction(0, 0.9f).scale(0.6f);
 
-    auto toGo = addSprite(panel, "TopTit.png").atFraction(0, te ? 0.73f : 0.75f);
+    auto toGo = addSprite(panel, "TopTit.png").atFraction(0, 0.73f);
     const int missing = progress.missing / 100;
     if (edition.is(Edition::kTeResEn)) {
         addLabel(toGo, format("Y%d", missing), font::kShopNumber).at(15, 0.7f * toGo->height());
@@ -110,7 +111,7 @@ void VipLayer::createHeader(Node* panel, const stVipProgress& progress) {
     }
 
     auto bar = add(panel, ProgressTimer::create(picture("RadPar.png")));
-    bar.scale(te ? 1 : 1.1f, 1.1f).at(0, te ? 0.65f * h - 2 : 0.69f * h + 1);
+    bar.scale(1, 1.1f).at(0, 0.65f * h - 2);
     bar->setKind(ProgressTimer::Kind::kBar);
     bar->setMidpoint({0, 0.5f});
     bar->setChangeRate({1, 0});
@@ -123,7 +124,7 @@ Node* VipLayer::createVipContents(Node* panel) {
     const bool te = edition.isTeVi();
     const float height = 0.6f * panel->height();
     auto window = add(panel, make<ClipNode>()).at(-kCardWidth / 2, 32).z(100);
-    window->setClipRect({0, 0, 2 * panel->width() - (te ? 117 : 133), height - 5});
+    window->setClipRect({0, 0, kCardWidth, height - 5});
 
     auto strip = addNode(window);
     for (int i = 0; i < kLevelCount; ++i) {

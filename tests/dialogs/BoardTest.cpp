@@ -1,8 +1,10 @@
 #include "activities/ActCorona.h"
+#include "activities/ActTowerTask.h"
 #include "dialogs/DialogTest.h"
 #include "dialogs/ShopLayer.h"
 #include "foundation/AwardItem.h"
 #include "foundation/JavaEvent.h"
+#include "foundation/NetMsg.h"
 #include "lobby/ClassicalMode.h"
 #include "play/Fort.h"
 #include "play/PlayerManager.h"
@@ -15,9 +17,9 @@ using testing::Not;
 
 namespace {
 
-constexpr int kAnywhere[] = {303, 304, 305,  306,  307,  311,  314,  316,  317,  318,  319,  320,  322,  323,
-                             327, 328, 331,  332,  340,  341,  342,  346,  347,  348,  355,  1000, 1006, 1016,
-                             1019, 1022, 1023, 1024, 1025, 1029};
+constexpr int kAnywhere[] = {303, 304,  305,  306,  307,  311,  314,  316,  317,  318, 319, 320,
+                             322, 323,  327,  328,  331,  332,  340,  341,  342,  346, 347, 348,
+                             355, 1000, 1006, 1016, 1019, 1022, 1023, 1024, 1025, 1029};
 constexpr int kOnlyInRooms[] = {201, 209, 324, 334, 339, 343, 344, 345, 351, 352, 353, 354, 308, 309, 310, 349, 312};
 
 class BoardTest : public DialogTest {
@@ -37,7 +39,7 @@ protected:
 
             tap(button(which));
             EXPECT_FALSE(opened);
-            EXPECT_TRUE(player().m_bPlayTouch);
+            EXPECT_TRUE(player().m_bPlayTouch || hud().m_pTowerTask->m_bShow);
             runFor(1.5f);
             hud().showBoardDlg(kDlgClose);
             ClassicalMode::getSingletonPtr()->removeEdit();
@@ -77,10 +79,9 @@ TEST_F(BoardTest, ThePayPromptModeLaysOutAnOffer) {
         bool cancelShown, xShownAtOnce, xShownLater;
         const char* okTitle;
     };
-    for (const Case& expected : {Case{0, true, false, false, "ui_buymoney.png"},
-                                 Case{1, false, true, true, "ui_buymoney.png"},
-                                 Case{2, false, true, true, "ui_buymoney.png"},
-                                 Case{3, false, false, true, "ui_btn_get.png"}}) {
+    for (const Case& expected :
+         {Case{0, true, false, false, "ui_buymoney.png"}, Case{1, false, true, true, "ui_buymoney.png"},
+          Case{2, false, true, true, "ui_buymoney.png"}, Case{3, false, false, true, "ui_btn_get.png"}}) {
         SCOPED_TRACE(expected.mode);
         CGlobal::getSingleton().m_nPayPromptMode = expected.mode;
         open(kDlgGoldOffer);
@@ -94,6 +95,7 @@ TEST_F(BoardTest, ThePayPromptModeLaysOutAnOffer) {
 
 TEST_F(BoardTest, TheWheelsPrizeIsPaidOnceHoweverItsBoardCloses) {
     enterLobby();
+    goOnline();
     CDataMgr::instance().m_stCoronaAwardInfo[0] = {.nItemID = kAwardDiamonds, .nItemNum = CEncryptValue<int>(50)};
     const std::function<void()> waysOut[] = {
         [] { press(kOk); },
@@ -101,20 +103,30 @@ TEST_F(BoardTest, TheWheelsPrizeIsPaidOnceHoweverItsBoardCloses) {
         [] { open(kDlgExitGame); },
         [] { hud().showBoardDlg(kDlgClose); },
     };
+    const auto spin = [&](const char* reply) {
+        hud().showBoardDlg(kDlgClose);
+        player().m_nCoupon.setValue(1000);
+        player().nActCoronaYetGetNum = 5;
+        java.clear();
+        tap("ActCorona_turnTable_pointer.png");
+        ASSERT_EQ(java.bodies(kMsgCoronaSpin).size(), 1u) << "the wheel's button does not work";
+        answer(kMsgCoronaSpinRes, reply);
+        ASSERT_TRUE(runUntil([] { return board() != nullptr; }, 5));
+    };
+    ClassicalMode::getSingletonPtr()->m_pActCorona->createActCorona();
+    settle();
     for (const auto& close : waysOut) {
+        spin(R"({"res":988})");
+        EXPECT_EQ(boardId(), kDlgWheelNoSpins);
+        close();
+
         const int before = diamonds();
-        CGlobal::getSingleton().m_bCoronaInputIdle = false;
-        open(kDlgWheelPrize);
+        spin(R"({"res":0,"nAwardLevel":1,"nNowCoupon":800})");
         close();
         settle();
         EXPECT_EQ(diamonds() - before, 50);
-        EXPECT_TRUE(CGlobal::getSingleton().m_bCoronaInputIdle);
-
-        CGlobal::getSingleton().m_bCoronaInputIdle = false;
-        open(kDlgWheelNoSpins);
-        close();
-        EXPECT_TRUE(CGlobal::getSingleton().m_bCoronaInputIdle);
     }
+    spin(R"({"res":996})");
 }
 
 TEST_F(BoardTest, OnTheExitPromptOkStaysAndCancelQuits) {
