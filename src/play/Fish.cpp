@@ -85,7 +85,10 @@ void CFish::setFishType(enFishType kind) {
 }
 
 void CFish::resetFishInfo() {
-    if (isLineFish(m_nKind)) decorate(m_nOrigKind);
+    if (isLineFish(m_nKind)) {
+        decorate(m_nOrigKind);
+        setZ(kFishZ);
+    }
     m_nKind = m_nOrigKind;
     wear(m_nOrigKind);
 }

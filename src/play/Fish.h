@@ -38,6 +38,7 @@ enum enPathKind : int {
 /// kind, path and look as it goes. The fish manager owns it and calls its update.
 class CFish : public CBaseSprite {
 public:
+    static constexpr int kFishZ = -60;
     static constexpr int kAimMarkerTag = 999;
 
     enum enActionTag : int {

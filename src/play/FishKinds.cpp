@@ -28,7 +28,6 @@ const GoldTurn* findTurn(enFishType kind, enFishType GoldTurn::*side) {
 }
 
 constexpr int kBlastRadius = 250;
-constexpr int kLineFishZ = -59;
 
 /// One pass through an animation, stretched to last `seconds`.
 Action cycle(const std::string& name, float seconds) {
@@ -63,7 +62,7 @@ void CFish::setDecoration(const char* frame, float secondsPerTurn) {
 
 void CFish::createLineFish() {
     const enFishType kind = lineFishOfRoom(currentRoom());
-    setZ(kLineFishZ);
+    setZ(kFishZ + 1);
     setFishType(kind);
     decorate(kind);
 }

@@ -10,8 +10,8 @@ using namespace world;
 
 namespace {
 
-constexpr int kFishZ = -60;
-constexpr int kBonusFishZ = -61;
+constexpr int kFishZ = CFish::kFishZ;
+constexpr int kBonusFishZ = kFishZ - 1;
 constexpr int kNumberZ = -23;
 constexpr float kReleaseGap = 0.15f;  // seconds between two groups
 constexpr const char* kReleaseSchedule = "release";

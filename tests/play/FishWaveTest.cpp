@@ -15,16 +15,10 @@ int poolFishOut() {
     return static_cast<int>(fishes().currentList().size() - fishes().m_vecFish.size());
 }
 
-/// The nodes of the fish's layers, without the coins, whose pool grows with the largest burst.
-int fishNodeCount() {
-    const std::function<int(const Node*)> count = [&](const Node* node) {
-        int sum = node->imageName().starts_with("Money_01") ? 0 : 1;
-        for (const Node* child : node->children()) sum += count(child);
-        return sum;
-    };
-    const CGlobal& shared = global();
-    return count(shared.m_pFishBatch) + count(shared.m_pNetBatch) + count(shared.m_pFishUnderNode) +
-           count(shared.m_pFishNumberNode) + count(shared.m_pFishTopNode) + count(shared.m_pNetOverNode);
+/// The nodes alive, without the pools that grow on demand: the coins and the link beam's glow.
+int nodesBesidePools() {
+    const auto isPooled = [](const Node* node) { return node->imageName().starts_with("Money_01") || node->imageName().starts_with("Bullet_LinkCannon"); };
+    return Node::liveCount() - static_cast<int>(std::ranges::count_if(global().m_pNetBatch->children(), isPooled));
 }
 
 TEST(FishShapes, CirclesTurnClockwiseTruncateAndTouchAsBoxes) {
@@ -48,13 +42,19 @@ TEST(FishShapes, CirclesTurnClockwiseTruncateAndTouchAsBoxes) {
 }
 
 TEST_F(FishWave, TwoWholeWavesUnderFireLeaveNoNodeBehind) {
-    enterEmptyRoom(1);
+    enterEmptyRoom(3);
     CDataMgr::instance().setPlayerMoney(kSeatPlayer, 50000000);
-    runFor(10);
-    const int layerNodes = fishNodeCount();
-    fishes().ReappearsFish();
+    const auto nodesInLobby = [] {
+        level().UiToInterface(true);
+        runFor(15);
+        return nodesBesidePools();
+    };
+    // What the HUD builds once is there after a second visit.
+    nodesInLobby();
+    enterRoom(3);
+    const int nodes = nodesInLobby();
+    enterRoom(3);
 
-    std::vector<int> liveNodes;
     for (int wave = 0; wave < 2; ++wave) {
         std::vector<enFishMgrState> states;
         int ringFish = 0;
@@ -74,9 +74,7 @@ TEST_F(FishWave, TwoWholeWavesUnderFireLeaveNoNodeBehind) {
         EXPECT_GT(tideFish, 20u);
     }
 
-    level().UiToInterface(true);
-    runFor(15);
-    EXPECT_EQ(fishNodeCount(), layerNodes);
+    EXPECT_EQ(nodesInLobby(), nodes);
     EXPECT_EQ(fishes().FishInScreenNum(), 0);
 }
 
@@ -173,12 +171,13 @@ TEST_F(FishWave, TheBossAttacksAndSwimsOnOrComesBackCalmWhenKilledMeanwhile) {
 
 TEST_F(FishWave, AimPrefersTheCallTicketFishAndItsShotsPassTheRest) {
     enterEmptyRoom();
-    addFish(kFishLv07);
-    addFish(kFishGoldenLv12);
-    CFish* ticket = addFish(kFishCallTicket);
+    const Vec2 far{480, 600};
+    addFish(kFishLv07, far);
+    addFish(kFishGoldenLv12, far);
+    CFish* ticket = addFish(kFishCallTicket, far);
     CFish* inTheWay = addFish(kFishLv10, {480, 150});
     player().m_bSkilling[kSkillAim] = player().m_bAimLock = true;
-    fishes().collisionWithFinger({480, 320}, kSeatPlayer, false);
+    fishes().collisionWithFinger(far, kSeatPlayer, false);
     EXPECT_EQ(fishes().m_pAimFish[kSeatPlayer], ticket);
     EXPECT_TRUE(runUntil([&] { return ticket->hasAction(CFish::kActHitTint); }, 3));
     EXPECT_FALSE(inTheWay->hasAction(CFish::kActHitTint));
