@@ -15,9 +15,9 @@ int poolFishOut() {
     return static_cast<int>(fishes().currentList().size() - fishes().m_vecFish.size());
 }
 
-/// The nodes alive, without the pools that grow on demand: the coins and the link beam's glow.
+/// The nodes alive, without the idle sprites of the pools that grow on demand: coins and the link beam's glow.
 int nodesBesidePools() {
-    const auto isPooled = [](const Node* node) { return node->imageName().starts_with("Money_01") || node->imageName().starts_with("Bullet_LinkCannon"); };
+    const auto isPooled = [](const Node* node) { return typeid(*node) == typeid(Sprite) && !node->isVisible(); };
     return Node::liveCount() - static_cast<int>(std::ranges::count_if(global().m_pNetBatch->children(), isPooled));
 }
 
@@ -32,7 +32,8 @@ TEST(FishShapes, CirclesTurnClockwiseTruncateAndTouchAsBoxes) {
     EXPECT_FALSE(a->collisionWithPos({96.1f, 0}));
 
     b->m_vecLocalCircle = {ColCircle({}, 12)};
-    for (const auto& [offset, k, touches] : {std::tuple{15.9f, 1, true}, {16.1f, 1, false}, {21.9f, 2, true}, {22.1f, 2, false}}) {
+    for (const auto& [offset, k, touches] :
+         {std::tuple{15.9f, 1, true}, {16.1f, 1, false}, {21.9f, 2, true}, {22.1f, 2, false}}) {
         b->setPosition(90 + offset, offset);
         b->updateCircle();
         EXPECT_EQ(a->collisionWithSprite(b, k), touches) << offset;
@@ -60,15 +61,18 @@ TEST_F(FishWave, TwoWholeWavesUnderFireLeaveNoNodeBehind) {
         int ringFish = 0;
         bool boss = false;
         std::size_t tideFish = 0;
-        ASSERT_TRUE(runUntil([&] {
-            level().m_bFiring = true;
-            if (states.empty() || states.back() != fishes().m_eState) states.push_back(fishes().m_eState);
-            if (fishes().m_eState == kWavePlaying) ringFish = std::max(ringFish, poolFishOut());
-            boss = boss || fishes().m_pBossFish->m_bBossOnStage;
-            tideFish = std::max(tideFish, fishes().m_vecQueueFish.size());
-            return states.size() > 1 && states.back() == kWaveReleasing;
-        }, 900));
-        EXPECT_THAT(states, ElementsAre(kWaveReleasing, kWavePlaying, kWaveLeaving, kWaveTideRequested, kWaveTide, kWaveReleasing));
+        ASSERT_TRUE(runUntil(
+            [&] {
+                level().m_bFiring = true;
+                if (states.empty() || states.back() != fishes().m_eState) states.push_back(fishes().m_eState);
+                if (fishes().m_eState == kWavePlaying) ringFish = std::max(ringFish, poolFishOut());
+                boss = boss || fishes().m_pBossFish->m_bBossOnStage;
+                tideFish = std::max(tideFish, fishes().m_vecQueueFish.size());
+                return states.size() > 1 && states.back() == kWaveReleasing;
+            },
+            900));
+        EXPECT_THAT(states, ElementsAre(kWaveReleasing, kWavePlaying, kWaveLeaving, kWaveTideRequested, kWaveTide,
+                                        kWaveReleasing));
         EXPECT_GT(ringFish, 48);
         EXPECT_TRUE(boss);
         EXPECT_GT(tideFish, 20u);
@@ -116,11 +120,14 @@ TEST_F(FishWave, EveryTideEndsAndLeavingInTheMiddleSpoilsNothing) {
         ASSERT_TRUE(startTide());
         int lineFish = 0;
         int onScreen = 0;
-        ASSERT_TRUE(runUntil([&] {
-            lineFish = std::max<int>(lineFish, std::ranges::count(fishes().m_vecQueueFish, kFishLineLow, &CFish::m_nKind));
-            onScreen = std::max(onScreen, fishes().FishInScreenNum());
-            return fishes().m_eState != kWaveTide;
-        }, 300));
+        ASSERT_TRUE(runUntil(
+            [&] {
+                lineFish =
+                    std::max<int>(lineFish, std::ranges::count(fishes().m_vecQueueFish, kFishLineLow, &CFish::m_nKind));
+                onScreen = std::max(onScreen, fishes().FishInScreenNum());
+                return fishes().m_eState != kWaveTide;
+            },
+            300));
         EXPECT_EQ(lineFish, 1);
         EXPECT_GT(onScreen, 10);
         fishes().unUpdateLoadFish();
