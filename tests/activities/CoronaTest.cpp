@@ -1,0 +1,182 @@
+#include <set>
+
+#include "activities/ActCorona.h"
+#include "activities/CoronaDraw.h"
+#include "activities/LobbyActivityTest.h"
+#include "dialogs/BoardDlgId.h"
+#include "foundation/Ui.h"
+#include "hud/UIManager.h"
+
+using namespace engine;
+using testing::Contains;
+using testing::ElementsAre;
+
+namespace {
+
+auto& prizes() { return CDataMgr::instance().m_stCoronaAwardInfo; }
+
+void weigh(const std::map<int, int>& weights) {
+    for (int prize = 1; prize <= std::ssize(prizes()); ++prize) {
+        prizes()[prize - 1].nAwardRandom = weights.contains(prize) ? weights.at(prize) : 0;
+    }
+}
+
+std::set<int> outcomes(const std::function<int()>& draw) {
+    std::set<int> seen;
+    for (int i = 0; i < 500; ++i) seen.insert(draw());
+    return seen;
+}
+
+}  // namespace
+
+TEST(CoronaDraw, RollsFallIntoTheBandsOfTheWeights) {
+    weigh({{1, 10}, {5, 20}, {12, 30}});
+    const std::pair<int, std::optional<int>> cases[] = {{1, 1}, {10, 1}, {11, 5}, {30, 5}, {31, 12}, {60, 12}, {61, {}}};
+    for (const auto& [roll, prize] : cases) EXPECT_EQ(corona::prizeForRoll(roll), prize) << roll;
+}
+
+TEST(CoronaDraw, AlwaysEndsAndNeverOnAGrandPrize) {
+    const std::set<int> everyMinorPrize{5, 6, 7, 8, 9, 10, 11, 12};
+    weigh({{7, 50000}});
+    EXPECT_THAT(outcomes([] { return corona::drawMinorPrize(9); }), ElementsAre(7, 9));
+    weigh({{1, 90000}, {7, 10000}});
+    EXPECT_THAT(outcomes([] { return corona::prizeForAnswer(0); }), ElementsAre(7));
+    EXPECT_EQ(outcomes([] { return corona::prizeForAnswer(13); }), everyMinorPrize);
+    weigh({});
+    EXPECT_EQ(outcomes([] { return corona::drawMinorPrize(1); }), everyMinorPrize);
+    weigh({{2, 100000}, {7, 500}});
+    EXPECT_EQ(outcomes([] { return corona::drawMinorPrize(1); }), everyMinorPrize);
+}
+
+class Wheel : public LobbyActivityTest {
+protected:
+    void SetUp() override {
+        LobbyActivityTest::SetUp();
+        for (int i = 0; auto& prize : prizes()) prize.nItemNum.setValue(1000 * ++i);
+        player().m_nCoupon.setValue(200);
+        player().nActCoronaYetGetNum = 5;
+        player().coin.setValue(0);
+    }
+
+    static void open() { tap("ui_button1.png"); }
+    static void spin() { tap("ActCorona_btnTit.png"); }
+    void serverDraws(int prize) {
+        answer(kMsgCoronaSpinRes, format(R"({"res":0,"nAwardLevel":%d,"nNowCoupon":200})", prize));
+    }
+    static void takePrize() {
+        runFor(3);
+        tap("ui_click_get.png");
+    }
+    int requests() const { return std::ssize(java.bodies(kMsgCoronaSpin)); }
+};
+
+TEST_F(Wheel, LandsOnTheServersPrizeAndPaysItOnConfirmation) {
+    open();
+    int won = 0;
+    for (const auto& [prize, degrees] : {std::pair{11, 330}, {5, 60}, {5, 60}}) {
+        spin();
+        spin();
+        serverDraws(prize);
+        runFor(3);
+        EXPECT_NEAR(std::fmod(findShown("ActCorona_turnTable.png")->rotation(), 360), degrees, 0.1);
+        EXPECT_EQ(coins(), won);
+        takePrize();
+        EXPECT_EQ(coins(), won += 1000 * prize);
+    }
+    EXPECT_THAT(java.bodies(kMsgCoronaSpin), testing::Each(R"({"A1":"116"})"));
+    EXPECT_EQ(requests(), 3);
+}
+
+TEST_F(Wheel, RefusesWithoutCouponsOrSpins) {
+    open();
+    for (const auto& [coupons, spins, text] :
+         {std::tuple{199, 1, "ActCorona_BoardDlg"}, {200, 0, "ActCorona_BoardDlg01"}}) {
+        player().m_nCoupon.setValue(coupons);
+        player().nActCoronaYetGetNum = spins;
+        spin();
+        runFor(1);
+        EXPECT_THAT(shownTexts(), Contains(localText(text)));
+        tap("ui_queding.png");
+    }
+    EXPECT_EQ(requests(), 0);
+}
+
+TEST_F(Wheel, WorksAgainAfterAnyAnswerThatBringsNoPrize) {
+    open();
+    for (int sent = 0; const int code : {985, 12345, int{kResNotEnoughCoupons}, 985}) {
+        spin();
+        EXPECT_EQ(requests(), ++sent) << code;
+        answer(kMsgCoronaSpinRes, format(R"({"res":%d})", code));
+        closeMessageBox();
+        CUIManager::getSingletonPtr()->showBoardDlg(kDlgClose);
+        step();
+        EXPECT_EQ(findShown("ActCorona_turnTable.png")->actionCount(), 0) << code;
+    }
+}
+
+TEST_F(Wheel, PaysOnceWheneverItIsClosed) {
+    int won = 0;
+    for (const float closedAfter : {-1.0f, 0.5f, 3.0f}) {
+        open();
+        spin();
+        if (closedAfter < 0) lobby().m_pActCorona->closeInputBox();
+        serverDraws(6);
+        runFor(std::max(closedAfter, 0.0f));
+        lobby().m_pActCorona->closeInputBox();
+        runFor(3);
+        if (boardIsOpen()) takePrize();
+        EXPECT_EQ(coins(), won += 6000) << closedAfter;
+    }
+}
+
+TEST_F(Wheel, AnnouncesAPrizeAgainWhosePromptWasPushedAside) {
+    open();
+    spin();
+    serverDraws(6);
+    runFor(3);
+    pressBack();
+    CUIManager::getSingletonPtr()->showBoardDlg(kDlgClose);
+    tap(Vec2(20, 20));
+    takePrize();
+    EXPECT_EQ(coins(), 6000);
+}
+
+TEST_F(Wheel, APrizeThatIsSentAsksForAPhoneNumber) {
+    prizes()[0].nItemID = 6;
+    open();
+    spin();
+    serverDraws(1);
+    takePrize();
+    runFor(1);
+    EXPECT_FALSE(CGlobal::getSingleton().m_bTurntableOpen);
+    EXPECT_FALSE(CGlobal::getSingleton().m_bCoronaInputIdle);
+    EXPECT_THAT(shownTexts(), Contains(localText("PhoneEdit")));
+}
+
+TEST_F(Wheel, ExchangeScrollsToAnyItemAndChecksBalanceThenPhone) {
+    CDataMgr& data = CDataMgr::instance();
+    for (int id = 1; id <= 5; ++id) data.m_vecExchangeInfo.push_back({id, 99, format("item %d", id), 100 * id, 0});
+    data.m_nExchangeNum = 5;
+    const auto exchangeLastItem = [&](int phoneMoney, const char* phone) {
+        CUIManager::getSingletonPtr()->showBoardDlg(kDlgClose);
+        player().nPhoneMoney = phoneMoney;
+        player().PlayPhone = phone;
+        open();
+        tap("ui_btn_exchange.png");
+        for (int i = 0; i < 4; ++i) {
+            tap("arrow.png");
+            runFor(0.5f);
+        }
+        tap(allShown("CallPicture0.png").back());
+        tap("ui_btn_exchange.png");
+        runFor(1);
+    };
+    exchangeLastItem(499, "12345");
+    EXPECT_THAT(shownTexts(), Contains(localText("CallRemind1")));
+    exchangeLastItem(500, "1234");
+    EXPECT_THAT(shownTexts(), Contains(localText("PhoneEdit")));
+    exchangeLastItem(500, "12345");
+    tap("ui_queding.png");
+    EXPECT_EQ(data.m_nExchangeSel, 4);
+    EXPECT_EQ(java.bodies(kMsgExchange).size(), 1u);
+}
