@@ -133,11 +133,6 @@ void ActCorona::callFuncCorona() {
     CUIManager::getSingletonPtr()->showBoardDlg(kDlgWheelPrize);
 }
 
-void ActCorona::touchEvent() {
-    // A touch gets here only when the prize's prompt is gone: another one has taken its place unconfirmed.
-    if (m_spin == Spin::kAnnounced) callFuncCorona();
-}
-
 void ActCorona::getCoronaPrize() {
     if (m_spin != Spin::kAnnounced) return;
     const bool paid = payPrize();

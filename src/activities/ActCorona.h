@@ -30,8 +30,6 @@ public:
     void getCoronaPrize();
     void CheckPhoneNum();
 
-    void touchEvent() override;
-
     int m_nPrizeIndex = 1;  // 1 to 12, the prize the wheel lands on
 
 private:

@@ -78,7 +78,7 @@ TEST_F(Wheel, LandsOnTheServersPrizeAndPaysItOnConfirmation) {
         spin();
         serverDraws(prize);
         runFor(3);
-        EXPECT_NEAR(std::fmod(findShown("ActCorona_turnTable.png")->rotation(), 360), degrees, 0.1);
+        EXPECT_NEAR(std::fmod(nodeShowing("ActCorona_turnTable.png")->rotation(), 360), degrees, 0.1);
         EXPECT_EQ(coins(), won);
         takePrize();
         EXPECT_EQ(coins(), won += 1000 * prize);
@@ -110,7 +110,7 @@ TEST_F(Wheel, WorksAgainAfterAnyAnswerThatBringsNoPrize) {
         closeMessageBox();
         CUIManager::getSingletonPtr()->showBoardDlg(kDlgClose);
         step();
-        EXPECT_EQ(findShown("ActCorona_turnTable.png")->actionCount(), 0) << code;
+        EXPECT_EQ(nodeShowing("ActCorona_turnTable.png")->actionCount(), 0) << code;
     }
 }
 
@@ -129,16 +129,17 @@ TEST_F(Wheel, PaysOnceWheneverItIsClosed) {
     }
 }
 
-TEST_F(Wheel, AnnouncesAPrizeAgainWhosePromptWasPushedAside) {
+TEST_F(Wheel, PaysAPrizeWhosePromptIsPushedAside) {
     open();
     spin();
     serverDraws(6);
     runFor(3);
     pressBack();
     CUIManager::getSingletonPtr()->showBoardDlg(kDlgClose);
-    tap(Vec2(20, 20));
-    takePrize();
+    step();
     EXPECT_EQ(coins(), 6000);
+    spin();
+    EXPECT_EQ(requests(), 2);
 }
 
 TEST_F(Wheel, APrizeThatIsSentAsksForAPhoneNumber) {

@@ -61,7 +61,7 @@ TEST_F(RankBoard, ARefreshLocksItsTabForTwoMinutesAndALateListDoesNotReopenTheBo
     tap("ui_button2.png");
     sendList(kMsgCouponRankRes, 2);
     java.clear();
-    const Vec2 refresh = findShown("ui_RefreshTit.png")->worldBounds().center();
+    const Vec2 refresh = nodeShowing("ui_RefreshTit.png")->worldBounds().center();
     tap(refresh);
     runFor(60.5f);
     tap(refresh);

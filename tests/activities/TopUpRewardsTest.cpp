@@ -79,7 +79,7 @@ TEST_F(TopUpRewards, ATopUpTierIsAskedForOnceAndPaidByTheAnswer) {
 
 TEST_F(TopUpRewards, ARebateIsPaidOnceAndItsBadgeFollowsWhatIsLeft) {
     const auto badged = [] {
-        const Node* button = findShown("ui_rebate.png")->parent();
+        const Node* button = nodeShowing("ui_rebate.png")->parent();
         return std::ranges::any_of(allShown("ui_one.png"), [&](Node* badge) { return badge->isInside(button); });
     };
     player().nActDiamond = 1500;

@@ -18,7 +18,7 @@ bool inRoom() { return CSceneManager::getSingletonPtr()->m_bInGame; }
 
 void swipe(float travel) { drag(kFrontCard, kFrontCard + Vec2(travel, 0), 2); }
 
-float cardX(int room) { return findShown(format("bg/Background_00%d_mini.png", room))->x(); }
+float cardX(int room) { return nodeShowing(format("bg/Background_00%d_mini.png", room))->x(); }
 
 }  // namespace
 

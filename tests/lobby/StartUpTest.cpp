@@ -20,7 +20,7 @@ TEST_F(StartUp, LoadingWaitsWithAFullBarForTheServersFirstAnswer) {
     runFor(20);
     ASSERT_TRUE(CGlobal::getSingleton().m_bLoading);
     EXPECT_THAT(java.bodies(kMsgLogin), testing::ElementsAre(R"({"A1":0})"));
-    EXPECT_EQ(findShown("loading.png")->width(), frames().get("loading.png")->rect.size.width);
+    EXPECT_EQ(nodeShowing("loading.png")->width(), frames().get("loading.png")->rect.size.width);
 
     answer(kMsgLoginRes, R"({"res":999})");
     step();
@@ -62,13 +62,13 @@ protected:
 TEST_F(SideMenu, EndsInItsPlaceHoweverItsSlidesAreInterrupted) {
     enterLobby();
     open();
-    const Rect shownAt = findShown("MenuBtn_Play.png")->worldBounds();
+    const Rect shownAt = nodeShowing("MenuBtn_Play.png")->worldBounds();
     for (const bool show : {true, false, false, true, false, true}) {
         menu().show(show);
         step(5);
     }
     runFor(0.5f);
-    EXPECT_EQ(findShown("MenuBtn_Play.png")->worldBounds(), shownAt);
+    EXPECT_EQ(nodeShowing("MenuBtn_Play.png")->worldBounds(), shownAt);
 
     tap("MenuBtn_Play.png");
     runFor(0.5f);
