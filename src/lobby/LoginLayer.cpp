@@ -70,7 +70,7 @@ void CLoginLayer::initLoginUI() {
         .run(forever(sequence(fadeTo(1, 50), fadeTo(1, 180))));
     addHintLabel(m_pControls);
     if (const std::string& notice = gameConfig().copyright; !notice.empty()) {
-        addText(m_pControls, notice, 16).wrap(0, Align::kLeft).anchor(0, 0).at(0.01f * w, 35 * r).scale(r);
+        addSmallPrint(m_pControls, notice, 16).wrap(0, Align::kLeft).anchor(0, 0).at(0.01f * w, 35 * r).scale(r);
     }
 }
 

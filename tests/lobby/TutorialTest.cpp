@@ -1,0 +1,32 @@
+#include "foundation/Global.h"
+#include "hud/UIManager.h"
+#include "lobby/ClassicalMode.h"
+#include "support/GameTest.h"
+
+using namespace engine;
+
+using Tutorial = GameTest;
+
+TEST_F(Tutorial, SwallowsOtherTouchesAndIgnoresASecondStep) {
+    enterRoom();
+    ClassicalMode::getSingletonPtr()->createBlackLoad(kTeachFreeze);
+    ClassicalMode::getSingletonPtr()->createBlackLoad(kTeachSubmarine);
+    EXPECT_EQ(CDataMgr::instance().m_nEduNext, kTeachFreeze);
+
+    const int coins = player().coin.value();
+    drag({480, 400}, {500, 400}, 60);
+    pressBack();
+    EXPECT_EQ(player().coin.value(), coins);
+    EXPECT_EQ(CGlobal::screen(kTagBoardDlg), nullptr);
+    EXPECT_NE(CGlobal::screen(kTagTutorial), nullptr);
+}
+
+TEST_F(Tutorial, ARedPacketThatItPushesAsideIsReadyAgainAtOnce) {
+    enterRoom();
+    goOnline();
+    CUIManager::getSingletonPtr()->redPacket();
+    step();
+    ClassicalMode::getSingletonPtr()->createBlackLoad(kTeachAim);
+    EXPECT_EQ(CGlobal::screen(kTagRedPacket), nullptr);
+    EXPECT_FALSE(player().bisRand);
+}
