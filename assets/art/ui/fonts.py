@@ -20,20 +20,21 @@ class Font(NamedTuple):
     stand_ins: dict = {}  # characters that show another text, or an icon
 
 
+PADDING = {"*": "", "\n": ""}  # fills out a payout of two amounts, which is shown on one line
+
 FONTS = {
     "addmoney_font": Font(14, 22, 0, LEMON),
     "buleTimeNum": Font(16, 24, 0, AQUA._replace(line="#06224f")),
     "bulletPower": Font(20, 28, 6, GREEN._replace(light="#f4ffd0", mid="#b4f54a", dark="#6fd42c")),
     "diamondFontNum": Font(22, 30, 10, WHITE, NUMBERS, PRICES),
-    # Its lines are set five apart, and "*" only pads them.
-    "double_number": Font(30, 7, 0, ORANGE._replace(light="#fff0a0"), NUMBERS, {"*": ""}),
+    "double_number": Font(30, 7, 0, ORANGE._replace(light="#fff0a0"), NUMBERS, PADDING),
     "f001": Font(32, 44, 10, LEMON),
     "font_grade": Font(23, 32, 11, WHITE),
     "fortscore_font": Font(13, 20, 0, WHITE),
     "goldfontNum": Font(24, 32, 0, LEMON),
     "login_number": Font(22, 32, 0, WHITE, "", {str(day): f"Day {day}" for day in range(10)}),
     "money_number": Font(34, 48, 14, GOLD),
-    "money_number_vip": Font(42, 56, 6, GOLD),
+    "money_number_vip": Font(42, 56, 6, GOLD, NUMBERS, PADDING),
     "score_font": Font(23, 32, 9, LEMON, NUMBERS, {"D": icons.diamond, "R": "$", **PRICES}),
     "sf001": Font(22, 30, 12, WHITE),
     "sf003": Font(18, 24, 18, AQUA),
