@@ -48,8 +48,15 @@ void chargeForPost(const std::string& text) {
 
 }  // namespace
 
+bool BarrageLayer::touchBegan(const Touch& touch) {
+    // A touch on the panel must not fire the cannon or press a button under it.
+    const bool onPanel = m_pLeftHalf && (m_pLeftHalf->hits(touch.location) || m_pRightHalf->hits(touch.location));
+    return (onPanel || m_pLesson) && CNoTouchLayer::touchBegan(touch);
+}
+
 void BarrageLayer::creatInputBox() {
     if (m_pLeftHalf) return;
+    addTouchDispatcher();
     const float r = ratio();
     const Halves halves = addHalves(this, "ui_barr_bg.png", speakerPosition());
     const Action open = sequence(together(scaleTo(0.3f, 1.2f * r), moveTo(0.3f, windowPoint(0.5f, 0, {0, 90}))),
@@ -76,10 +83,10 @@ void BarrageLayer::addInputField() {
     Node* half = m_pLeftHalf;
     m_pEditBox = add(half, EditBox::create({1.4f * half->width(), 36}, "ui_barr_inBg.png")).atFraction(0.75f, 0.7f).z(10);
     m_pEditBox->setMaxLength(kMostCharacters);
-    addSprite(half, "ui_barr_hint.png").atFraction(1, 0.35f);
+    addSprite(half, "ui_barr_hint.png").atFraction(1, 0.4f);
 
     if (!level().isActivityType(kActivityBarrage) || !CGlobal::getSingleton().m_bOnline) return;
-    addText(half, localText("ActBarrageTxt1"), 20).color(kYellow).atFraction(0.75f, 0.17f);
+    addText(half, localText("ActBarrageTxt1"), 20).color(kYellow).anchor(0, 0.5f).atFraction(0.16f, 0.18f);
     addSprite(half, "BarrGameTit.png").atFraction(0.83f, 1);
 }
 
@@ -109,6 +116,7 @@ void BarrageLayer::showSwitch() {
 }
 
 void BarrageLayer::closeInputBox() {
+    delTouchDispatcher();
     m_pMenu->setEnabled(false);
     for (Node* half : {m_pLeftHalf.get(), m_pRightHalf.get()}) {
         half->stopAllActions();
@@ -117,7 +125,6 @@ void BarrageLayer::closeInputBox() {
 
     CDataMgr& data = CDataMgr::instance();
     if (!data.m_bEduOn) return;
-    delTouchDispatcher();
     if (m_pLesson) m_pLesson->removeFromParent();
     data.m_bEduOn = false;
     data.m_nEduNext = kTeachNone;
@@ -128,7 +135,6 @@ void BarrageLayer::closeInputBox() {
 
 void BarrageLayer::openCallFunc() {
     if (!CDataMgr::instance().m_bEduOn) return;
-    addTouchDispatcher();
     m_pOkItem->setEnabled(false);
     m_pCloseItem->setEnabled(false);
     m_pEditBox->setTouchEnabled(false);

@@ -1,7 +1,7 @@
 #include "activities/ActTowerTask.h"
 #include "activities/TowerRules.h"
 #include "dialogs/BoardDlgId.h"
-#include "foundation/Convertor.h"
+
 #include "foundation/DataMgr.h"
 #include "foundation/Edition.h"
 #include "foundation/UIButton.h"
@@ -131,14 +131,14 @@ void CCActTowerTask::createActTower(Node* layer) {
     const bool aboveClouds = baseFloor() > 0;
     if (aboveClouds) addSprite(tower, "TowerCloud.png").at(0, -150).z(5);
 
-    const float width = Convertor::m_virSize.width;
+    
     for (int i = 0; i < tower::kFloorsInView; ++i) {
-        const Vec2 top((i % 2 == 1 ? -0.15f : 0.1f) * width, (aboveClouds ? 160 : 120) + kFloorStep * i);
+        const Vec2 top(i % 2 == 1 ? -115 : 115, (aboveClouds ? 160 : 120) + kFloorStep * i);
         m_vecFloors.push_back({
             add(tower, make<Sprite>()).at(top - Vec2(0, 50)).visible(!isTenth(i)),
             add(tower, make<Sprite>()).at(top - Vec2(0, 20)).scale(isTenth(i) ? 1.5f : 1).z(2),
-            addSprite(tower, "TowerLuck.png").at(top - Vec2(0, 20)).scale(isTenth(i) ? 1.2f : 1).z(2),
-            addLabel(tower, "", font::kF001).at(top).scale(0.7f).z(3),
+            addSprite(tower, "TowerLuck.png").at(top + Vec2(isTenth(i) ? 52 : 40, -34)).scale(isTenth(i) ? 1.2f : 1).z(2),
+            addLabel(tower, "", font::kF001).at(top - Vec2(0, 13)).scale(0.7f).z(3),
         });
     }
 }
@@ -148,16 +148,16 @@ void CCActTowerTask::createRightUI(Node* root, Node* menu) {
     const auto addCounter = [](Node* box, Vec2 position) {
         return addLabel(box, "", font::kScore).anchor(0, 0.5f).at(position).color(kYellow);
     };
-    auto floors = addSprite(root, "TowerCurrTit.png").at(window().point(0.25f, 0.92f)).scale(r).z(10);
-    addSprite(floors, "TowerTit.png").at(290, 52);
-    addSprite(floors, "TowerLayerNum0.png").at(267, 16);
-    m_pFloorsLabel = addCounter(floors, {342, 22});
+    auto floors = addSprite(root, "TowerCurrTit.png").at(window().point(0.275f, 0.92f)).scale(0.82f * r).z(10);
+    addSprite(floors, "TowerTit.png").at(210, 58);
+    addSprite(floors, "TowerLayerNum0.png").at(170, 27);
+    m_pFloorsLabel = addCounter(floors, {255, 34}).scale(0.8f);
 
-    auto stage = addSprite(root, "TowerCurrTit.png").at(window().point(0.77f, 0.92f)).scale(r).z(3);
-    addSprite(stage, "TowerLayerNum1.png").at(220, 52).scale(1.1f);
-    m_pStageLabel = addCounter(stage, {285, 60});
-    addSprite(stage, "TowerAwardRate.png").at(220, 18);
-    m_pBonusLabel = addCounter(stage, {285, 27}).scale(0.9f);
+    auto stage = addSprite(root, "TowerCurrTit.png").at(window().point(0.77f, 0.92f)).scale(0.82f * r).z(3);
+    addSprite(stage, "TowerLayerNum1.png").at(170, 58).scale(1.1f);
+    m_pStageLabel = addCounter(stage, {235, 66}).scale(0.8f);
+    addSprite(stage, "TowerAwardRate.png").at(170, 27);
+    m_pBonusLabel = addCounter(stage, {235, 34}).scale(0.8f);
 
     const auto addMain = [&](std::string_view name, ButtonTag tag) {
         auto button = addButton(menu, "TowerBtn.png", name, [this](Node* sender) { menuCallback(sender); });
@@ -180,15 +180,15 @@ void CCActTowerTask::createRightUI(Node* root, Node* menu) {
 }
 
 void CCActTowerTask::createTaskDialog(Node* root) {
-    auto dialog = addSprite(root, "TowerDialog.png").at(window().point(0.77f, 0.45f)).scale(ratio()).z(3);
+    auto dialog = addSprite(root, "TowerDialog.png").at(window().point(0.77f, 0.52f)).scale(ratio()).z(3);
     addSprite(dialog, "TowerTaskTit.png").atFraction(0.5f, 0.95f);
-    m_pDescription = addText(dialog, localText("TowerDesc"), 20).wrap(300).color(kYellow).atFraction(0.5f, 0.79f);
-    m_pTimeLabel = addLabel(dialog, "00:00", font::kBlueTime).atFraction(0.5f, 0.22f).hidden();
-    m_pFreeTit = addSprite(dialog, "TowerFreeTit.png").atFraction(0.42f, 0.22f);
+    m_pDescription = addText(dialog, localText("TowerDesc"), 20).wrap(300).color(kYellow).atFraction(0.5f, 0.77f);
+    m_pTimeLabel = addLabel(dialog, "00:00", font::kBlueTime).atFraction(0.5f, 0.17f).hidden();
+    m_pFreeTit = addSprite(dialog, "TowerFreeTit.png").atFraction(0.42f, 0.17f);
     m_pFreeLabel = addLabel(m_pFreeTit, "", font::kYellowNumber).anchor(0, 0.5f).atFraction(1.05f, 0.5f).scale(0.7f);
-    m_pFishIcon = add(dialog, make<Sprite>()).atFraction(0.3f, 0.79f);
-    m_pFishLabel = addLabel(dialog, "", font::kScore).atFraction(0.68f, 0.85f);
-    m_pNeedText = addText(dialog, "", 15).color(kYellow).atFraction(0.68f, 0.74f);
+    m_pFishIcon = add(dialog, make<Sprite>()).atFraction(0.27f, 0.77f);
+    m_pFishLabel = addLabel(dialog, "", font::kScore).atFraction(0.68f, 0.82f);
+    m_pNeedText = addText(dialog, "", 15).color(kYellow).atFraction(0.68f, 0.72f);
 
     m_pUnknownRewards = addNode(dialog);
     for (int place = 0; place < 6; ++place) addSprite(m_pUnknownRewards, "pUnKnown.png").at(slotPosition(dialog, place));
@@ -199,7 +199,7 @@ void CCActTowerTask::createTaskDialog(Node* root) {
         slot.amount = addLabel(slot.node, "", font::kYellowNumber).at(0, -26).scale(0.6f);
     }
     for (Slot kind : {kCoinSlot, kDiamondSlot}) {
-        m_slots[kind].bonus = hud::addCaption(m_slots[kind].node, "", 20).at(20, 20);
+        m_slots[kind].bonus = hud::addCaption(m_slots[kind].node, "", 16).anchor(0, 0.5f).at(16, 26);
     }
 }
 
@@ -227,6 +227,7 @@ void CCActTowerTask::TaskStatus() {
                                           : format("TowerBead%d.png", passed ? 0 : 1));
         content.lock->setVisible(!passed && !current);
         content.number->setText(std::to_string(money::add(floor, 1)));
+        place(content.number).scale(0.7f).fitWidth(50);
     }
 }
 

@@ -9,7 +9,7 @@ using namespace hud;
 namespace {
 
 // The track lies under the skill buttons; places on it are multiples of the middle one's size.
-constexpr float kTrackY = -1.3f;
+constexpr float kTrackY = -1.35f;
 constexpr float kTrackStartX = -1.7f;
 constexpr float kTrackLength = 305;
 constexpr float kBoxScale = 1.5f;
@@ -51,7 +51,7 @@ void CUIManager::SubGoSealEff() {
     const float r = ratio();
     if (const stSubmarineInfo* submarine = activeSubmarine()) {
         auto sprite = add(m_pUILayer, make<Sprite>()).at(windowPoint(0.5f, 0.5f, {0, 50})).scale(5 * r).z(kTopZ);
-        showSubmarine(sprite.flipX().rotation(90), *submarine);
+        showSubmarine(sprite.rotation(90), *submarine);
         sprite.run(sequence(scaleTo(0.15f, r), delay(0.8f), call([] { playSound(kSoundSubLaunch); }),
                             together(easeIn(moveBy(0.5f, {-window().width / 2, 0}), 2), fadeOut(0.5f)), removeSelf()));
     }
@@ -78,10 +78,10 @@ void CUIManager::subGoPlay() {
     m_pSubPath = addSprite(track, "subMarPath.png").anchor(1, 0.5f).atFraction(2.2f, kTrackY).scale(40, 1).z(-2);
     m_pSubPathOrigin = addSprite(track, "PathOrigin.png").anchor(1, 0.5f).atFraction(-1.3f, kTrackY).scale(1.6f).z(-1);
     m_pSubSprite = add(track, make<Sprite>()).scale(0.5f).flipX().rotation(-90).z(50).hidden();
-    m_pSubBoxTimeLabel = addLabel(track, "00:00", font::kBlueTime).atFraction(3, -2).scale(1.1f).hidden();
+    m_pSubBoxTimeLabel = addLabel(track, "00:00", font::kBlueTime).atFraction(3, -2.25f).scale(1.1f).hidden();
 
     auto box = createButton(addMenu(track).z(1000), "box2.png", kHudTreasureBox);
-    m_pSubBox = box.at(track->point(3, -1)).scale(kBoxScale);
+    m_pSubBox = box.at(track->point(3, kTrackY)).scale(kBoxScale);
     m_pSubArrows = addSprite(box, "subArrows.png").atFraction(-2, 0.3f).scale(0.15f).z(1).hidden();
     m_pSubBoxRing = addSprite(box, "CallMinRing.png").centered().scale(0.4f).z(-1).hidden().run(spin(3, -360));
     m_pSubBoxFinger = addSprite(box, "icofinger.png").atFraction(0.5f, -0.6f).rotation(180).z(5).hidden();

@@ -29,19 +29,19 @@ std::time_t readyTime() {
 void CUIManager::initFreeMoneyRece() {
     Sprite* panel = m_seats[kSeatPlayer].panel;
     auto item = createItem(addMenu(panel).z(104), "MenuDiaLogBg.png", kHudFreeMoney, grey(180));
-    m_pFreeMRItem = item.at(panel->point(1, 2.1f)).hidden();
+    m_pFreeMRItem = item.at(panel->point(0.7f, 1.95f)).scale(0.85f).hidden();
     item->setEnabled(false);
     item->normalImage()->setOpacity(150);
     item->pressedImage()->setOpacity(150);
 
     auto icon = isForVideo() ? addSprite(item, "VedioIcon.png").scale(0.9f)
-                             : addSprite(item, "uishop_money1.png").scale(0.5f);
-    icon.atFraction(0.1f, 0.58f);
-    m_pFreeMRTimeLabel = addLabel(item, "00:00", font::kBlueTime).atFraction(0.55f, 0.45f);
-    m_pFreeMRText = addCaption(item, localText("FreeMoneyR1"), 23).anchor(0, 0.5f).atFraction(0.2f, 0.75f);
-    m_pFreeMRCountText = addCaption(item, "", 23).wrap(250).anchor(0, 1).atFraction(0.25f, 0.95f).hidden();
+                             : addSprite(item, "uishop_money1.png").scale(0.9f);
+    icon.atFraction(0.12f, 0.52f);
+    m_pFreeMRTimeLabel = addLabel(item, "00:00", font::kBlueTime).atFraction(0.58f, 0.32f);
+    m_pFreeMRText = addCaption(item, localText("FreeMoneyR1"), 23).atFraction(0.58f, 0.7f);
+    m_pFreeMRCountText = addCaption(item, "", 23).wrap(250).atFraction(0.58f, 0.52f).hidden();
     m_pFreeMREndText =
-        addCaption(item, localText("FreeMoneyR3"), 23).wrap(300).anchor(0, 1).atFraction(0.23f, 0.95f).hidden();
+        addCaption(item, localText("FreeMoneyR3"), 23).wrap(300).atFraction(0.58f, 0.52f).hidden();
 }
 
 void CUIManager::setFreeMrTime() {

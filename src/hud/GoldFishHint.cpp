@@ -18,10 +18,10 @@ void CUIManager::initSubBtn() {
 
     m_pGoldFishSub = add(bubble, make<Sprite>()).at(bubble->center() + Vec2(-90, 20)).scale(0.33f).rotation(90);
     m_pGoldFishNum = addLabel(bubble, "", font::kScore).at(bubble->center() + Vec2(-90, -6)).scale(0.6f);
-    m_pGoldFishTitle = addCaption(bubble, "", 18).atFraction(0.64f, 0.76f);
-    m_pGoldFishState = addCaption(bubble, "", 18).anchor(0, 0.5f).atFraction(0.35f, 0.45f);
-    m_pGoldFishDiamond = addSprite(bubble, "dimond0.png").atFraction(0.7f, 0.45f).fitWidth(28);
-    m_pGoldFishCost = addLabel(bubble, "", font::kYellowNumber).anchor(0, 0.5f).atFraction(0.76f, 0.45f).scale(0.6f);
+    m_pGoldFishTitle = addCaption(bubble, "", 18).anchor(0, 0.5f).atFraction(0.35f, 0.74f);
+    m_pGoldFishState = addCaption(bubble, "", 18).anchor(0, 0.5f).atFraction(0.35f, 0.38f);
+    m_pGoldFishDiamond = addSprite(bubble, "dimond0.png").atFraction(0.68f, 0.38f).fitWidth(28);
+    m_pGoldFishCost = addLabel(bubble, "", font::kYellowNumber).anchor(0, 0.5f).atFraction(0.74f, 0.38f).scale(0.6f);
 
     // A ring that closes round the submarine button as it charges.
     m_pGoldFishBar = add(m_pSubBtn, ProgressTimer::create(picture("SubChargeRing.png"))).centered().z(2).hidden();
@@ -39,7 +39,7 @@ void CUIManager::setSubGoldFishShow() {
         showBubble(m_pGoldFishHint, [this] { subGoldFishCallback(); });
     }
     m_pGoldFishTitle->setText(localText(format("TreasureMap%d", map)));
-    place(m_pGoldFishTitle).scale(1).fitWidth(0.62f * m_pGoldFishHint->width());
+    place(m_pGoldFishTitle).scale(1).fitWidth(0.55f * m_pGoldFishHint->width());
     m_pGoldFishNum->setText(format("%d/%d", player().nGoldFishNum, goldFishNeeded(map)));
     m_pGoldFishCost->setText(std::to_string(treasure::map(map).price));
 

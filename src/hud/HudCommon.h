@@ -84,7 +84,7 @@ void showSubmarine(engine::Sprite* sprite, const stSubmarineInfo& submarine);
 engine::Action stamp(float scale, float rebound);
 /// The bottom right corner of the submarine button's bubbles: above the player's panel, beside the right seat.
 inline engine::Vec2 bubblePosition() {
-    return windowPoint(1, 0, {-84, 90});
+    return windowPoint(1, 0, {-92, 114});
 }
 /// Shows a speech bubble for a while and then calls `done`, which is to hide it.
 void showBubble(engine::Node* bubble, std::function<void()> done);

@@ -51,7 +51,7 @@ enum enHudTag : int {
     kHudTagPortrait = 73,
     kHudTagName = 74,
     kHudTagHead = 78,       ///< Plus the seat.
-    kHudTagSeatStrip = 82,  ///< Seat 1; seat 2 has the next.
+    
     kHudTagVip = 84,
 
     // Inside the effect layer.

@@ -60,7 +60,7 @@ void CUIManager::initShopButtons() {
 
     m_pZbPackBtn = createButton(m_pMainMenu, "ZbPackTit.png", kHudGiftPack)
                        .anchor(1, 1)
-                       .at(windowPoint(1, 1, {-10, -90}))
+                       .at(windowPoint(1, 1, {-32, -104}))
                        .scale(0.3f * r);
     // The name alone shows which pack is on offer.
     m_pZbPackBtn->normalImage()->setOpacity(0);
@@ -79,7 +79,7 @@ void CUIManager::initActivityPanels() {
 void CUIManager::initCornerButtons() {
     const float r = ratio();
     auto map = createButton(m_pMainMenu, "TreasureMap.png", kHudTreasureMap);
-    map.at(windowPoint(0, 1, {edition.isTe() ? 110 : 90, -120})).scale(0.4f * r);
+    map.at(windowPoint(0, 1, {142, -138})).scale(0.4f * r);
     map->playBtnEffect(CUIButton::kEffectPulse, 1.0f, 1.1f);
     m_pMapLockIcon = addLock(map, 2.3f);
 

@@ -14,7 +14,7 @@ const char* leftPanelFrame() {
 
 /// A well with an icon at its left end; `corner` is its bottom left. Returns the label for the amount.
 Placed<BitmapLabel> addPurse(Node* panel, const char* icon, const char* font, Vec2 corner) {
-    const Rect well = addSprite(panel, "Min_Strip.png").anchor(0, 0).at(corner).scale(0.85f)->bounds();
+    const Rect well = addSprite(panel, "Min_Strip.png").anchor(0, 0).at(corner).scale(0.8f, 0.9f)->bounds();
     addSprite(panel, icon).at(well.minX() + 10, well.center().y).scale(0.65f);
     return addLabel(panel, "", font).anchor(0, 0.5f).at(well.minX() + 28, well.center().y + 5).scale(0.6f);
 }
@@ -32,46 +32,47 @@ void CUIManager::initPlayerPanel() {
     view.panel = left;
     view.panelRight = right;
 
-    view.coins = addPurse(left, "DataIcon0.png", font::kScore, {62, 3}).tag(kHudTagCoins);
-    m_pDiamondLabel = addPurse(left, "DataIcon1.png", font::kSf003, {62, 30}).tag(kHudTagDiamonds);
+    view.coins = addPurse(left, "DataIcon0.png", font::kScore, {60, 3}).tag(kHudTagCoins);
+    m_pDiamondLabel = addPurse(left, "DataIcon1.png", font::kSf003, {60, 30}).tag(kHudTagDiamonds);
 
-    addSprite(right, "ui_powerBarup.png").anchor(0, 0).at(197, 31);
-    m_powerBar.attach(addSprite(right, "ui_powerBar.png").anchor(0, 0).at(200, 35).z(1).tag(kHudTagPowerBar));
+    const Vec2 power(edition.isTeVi() ? 190 : 166, 31);
+    addSprite(right, "ui_powerBarup.png").anchor(0, 0).at(power);
+    m_powerBar.attach(addSprite(right, "ui_powerBar.png").anchor(0, 0).at(power + Vec2(3, 4)).z(1).tag(kHudTagPowerBar));
     addSprite(right, "bulletTit.png").at(235, 90).rotation(45);
     if (edition.isMirror()) {
-        addSprite(left, "ui_RightBullet.png").atFraction(0.6f, 0.7f);
+        addSprite(left, "ui_RightBullet.png").atFraction(0.6f, 0.75f).scale(0.7f);
         addSprite(right, "bulletIcon.png").at(180, 79).flipX();
     }
-    if (!edition.isTeVi()) addSprite(right, "boomFin.png").at(190, 43).z(2);
+    if (!edition.isTeVi()) addSprite(right, "boomFin.png").at(power + Vec2(-6, 11)).z(2);
 
-    auto head = initHead(kSeatPlayer).at(-70, 15).scale(1.3f);
-    addSprite(head, "expTit.png").anchor(0, 0).at(-10, -12).scale(0.85f).z(1);
-    m_expBar.attach(addSprite(head, "exp.png").anchor(0, 0).at(-5, -8).scale(0.87f).z(3).tag(kHudTagExpBar));
-    addSprite(head, "LV_BK.png").anchor(0, 0).at(8, 5).scale(0.6f).z(3);
-    m_pLevelLabel = addLabel(head, "", font::kGrade).at(26, 28).scale(0.5f).z(4).tag(kHudTagLevel);
+    auto head = initHead(kSeatPlayer).at(-90, 15).scale(1.3f);
+    addSprite(head, "expTit.png").anchor(0, 0).at(17, -11).scale(0.74f).z(1);
+    m_expBar.attach(addSprite(head, "exp.png").anchor(0, 0).at(21, -8).scale(0.76f).z(3).tag(kHudTagExpBar));
+    addSprite(head, "LV_BK.png").at(32, 32).scale(0.6f).z(3);
+    m_pLevelLabel = addLabel(head, "", font::kGrade).at(32, 37).scale(0.45f).z(4).tag(kHudTagLevel);
 }
 
 void CUIManager::initPlayerButtons() {
     const SeatView& view = m_seats[kSeatPlayer];
-    createItem(addMenu(view.panel), "Cut_Normal.png", kHudFortDown, grey(100)).anchor(0, 0).at(210, 0);
+    createItem(addMenu(view.panel), "Cut_Normal.png", kHudFortDown, grey(100)).anchor(0, 0).at(201, 0);
 
     auto menu = addMenu(view.panelRight).z(66);
-    createItem(menu, "Add_Normal.png", kHudFortUp, grey(100)).anchor(0, 0).at(65, 0);
+    createItem(menu, "Add_Normal.png", kHudFortUp, grey(100)).anchor(0, 0).at(74, 0);
 
-    auto autoFire = createItem(menu, "Aut_Normal.png", kHudAutoFire).anchor(0, 0).at(163, 0);
+    auto autoFire = createItem(menu, "Aut_Normal.png", kHudAutoFire).anchor(0, 0).at(edition.isTeVi() ? 163 : 152, 0);
     m_pAutoFireFlag = addSprite(autoFire, "Aut_Select.png").centered().z(1).hidden();
 
-    auto wheel = createItem(menu, "Lucky_001.png", kHudTurnTable).at(edition.isTeVi() ? Vec2(335, 45) : Vec2(310, 40));
+    auto wheel = createItem(menu, "Lucky_001.png", kHudTurnTable).at(edition.isTeVi() ? Vec2(335, 46) : Vec2(310, 46));
     m_pTurnTableBtn = wheel;
     wheel->normalImage()->run(forever(animate("Lucky")));
     if (!edition.isTeVi()) wheel->setPressedImage(picture("TurnBtn.png"));
-    addLabel(wheel, "", font::kScore).atFraction(0.95f, 0.25f).scale(0.7f).tag(kHudTagTurnTablePrice);
+    addLabel(wheel, "", font::kScore).atFraction(0.5f, 0.2f).scale(0.65f).z(1).tag(kHudTagTurnTablePrice);
 }
 
 void CUIManager::initNpcPanel(enPlayerID seat) {
     SeatView& view = m_seats[seat];
     const bool onLeft = seat == kSeatLeft;
-    const int side = seat - kSeatLeft;
+    
     const auto addFacingIn = [&](const char* frame, float inset) {
         const Vec2 position = onLeft ? windowPoint(0, 0.5f, {inset, 0}) : windowPoint(1, 0.5f, {-inset, 0});
         return addSprite(m_pUILayer, frame).anchor(0.5f, 0).at(position).rotation(onLeft ? 90 : 270).scale(ratio());
@@ -80,25 +81,24 @@ void CUIManager::initNpcPanel(enPlayerID seat) {
         auto panel = addFacingIn("ui_NpcFortBg.png", 0).opacity(180).flipX(edition.isMo());
         return panel.z(kPanelZ).tag(kHudTagSeatPanel + 2 * seat + half);
     };
-    view.waitSign = addFacingIn("Text_WaitNewPlayer.png", 70).z(-10).tag(kHudTagWaitSign + side).hidden();
+    view.waitSign = addFacingIn("Text_WaitNewPlayer.png", 70).z(-10).tag(kHudTagWaitSign + (seat - kSeatLeft)).hidden();
     view.panel = addPanel(0);
     view.panelRight = addPanel(1);
 
-    auto nameStrip = addSprite(view.panel, edition.is(Edition::kSuRes) ? "Min_Strip01.png" : "Min_Strip.png");
-    nameStrip.anchor(0, 0).at(-100, 0).scale(0.7f).flipX().z(-1).tag(kHudTagSeatStrip + side);
-    initHead(seat).at(-120, 0).z(-2);
-
-    view.coins = addPurse(view.panelRight, "DataIcon0.png", font::kScore, {150, 2}).tag(kHudTagCoins + int{seat});
+    initHead(seat).at(-108, 0);
+    view.coins = addPurse(view.panelRight, "DataIcon0.png", font::kScore, {218, 2}).tag(kHudTagCoins + int{seat});
 }
 
 Placed<Sprite> CUIManager::initHead(enPlayerID seat) {
     SeatView& view = m_seats[seat];
     auto head = addSprite(view.panel, "protMax.png").anchor(0, 0).tag(kHudTagHead + int{seat});
     view.portrait = addSprite(head, "portrait0.png").at(63, 47).scale(0.4f).z(1).tag(kHudTagPortrait);
-    view.name = addText(head, "", 15).atFraction(0.6f, 0.1f).z(74).tag(kHudTagName);
-    view.nameWidth = 100;
+    const bool ownStrip = seat != kSeatPlayer && edition.is(Edition::kSuRes);
+    auto strip = addSprite(head, ownStrip ? "Min_Strip01.png" : "Min_Strip.png").at(63, 10).scale(0.54f, 0.72f).z(2);
+    view.name = addText(head, "", 13).at(strip->position()).z(74).tag(kHudTagName);
+    view.nameWidth = strip->bounds().size.width - 10;
 
-    const Vec2 badge = head->point(0.25f, 0.75f);
+    const Vec2 badge = head->point(0.3f, 0.8f);
     addSprite(head, "VIP.png").at(badge).scale(0.3f).z(2);
     addSprite(head, "VipTit.png").at(badge + Vec2(-6, 0)).scale(0.2f).z(3);
     view.vip = addLabel(head, "0", font::kYellowNumber).at(badge + Vec2(10, 0)).scale(0.3f).z(3).tag(kHudTagVip);

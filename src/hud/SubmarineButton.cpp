@@ -26,9 +26,9 @@ void CUIManager::subUpShortcutInit() {
     m_pSubShortcut = bubble.anchor(1, 0).at(bubblePosition()).scale(ratio()).hidden();
     bubble->setBtnNameRotation(90);
 
-    m_pSubShortText = addCaption(bubble, "", 17).atFraction(0.64f, 0.76f);
-    m_pSubShortFrag = addSprite(bubble, "SubFrag0.png").atFraction(0.4f, 0.45f).scale(0.5f);
-    m_pSubShortFragNum = addLabel(bubble, "x1", font::kYellowNumber).anchor(0, 0.5f).atFraction(0.47f, 0.45f).scale(0.6f);
+    m_pSubShortText = addCaption(bubble, "", 17).anchor(0, 0.5f).atFraction(0.35f, 0.74f);
+    m_pSubShortFrag = addSprite(bubble, "SubFrag0.png").atFraction(0.41f, 0.38f).scale(0.5f);
+    m_pSubShortFragNum = addLabel(bubble, "x1", font::kYellowNumber).anchor(0, 0.5f).atFraction(0.48f, 0.38f).scale(0.6f);
     m_pSubShortDiamond = addSprite(bubble, "dimond1.png").scale(0.3f);
     m_pSubShortDiamondNum = addLabel(bubble, "", font::kYellowNumber).anchor(0, 0.5f).scale(0.6f);
 }
@@ -89,13 +89,13 @@ void CUIManager::subUpShortcutChange() {
     const int diamonds = unlock ? submarine::unlockPrice(card) : step.diamonds;
     m_pSubShortText->setText(unlock ? format(localText("subShortLuck"), localText(format("SubmairName%d", card)))
                                     : format(localText("subShortUp"), info.nLevel, info.nLevel + 1));
-    place(m_pSubShortText).scale(1).fitWidth(0.62f * m_pSubShortcut->width());
+    place(m_pSubShortText).scale(1).fitWidth(0.55f * m_pSubShortcut->width());
     place(m_pSubShortFrag).visible(!unlock)->setFrame(format("SubFrag%d.png", step.fragmentStar));
     m_pSubShortFragNum->setVisible(!unlock);
     const bool priced = unlock || diamonds > 0;
-    const float x = unlock ? 0.5f : 0.66f;
-    place(m_pSubShortDiamond).atFraction(x, 0.45f).visible(priced);
-    place(m_pSubShortDiamondNum).atFraction(x + 0.07f, 0.45f).visible(priced)->setText(format("x%d", diamonds));
+    const float x = unlock ? 0.41f : 0.64f;
+    place(m_pSubShortDiamond).atFraction(x, 0.38f).visible(priced);
+    place(m_pSubShortDiamondNum).atFraction(x + 0.06f, 0.38f).visible(priced)->setText(format("x%d", diamonds));
 
     showBubble(m_pSubShortcut, [this] { SubEnenyEndCall(); });
 }

@@ -57,7 +57,7 @@ void showPrize(Node* parent, const Prize& prize, Vec2 target) {
     auto group = addNode(parent).at(windowPoint(0.5f, 0.5f, {prize.x, -50})).scale(5 * r).z(kShowZ).hidden();
     auto icon = addSprite(group, prize.frame).at(0, 50).scale(scale);
     add(icon, Particles::create(CGlobal::relativePath("image/partStars.plist"))).centered().scale(0.5f);
-    addNumber(group, prize.amount, font::kYellowNumber).at(0, -50).scale(scale);
+    addNumber(group, prize.amount, font::kYellowNumber).at(0, -25).scale(scale);
     group.run(sequence(delay(kBeat * prize.beat), appear(), scaleTo(0.15f, r),
                        call([] { playSound(kSoundRewardShow); }), delay(1),
                        together(jumpTo(1.5f, target, 200 * r), scaleTo(1.5f, 0.4f * r)), call(prize.landed),

@@ -54,6 +54,7 @@ TEST_F(Barrage, APostIsPaidSentAndShownEvenWithTheLinesOff) {
     openPanel();
     post(R"(Hi "all")");
     EXPECT_EQ(saved("diamond"), "0");
+    EXPECT_EQ(coins(), 20000) << "a touch on the panel fired";
     EXPECT_EQ(player().nActDiamond, 50);
     EXPECT_THAT(java.bodies(kMsgBarrage), testing::ElementsAre(R"({"A1":"Hi+%22all%22"})"));
     runFor(1.4f);

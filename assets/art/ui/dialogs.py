@@ -64,7 +64,7 @@ def bake(art):
     s.words("ui_barr_open", 104, 32, "Chat: on")
     s.words("ui_barr_clos", 104, 32, "Chat: off")
     s.add("ui_barr_inBg", 48, 36, field, trim=False)
-    s.add("ui_barr_hint", 560, 30, lambda p: p.text("Your words drift across the sea", 10, p.cy, 400, 15, AQUA, align=0))
+    s.add("ui_barr_hint", 560, 30, lambda p: p.text("Each message costs 50 diamonds", 10, p.cy, 400, 15, AQUA, align=0))
     s.title("BarrGameTit", 240, 50, "Chat Event")
 
     vip = kit.Pictures(art, "spr/Dialog_UI")

@@ -22,13 +22,12 @@ def seat_half(p, left):
 
 def guest_deck(p):
     with p.at(p.cx, p.h):
-        deck(p, "M-68 20 L-68 -10 Q-66 -44 -32 -44 L32 -44 Q66 -44 68 -10 L68 20 Z")
+        deck(p, "M-102 20 L-102 -10 Q-100 -44 -66 -44 L66 -44 Q100 -44 102 -10 L102 20 Z")
 
 
 def head(p):
-    """The ring around a seat's portrait, over its name plate."""
+    """The ring around a seat's portrait."""
     p.oval(63, p.h - 47, 29).shadow(2, 3).solid(GOLD, 1.5)
-    p.box(22, p.h - 16, 86, 15).well()
 
 
 def auto_fire(p, tone, text):
@@ -136,7 +135,7 @@ def bake(art):
     s.add("ui_RigthfortBG_01", *SEAT_HALF, seat_half, True)
     s.add("ui_LeftfortBG", *SEAT_HALF, seat_half, True)
     s.add("ui_RigthfortBG", *SEAT_HALF, seat_half, False)
-    s.add("ui_NpcFortBg", 150, 56, guest_deck)
+    s.add("ui_NpcFortBg", 220, 56, guest_deck)
     s.add("Min_Strip", 170, 26, kit.well)
     s.add("Min_Strip01", 170, 26, kit.well)
     s.add("protMax", 110, 84, head)
@@ -158,7 +157,7 @@ def bake(art):
     s.words("Text_WaitNewPlayer", 250, 36, "Waiting for a player...")
 
     s.add("BtnShade", 96, 96, shade, "#020a20b0")
-    s.add("BtnShade02", 96, 96, shade, "#fff6b088")
+    s.add("BtnShade02", 96, 96, shade, "#ffb400a8")
     s.captioned("MenuBtn_BuyCoin", 72, 72, icons.gold_chest, "Shop")
     s.icon("RP_Icon", 62, 62, icons.packet)
     s.icon("VedioIcon", 56, 56, icons.video)

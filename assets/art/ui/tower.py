@@ -54,7 +54,7 @@ def bake(art):
     s.words("TowerLayerNum0", 140, 28, "Floors cleared")
     s.words("TowerLayerNum1", 90, 28, "Stage")
     s.words("TowerAwardRate", 110, 28, "Bonus")
-    s.add("TowerDialog", 400, 300, lambda p: kit.panel(p, 6, 4, p.w - 12, p.h - 14, 28))
+    s.add("TowerDialog", 400, 360, lambda p: kit.panel(p, 6, 4, p.w - 12, p.h - 14, 28))
     s.title("TowerTaskTit", 260, 66, "Floor Task")
     s.words("TowerFreeTit", 150, 30, "Free today")
     s.add("TowerBtn", 220, 84, kit.button, GREEN)
