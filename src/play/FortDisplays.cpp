@@ -174,7 +174,7 @@ void CFort::initButtons() {
 /// The button keeps its place on the screen when the cannon steps aside for its twin.
 void CFort::placeLockButton() {
     if (!m_pLockBtn) return;
-    const Vec2 alone = edition.isTeVi() ? Vec2{140, -10} : edition.is(Edition::kSuRes) ? Vec2{183, 15} : Vec2{181, 17};
+    const Vec2 alone = edition.isTeVi() ? Vec2{149, -2} : edition.is(Edition::kSuRes) ? Vec2{183, 15} : Vec2{181, 17};
     m_pLockBtn->setPosition(standsAside() ? alone - Vec2{40, 0} : alone);
 }
 

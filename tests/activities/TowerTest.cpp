@@ -9,7 +9,7 @@ TEST(TowerRules, RewardsGrowWithFloorAndStage) {
     const struct {
         int floor, stage, coins, diamonds, skillUses, star;
     } cases[] = {
-        {0, 9, 1500, 5, 0, 0},   {9, 0, 3000, 10, 1, 2},      {99, 0, 6000, 20, 3, 4},
+        {0, 9, 1500, 5, 0, 0},   {9, 0, 3000, 10, 1, 2},     {99, 0, 6000, 20, 3, 4},
         {10, 25, 1800, 6, 0, 0}, {109, 195, 8700, 29, 1, 2}, {199, 250, 18000, 60, 3, 4},
     };
     for (const auto& c : cases) {
@@ -89,7 +89,11 @@ TEST_F(Tower, AClaimIsPaidOnceWhateverClosesThePanelMeanwhile) {
     const std::function<void()> interruptions[] = {
         pressBack,
         [] { hud().showBoardDlg(kDlgLeaveRoom); },
-        [] { level().UiToInterface(false); },
+        [this] {
+            app().enterBackground();
+            skipSeconds(60);
+            app().enterForeground();
+        },
     };
     int floor = 0;
     for (const auto& interrupt : interruptions) {
