@@ -153,8 +153,8 @@ void CSubmarineView::createRightUI() {
     addSprite(m_pNextStep, "Sub_GreeArrow.png").at(-76, -20).rotation(-90).scale(0.65f);
     addText(m_pNextStep, localText("TreasureTime1"), kTextSize).at(10, -20).fitWidth(150);
     addTitle(m_pNextStep, "DemandTit", -60);
-    m_pNeededFragment = addSprite(m_pNextStep, "SubFrag0.png").at(-76, -100).scale(0.75f);
-    addText(m_pNextStep, "x1", kTextSize).anchor(0, 0.5f).at(-54, -100);
+    m_pNeededFragment = addSprite(m_pNextStep, "SubFrag0.png").scale(0.75f);
+    addText(m_pNeededFragment, "x1", 24).anchor(0, 0.5f).atFraction(1, 0.5f);
     m_pNeededDiamonds = addNode(m_pNextStep).at(10, -100);
     addSprite(m_pNeededDiamonds, "dimond1.png").scale(0.55f);
     m_pReformPrice = addText(m_pNeededDiamonds, "x1", kTextSize).anchor(0, 0.5f).at(22, 0);

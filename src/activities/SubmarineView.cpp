@@ -110,7 +110,7 @@ void CSubmarineView::setSubRightUiInfo(int row) {
     const bool reform = step.diamonds > 0;
     m_pNextStep->setVisible(!atTop);
     m_pNeededFragment->setFrame(format("SubFrag%d.png", step.fragmentStar));
-    m_pNeededFragment->setColor(sub.bOwned ? kWhite : kUnavailable);
+    place(m_pNeededFragment).at(reform ? -76 : -10, -100).color(sub.bOwned ? kWhite : kUnavailable);
     m_pNeededDiamonds->setVisible(reform);
     m_pReformPrice->setText(format("x%d", step.diamonds));
     m_pLevelUpButton->setVisible(!atTop);

@@ -68,7 +68,7 @@ void addWinnings(Node* banner, int amount) {
     const bool rb = edition.is(Edition::kTeResRb);
     addSprite(banner, "ui_get.png").anchor(0, 0.5f).at(-170, 0);
     addSprite(banner, "ui_money.png").anchor(1, 0.5f).at(170, 0);
-    addNumber(banner, amount, font::kScore).at(0, rb ? 12 : 15).scale(rb ? 1.2f : 1);
+    addNumber(banner, amount, font::kScore).at(0, rb ? 12 : 10).scale(rb ? 1.2f : 1);
 }
 
 const stSubmarineInfo& addSubmarine(Node* banner, int index) {

@@ -10,6 +10,7 @@ using namespace engine;
 
 namespace {
 
+constexpr float kSlotPitch = 40;
 constexpr float kBarMiddle = 20;
 constexpr float kPointsPerPercent = 2.35f;
 constexpr float kSecondsPerPercent = 0.007f;
@@ -17,7 +18,7 @@ constexpr int kCloseUpAction = 100;
 
 Vec2 slotPosition(std::size_t slot) {
     const Vec2 first = edition.isTeVi() ? Vec2{-160, -20} : Vec2{-180, -10};
-    return first - Vec2{40 * slot, 0};
+    return first - Vec2{kSlotPitch * static_cast<float>(slot), 0};
 }
 
 }  // namespace
@@ -28,7 +29,7 @@ bool CGoldStack::init() {
         bar.stack->setKind(ProgressTimer::Kind::kBar);
         bar.stack->setMidpoint({0, 0});
         bar.stack->setChangeRate({0, 1});
-        bar.label = addLabel(bar.stack, "+0000", font::kAddMoney).scale(0.8f).hidden();
+        bar.label = addLabel(bar.stack, "+0000", font::kAddMoney).hidden();
         bar.coin = addSprite(bar.stack, "Money_01_001.png").rotation(90);
     }
     return true;
@@ -43,7 +44,7 @@ void CGoldStack::playGoldStackEff(int amount) {
     const float seconds = percent * kSecondsPerPercent;
 
     bar.label->setText(std::to_string(amount));
-    place(bar.label).at(kBarMiddle, top + 20).hidden();
+    place(bar.label).at(kBarMiddle, top + 20).scale(0.8f).fitWidth(kSlotPitch).hidden();
     place(bar.coin)
         .at(kBarMiddle, 0)
         .visible(true)

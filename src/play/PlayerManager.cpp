@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kFortZ = -10;
 constexpr int kSecondFortZ = -11;
+constexpr int kSideFortZ = 1;  // over the buttons in the corners
 constexpr enFortType kSideFortLevel{2};
 /// From where a side cannon waits to where it fires, in design points.
 constexpr Vec2 kSideFortTravel[CPlayerManager::kSideFortCount] = {{110, 0}, {130, 20}, {40, -130}, {-130, -20}};
@@ -32,8 +33,8 @@ CPlayerManager& CPlayerManager::getSingleton() {
 void CPlayerManager::initPlayer(Node* layer, enPlayerID seat) {
     m_pMainFort[seat] = addFort(layer, seat, kSubFortMain, kFortZ);
     m_pSecondFort[seat] = addFort(layer, seat, kSubFortSecond, kSecondFortZ);
-    m_pSideFort[seat] = addFort(layer, seat, kSubFortSide0 + int{seat}, kFortZ);
-    if (seat == kSeatRight) m_pSideFort.back() = addFort(layer, seat, kSubFortSide3, kFortZ);
+    m_pSideFort[seat] = addFort(layer, seat, kSubFortSide0 + int{seat}, kSideFortZ);
+    if (seat == kSeatRight) m_pSideFort.back() = addFort(layer, seat, kSubFortSide3, kSideFortZ);
 }
 
 void CPlayerManager::removePlayer() {

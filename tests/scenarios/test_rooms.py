@@ -11,7 +11,7 @@ BADGES = {"Cannon_BG_001.png": "ChaoJi", "doubletime_001.png": "HuanLe", "title_
 PLAYERS_COINS, PLAY_LAYER = 9, 2
 
 
-class Rooms(Scenario):
+class RoomScenario(Scenario):
     def enter(self, room, **save):
         self.write_save(**{**VETERAN, "coin": ROOM_COINS[room], **save})
         game = self.start()
@@ -21,6 +21,8 @@ class Rooms(Scenario):
         game.press("gotoButton0.png", 3)
         return game
 
+
+class Rooms(RoomScenario):
     def test_a_held_finger_catches_fish_in_every_room(self):
         for room in range(4):
             with self.subTest(room=room):

@@ -1,0 +1,257 @@
+#include "CannonRange.h"
+#include "play/FortRules.h"
+
+using namespace engine;
+using namespace world;
+using testing::Contains;
+using testing::ElementsAre;
+
+namespace {
+
+using Cannon = CannonRange;
+
+float barrel(const CFort& fort) {
+    return fort.m_pFortSprite->rotation();
+}
+
+TEST(CannonRules, TablesAtTheirEdges) {
+    for (const auto& [amount, percent] :
+         {std::pair{0, 2}, {999, 30}, {1000, 34}, {10000, 74}, {49999, 90}, {50000, 100}, {2000000000, 100}}) {
+        EXPECT_EQ(goldBarPercent(amount), percent) << amount;
+    }
+    for (const auto& [level, exp] : {std::pair{0, 450}, {5, 4476}, {6, 5604}, {97, 610572}, {98, 622740}}) {
+        EXPECT_EQ(expThreshold(level), exp) << level;
+    }
+}
+
+TEST_F(Cannon, AimsWithinItsFieldAndKeepsItsAngleForItsOwnPosition) {
+    enterRange();
+    for (const enPlayerID seat : kAllSeats) {
+        CFort& cannon = fort(seat);
+        const auto aimed = [&](float side, float forward) {
+            const Vec2 offsets[] = {{side, forward}, {forward, -side}, {-forward, side}};
+            cannon.aimAt(cannon.position() + offsets[seat]);
+            return barrel(cannon);
+        };
+        EXPECT_NEAR(aimed(-50, 50), -45, 0.01);
+        EXPECT_NEAR(aimed(0, 0), -45, 0.01);
+        EXPECT_NEAR(aimed(50, 0), 90, 0.01);
+        EXPECT_EQ(aimed(1, -50), 95);
+        EXPECT_EQ(aimed(-1, -50), 265);
+    }
+}
+
+TEST_F(Cannon, AHeldFingerFiresAtTheReloadRateAndPaysEveryShot) {
+    enterRange();
+    const int before = coins();
+    tap(Vec2{300, 10});
+    EXPECT_EQ(coins(), before) << "the player's own panel";
+
+    hold({480, 400});
+    runFor(1);
+    lift();
+    runFor(0.5f);
+    EXPECT_EQ(inUse(fort()).size(), 5);
+    EXPECT_EQ(before - coins(), 10 * 10000);
+    EXPECT_EQ(player().exp, 10 * 16);
+    EXPECT_EQ(player().power[3], 10 * 14);
+}
+
+TEST_F(Cannon, TwoFingersAimOneBarrelEach) {
+    enterRange();
+    hud().setAutoFire(false);
+    hold({800, 400}, 0);
+    hold({200, 400}, 1);
+    EXPECT_LT(barrel(twin()), -30);
+    EXPECT_GT(barrel(fort()), 30);
+
+    lift(1);
+    touchDispatcher().moved(0, {810, 400});
+    EXPECT_LT(barrel(twin()), -30) << "for a second the barrel of the lifted finger stays";
+    runFor(1.1f);
+    touchDispatcher().moved(0, {820, 400});
+    EXPECT_GT(barrel(twin()), 30);
+
+    hud().setAutoFire(true);
+    hold({200, 400}, 1);
+    lift(0);
+    EXPECT_TRUE(level().m_bFiring);
+    touchDispatcher().cancelAll();
+    EXPECT_FALSE(level().m_bFiring) << "a touch that the system takes away is over too";
+}
+
+TEST_F(Cannon, StepsDownAsCoinsRunShortAndOffersMoreOnceNoBulletIsLeft) {
+    enterRange(1);
+    CDataMgr::instance().setPlayerMoney(kSeatPlayer, 1500);
+    player().nBuyMoney = 5;
+    hold({480, 400});
+    step();
+    EXPECT_EQ(twin().m_stFortInfo.score, 700);
+    EXPECT_EQ(fort().m_stFortInfo.score, 700);
+    runFor(1);
+    EXPECT_EQ(coins(), 100);
+    EXPECT_EQ(openDialog(), kDlgClose);
+
+    ASSERT_TRUE(runUntil([] { return openDialog() != kDlgClose; }));
+    EXPECT_TRUE(fort().isNoBullet() && twin().isNoBullet());
+    runFor(1);
+    EXPECT_EQ(player().nBuyMoney, 6);
+    EXPECT_FALSE(level().m_bFiring);
+}
+
+TEST_F(Cannon, TheOfferDependsOnWhatIsLeftToBuy) {
+    enterRange();
+    const auto offer = [] { return fort().popNoMoney(), openDialog(); };
+    player().m_strSwitchXSLB = "1";
+    EXPECT_EQ(offer(), kDlgFirstTopUpOffer);
+    player().m_bFirstPackOpen = true;
+    EXPECT_EQ(offer(), kDlgZbPackOffer);
+    player().nZBPackDayNum[0] = 1;
+    EXPECT_EQ(offer(), kDlgGoldOffer);
+}
+
+TEST_F(Cannon, TheShotTaxDrawsOnThePrincipalAndThenOnAStoredBigWave) {
+    enterRange();
+    CDataMgr::instance().setPlayerMoney(kSeatPlayer, 1);
+    player().nGamePrincipal = 150;
+    player().nBigWaveNum = 20005000;
+    taxShot(1000, 0.1f);
+    EXPECT_NEAR(player().nGamePrincipal, 50, 0.01);
+    taxShot(1000, 0.1f);
+    EXPECT_EQ(player().nGamePrincipal, 2500);
+    EXPECT_EQ(player().nBigWaveNum, 10002500);
+}
+
+TEST_F(Cannon, LevelUpsPayAndRaiseTheCannonUpToLevelNine) {
+    enterRange(2);
+    for (CFort* cannon : {&fort(), &twin()}) cannon->changeToMinFort();
+    player().m_nVipLevel = 3;
+    player().level = 8;
+    player().exp = expThreshold(8) + expThreshold(9) + 7;
+    step(3);
+    EXPECT_EQ(std::pair(player().level, player().exp), std::pair(10, 7));
+    EXPECT_EQ(saved("level"), "10");
+    EXPECT_EQ(std::pair(+fort().m_nFortLevel, +twin().m_nFortLevel), std::pair(12, 12));
+    const stLevelUpReward& reward = fort().m_LevelUpReward;
+    EXPECT_THAT((std::array{reward.coins.value(), reward.diamonds.value(), reward.vipCoins.value(),
+                            reward.vipDiamonds.value()}),
+                ElementsAre(11000, 50, 6000, 150));
+
+    for (const int top : {98, 99, 100}) {
+        player().level = top;
+        player().exp = 999999;
+        EXPECT_EQ(fort().getExpRate(), 0);
+        step();
+        EXPECT_EQ(std::pair(player().level, player().exp), std::pair(top, 0));
+    }
+}
+
+TEST_F(Cannon, TheGoldStackShowsFiveCatchesAndClosesUp) {
+    enterRange();
+    for (const int amount : {11, 50002, 50003, 50004, 50005, 50006}) fort().setOnceTotalMoney(amount);
+    runFor(1.4f);
+    const auto texts = shownTexts();
+    EXPECT_THAT(texts, testing::IsSupersetOf({"50002", "50005"}));
+    EXPECT_THAT(texts, testing::Not(Contains(testing::AnyOf("11", "50006"))));
+
+    std::vector<float> places;
+    fort().forEachVisible([&](Node& node) {
+        if (node.imageName().ends_with("goldpower.spr")) places.push_back(node.x());
+    });
+    EXPECT_THAT(places, ElementsAre(-160, -200, -240, -280));
+    runFor(1);
+    fort().setOnceTotalMoney(77);
+    runFor(0.5f);
+    EXPECT_THAT(shownTexts(), Contains("77"));
+}
+
+// The level around the cannons
+
+using Level = CannonRange;
+
+TEST_F(Level, ALongFrameCountsAsAHundredthOfASecond) {
+    enterRange();
+    CDataMgr::seat(kSeatLeft).m_nNpcFortChange = 5;
+    CDataMgr::seat(kSeatLeft).m_fNpcFortChangeTime = 5;
+    director().tick(0.25f);
+    EXPECT_FLOAT_EQ(CDataMgr::seat(kSeatLeft).m_fNpcFortChangeTime, 4.99f);
+}
+
+TEST_F(Level, SimulatedPlayersRestInEmptyWaterAndLeaveWhenBroke) {
+    enterRange();
+    stPlayerData& npc = CDataMgr::seat(kSeatLeft);
+    const int before = npc.fireScoreCal;
+    for (int i = 0; i < 12; ++i) addFish(kFishLv12, {20 + i, 620});
+    runFor(8);
+    EXPECT_EQ(npc.fireScoreCal, before);
+
+    for (int i = 0; i < 5; ++i) addFish(kFishLv12, {40 + i, 620});
+    EXPECT_TRUE(runUntil([&] { return npc.fireScoreCal > before; }, 8));
+    fort(kSeatLeft).removeBullet();
+    twin(kSeatLeft).removeBullet();
+    CDataMgr::instance().setPlayerMoney(kSeatLeft, 0);
+    EXPECT_TRUE(runUntil([&] { return npc.m_nNpcState == 0; }, 8));
+}
+
+TEST_F(Level, EachRoomOffersItsProfiles) {
+    const auto idsOf = [](int room) {
+        std::vector<stNPCAiData> profiles;
+        CPlayerManager::getSingleton().getNpcAiDataByMapId(room, profiles);
+        std::string ids;
+        for (const stNPCAiData& profile : profiles) ids += profile.name.back();
+        return ids;
+    };
+    EXPECT_THAT((std::array{idsOf(0), idsOf(1), idsOf(2), idsOf(3)}), ElementsAre("12", "234567", "345678", "35678"));
+}
+
+TEST_F(Level, ActivitiesAreOrderedByRankWithTheCouponRankFirst) {
+    launch();
+    auto& table = CDataMgr::instance().m_stActivityInfo;
+    table = {{{kActivityTower, 1, false, "", "", 5},
+              {kActivityCouponRank, 2, true, "", "", 1},
+              {kActivityTower, 3, true, "", "", 5},
+              {kActivityCorona, 4, true, "", "", 9}}};
+    level().setActivityData();
+    EXPECT_THAT((std::array{table[0].activityID, table[1].activityID, table[2].activityID, table[3].activityID}),
+                ElementsAre(2, 1, 3, 4));
+    EXPECT_FALSE(level().isActivityType(kActivityTower)) << "the first entry of a type answers";
+    EXPECT_EQ(level().setActivityID(kActivityContest, false), -1);
+
+    level().isActivityEnd(4);
+    EXPECT_FALSE(level().isActivityType(kActivityCorona));
+    EXPECT_NE(messageBoxText(), "");
+}
+
+TEST_F(Level, TheMapScrollsWithoutAGapAndWithoutAJumpOnEnteringItsRoom) {
+    setup.window = {1600, 640};
+    enterLobby();
+    const Node* map = level().m_pGameLayer->children().front();
+    const float before = map->child(25)->x();
+    enterRoom(level().m_nMapIndex);
+    EXPECT_NEAR(map->child(25)->x(), before - 45, 15);
+    leaveRoom();
+
+    for (int seconds = 0; seconds < 400; seconds += 10) {
+        for (int frame = 0; frame < 100; ++frame) director().tick(0.1f);
+        for (const int tag : {25, 27}) {
+            Rect left = map->child(tag)->worldBounds();
+            Rect right = map->child(tag + 1)->worldBounds();
+            if (left.minX() > right.minX()) std::swap(left, right);
+            ASSERT_TRUE(left.minX() <= 0 && left.maxX() >= right.minX() && right.maxX() >= 1598) << seconds;
+        }
+    }
+}
+
+TEST_F(Level, ABonusFishThatEndsDuringTheBossesDeathDoesNotCutItShort) {
+    enterRange();
+    level().playBonusEffect(kSeatPlayer);
+    runFor(3);
+    CFish* boss = addFish(kFishBoss);
+    boss->land(kSeatPlayer, false, false, nullptr);
+    runFor(6);
+    EXPECT_NE(boss->m_nState, kFishCaught);
+    EXPECT_FALSE(global().m_bBossEffectOn);
+    EXPECT_EQ(level().m_pGameLayer->position(), Vec2());
+}
+
+}  // namespace
