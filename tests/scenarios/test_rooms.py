@@ -15,10 +15,8 @@ class RoomScenario(Scenario):
     def enter(self, room, **save):
         self.write_save(**{**VETERAN, "coin": ROOM_COINS[room], **save})
         game = self.start()
-        game.press("btn_start.png", 3)
-        while game.shows("ui_exit_cancel02.png"):
-            game.press("ui_exit_cancel02.png")
-        game.press("gotoButton0.png", 3)
+        game.walk_to_lobby()
+        game.walk_to_room()
         return game
 
 
