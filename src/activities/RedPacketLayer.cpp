@@ -178,4 +178,5 @@ void RedPacketLayer::grantPrize() {
         grantDiamonds(amount);
     }
     record.send(kRecordRedPacket);
+    CDataMgr::instance().saveData();
 }
