@@ -5,7 +5,7 @@ from typing import NamedTuple
 from .paint import (INK, SHARP, TAU, WHITE, animation, box, centred, corners, darker, fade, flipped, lighter, oval,
                     placed, polar, star, symmetric, tube)
 
-SIZE = (130, 190)
+SIZE = (144, 190)
 GOLD, STEEL, BRONZE, IRON = "#ffc526", "#c4d2e6", "#e0913c", "#4a5278"
 
 

@@ -35,7 +35,7 @@ THEMES = (
            (s.table_coral, (AQUA, VIOLET)), (s.lantern_weed, (YELLOW, AQUA))],
           [(s.lantern_weed, (AQUA, PINK, LIME)), (s.crystals, ("#5ab8ff", "#e07aff"))],
           [(s.crystals, AQUA, 640, 366, 2.1), (s.crystals, PINK, 520, 388, 1.15), (s.hoard, "#8a3a60", 740, 404, 0.8),
-           (s.ribs, "#e8dcf8", 170, 390, 1.4)],
+           (s.lantern_weed, AQUA, 120, 380, 1.3), (s.crystals, "#c88aff", 200, 392, 1.3)],
           [(s.hoard, "#a83858", 205, 1), (s.clam, AQUA, 890, 0.8)]),
 )
 

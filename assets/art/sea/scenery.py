@@ -252,15 +252,3 @@ def amphora(pen, rng, colour):
             pen.solid(tube([(side * 7, -56), (side * 21, -55), (side * 18, -38)], 2.2, 2.2), colour)
         pen.solid(symmetric([(0, -65), (12, -64, SHARP), (7, -53), (21, -35), (17, -12), (8, 2, SHARP), (0, 3)]), colour,
                   marks=lambda: pen.line(corners((x, -32 + 3 * (-1) ** (x // 5)) for x in range(-25, 26, 5)), "#ffe9b0", 2))
-
-
-def ribs(pen, rng, colour):
-    """What is left of a whale."""
-    for far in (True, False):
-        for i in range(7):
-            x, height = i * 24 - 72 + 9 * far, 96 * math.sin(0.7 + i * 0.3)
-            lean = -1 if far else 1
-            pen.solid(tube([(x, -8 * far), (x - 13 * lean, -height * 0.5), (x + 7 * lean, -height)], 4.6, 3.8, 1),
-                      darker(colour, 0.3) if far else colour, gloss=0.15)
-    for i in range(13):
-        pen.solid(oval(i * 14 - 84, 2 + 2 * math.sin(i), 8, 8 - i * 0.3), colour, gloss=0.15)
