@@ -1,5 +1,8 @@
 #include "desktop/Program.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <iostream>
 
@@ -22,6 +25,17 @@ void prepareFiles(const Options& options) {
     std::filesystem::create_directories(options.home, error);
     if (error) throw UserError(format("cannot use %s as the home: %s", options.home.string(), error.message()));
     files().setWritableDirectory(std::filesystem::absolute(options.home));
+}
+
+/// On a machine without a sound card the audio drivers fill the screen with complaints, though the game runs well.
+void openAudio() {
+    const int errors = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    audio().open();
+    dup2(errors, STDERR_FILENO);
+    close(nowhere);
+    close(errors);
 }
 
 int play(const Options& options, Host& host) {
@@ -48,7 +62,7 @@ Program::Program(const Options& options, Host& host) : m_host(host), m_window(op
     if (options.script) engine::clock().takeControl();
     if (options.clock) engine::clock().set(*options.clock);
     if (options.seed) engine::clock().setRandomSeed(*options.seed);
-    if (!options.headless || std::getenv("SDL_AUDIODRIVER")) audio().open();
+    if (!options.headless || std::getenv("SDL_AUDIODRIVER")) openAudio();
     m_window.setSynchronized(!options.script);
 
     host.start(options, engine::clock().randomSeed(), engine::clock().nowMillis());
