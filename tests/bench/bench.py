@@ -7,7 +7,7 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "scenarios"))
-from game import BUILD, ENVIRONMENT, REPO, Game
+from game import BUILD, ENVIRONMENT, REPO, Game, edit_save
 
 FRAME = 1 / 60
 BUSY_FRAMES = 360
@@ -54,7 +54,7 @@ def busy_room(command):
     """Runs the command in the last room while all seats fire and a ring burst is out; adds the memory in use."""
     with tempfile.TemporaryDirectory() as home:
         Game(home).quit()
-        Game.edit_save(home, **VETERAN)
+        edit_save(home, **VETERAN)
         game = Game(home)
         game.walk_to_room()
         game.seconds(180)

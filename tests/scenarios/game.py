@@ -18,6 +18,13 @@ CLOCK = "2026-03-10T12:00:00"
 ENVIRONMENT = {**os.environ, "TZ": "UTC", "MESA_GLES_VERSION_OVERRIDE": "2.0"}
 
 
+def edit_save(home, **values):
+    document = ElementTree.parse(Path(home) / "gamedata.xml")
+    for key, value in values.items():
+        document.find(f".//{key}").text = str(value)
+    document.write(Path(home) / "gamedata.xml", encoding="UTF-8", xml_declaration=True)
+
+
 class CommandFailed(AssertionError):
     pass
 
@@ -130,7 +137,4 @@ class Scenario(unittest.TestCase):
         """Leaves a save file of a new player with some keys changed."""
         if not (self.home / "gamedata.xml").exists():
             self.start().quit()
-        document = ElementTree.parse(self.home / "gamedata.xml")
-        for key, value in values.items():
-            document.find(f".//{key}").text = str(value)
-        document.write(self.home / "gamedata.xml", encoding="UTF-8", xml_declaration=True)
+        edit_save(self.home, **values)
