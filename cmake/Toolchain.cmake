@@ -1,6 +1,8 @@
 # Warnings, and what keeps builds short.
 
 add_compile_options(-Wall -Wextra -Werror -fno-semantic-interposition)
+# When it optimises, GCC 12 sees overflows in sound uses of std::string.
+add_compile_options("$<$<CONFIG:Release>:-Wno-restrict;-Wno-stringop-overflow>")
 
 find_program(CCACHE ccache)
 if(CCACHE)
