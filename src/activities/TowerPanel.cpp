@@ -38,7 +38,7 @@ bool isTenth(int index) {
 
 /// Two rows of three.
 Vec2 slotPosition(const Node* dialog, int place) {
-    return dialog->point(0.23f, place < 3 ? 0.57f : 0.37f) + Vec2(110 * (place % 3), 0);
+    return dialog->point(0.23f, place < 3 ? 0.57f : 0.35f) + Vec2(110 * (place % 3), 0);
 }
 
 }  // namespace
@@ -183,8 +183,8 @@ void CCActTowerTask::createTaskDialog(Node* root) {
     auto dialog = addSprite(root, "TowerDialog.png").at(window().point(0.77f, 0.52f)).scale(ratio()).z(3);
     addSprite(dialog, "TowerTaskTit.png").atFraction(0.5f, 0.95f);
     m_pDescription = addText(dialog, localText("TowerDesc"), 20).wrap(300).color(kYellow).atFraction(0.5f, 0.77f);
-    m_pTimeLabel = addLabel(dialog, "00:00", font::kBlueTime).atFraction(0.5f, 0.17f).hidden();
-    m_pFreeTit = addSprite(dialog, "TowerFreeTit.png").atFraction(0.42f, 0.17f);
+    m_pTimeLabel = addLabel(dialog, "00:00", font::kBlueTime).atFraction(0.5f, 0.15f).hidden();
+    m_pFreeTit = addSprite(dialog, "TowerFreeTit.png").atFraction(0.42f, 0.15f);
     m_pFreeLabel = addLabel(m_pFreeTit, "", font::kYellowNumber).anchor(0, 0.5f).atFraction(1.05f, 0.5f).scale(0.7f);
     m_pFishIcon = add(dialog, make<Sprite>()).atFraction(0.27f, 0.77f);
     m_pFishLabel = addLabel(dialog, "", font::kScore).atFraction(0.68f, 0.82f);

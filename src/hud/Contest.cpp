@@ -28,10 +28,10 @@ void CUIManager::initContest() {
     Node* button = m_pCallActBtn;
     m_pZbScoreBadge = addSprite(button, "ZBgameDia.png").atFraction(0.5f, -0.3f).scale(0.7f).z(3).hidden();
     m_pZbScoreBadge->setTag(kHudTagScoreBadge);
-    m_pZbScoreLabel = addLabel(button, "0", font::kYellowNumber).atFraction(0.66f, -0.35f).scale(0.7f).z(3).hidden();
+    m_pZbScoreLabel = addLabel(button, "0", font::kYellowNumber).atFraction(0.66f, -0.3f).scale(0.7f).z(3).hidden();
     m_pZbScoreLabel->setTag(kHudTagScore);
     m_pZbWaitTit = addSprite(button, "ico_ZBDisTime.png").atFraction(0.5f, -0.3f).z(3).hidden();
-    m_pZbTimeLabel = addLabel(button, "00:00", font::kBlueTime).atFraction(0.5f, -0.6f).z(3).hidden();
+    m_pZbTimeLabel = addLabel(button, "00:00", font::kBlueTime).atFraction(0.5f, -0.7f).z(3).hidden();
     m_pZbSecondsLabel = addLabel(m_pUILayer, "0", font::kMoneyNumberVip).at(windowPoint(0.5f, 0.5f, {0, 100}));
     place(m_pZbSecondsLabel).scale(kBigCounterScale * ratio()).z(kTopZ).hidden();
 }

@@ -29,6 +29,7 @@ void CUIManager::initLevelUpBoard() {
     auto board = addBoard(m_pUILayer).at(window().center()).scale(0).z(30).tag(kHudTagLevelUpBoard).hidden();
     m_pLevelUpBoard = board;
     addSprite(board, "LevelTit_001.png").atFraction(0.5f, 0.92f).tag(kHudTagLevelUpTitle);
+    addSprite(board, "LevelUpStar.png").atFraction(0.5f, 0.62f);
     addLabel(board, "", font::kMoneyNumberVip).atFraction(0.5f, 0.63f).z(1).tag(kHudTagLevelUpNumber);
     addSprite(board, "gold_03.png").atFraction(0.3f, 0.37f).fitWidth(90);
     addLabel(board, "", font::kYellowNumber).atFraction(0.3f, 0.17f).tag(kHudTagRewardCoins);

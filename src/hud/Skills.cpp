@@ -88,6 +88,8 @@ void CUIManager::clickSkill(enSkillType skill) {
     if (player().skillNum(skill) <= 0 && !buySkill(skill)) return;
     if (skill == kSkillFreeze ? m_bFreezeByPlayer : IsSkilling(skill, kSeatPlayer)) return;
 
+    // A tutorial step leaves this off, which would keep the aim skill from firing.
+    player().m_bPlayTouch = true;
     addSkillNum(kSeatPlayer, skill, -1);
     SkillSealEff(kSeatPlayer, skill);
     StartSkill(skill, kSeatPlayer);

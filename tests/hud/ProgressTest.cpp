@@ -63,7 +63,9 @@ TEST_F(Progress, TheLevelOfASkillGivesTwoUsesAndTeachesIt) {
     tap(button(kHudSkillAim));
     EXPECT_FALSE(CDataMgr::instance().m_bEduOn);
     EXPECT_TRUE(shows("SkillEduAimTit.png"));
+    const int expBefore = player().exp;
     runFor(13);
+    EXPECT_GT(player().exp, expBefore) << "the skill never fired";
     EXPECT_FALSE(shows("SkillEduAimTit.png"));
 }
 

@@ -186,6 +186,7 @@ def bake(art):
     s.add("bossShowTit", 760, 160, boss_warning)
     s.add("spr/ui_levelup.spr", 460, 320, level_board)
     s.animation("LevelTit", 8, 420, 130, level_title)
+    s.add("LevelUpStar", 116, 116, lambda p: p.star(p.cx, p.cy, 53, 44, 12).solid(PURPLE, 3))
     s.add("ico_VIPaddition", 140, 52, kit.stamp, "VIP Bonus", PURPLE)
     s.animation("fireworks", 12, 200, 200, firework)
 

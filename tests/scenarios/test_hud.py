@@ -1,0 +1,95 @@
+"""The room's HUD against the local server: a tower floor, a barrage post, and countdowns across a restart."""
+import json
+import re
+import unittest
+
+from lobby import LobbyScenario, pass_greetings
+
+VETERAN = dict(level=9, nMapMax=3, bisFirstGoldEgg=1, coin=25000, diamond=1000, power0=0)
+
+
+class Hud(LobbyScenario):
+    def enter_room(self, **save):
+        game = self.enter_lobby(**{**VETERAN, **save})
+        game.press("gotoButton0.png", 3)
+        return game
+
+    def test_a_tower_floor_from_its_catches_to_its_claim(self):
+        game = self.enter_room(nTowerTaskFishMax=3)
+        self.assertIn("0/3", game.texts())
+        game.seconds(10)
+        game("down 0 480 400")
+        for sweep in range(200):
+            game(f"move 0 {200 + sweep % 12 * 50} 400")
+            game.seconds(0.25)
+            if game.shows("TowerBtnTit1.png"):
+                break
+        game("up 0 480 400")
+        game.seconds(1)
+
+        game("tap TowerBtnTit1.png")
+        game("wait Stamp_TowerCompTit.png")
+        game.seconds(1.5)
+        game.look("tower_reward")
+        self.assertEqual(game.saved("diamond"), "1005")
+        self.assertEqual(game.saved("nTowerTaskFreeDayNum"), "1")
+        server = json.loads((self.home / "server.json").read_text())
+        self.assertEqual((server["towerFloors"], server["fragments"][0]), (1, 1))
+
+        game.seconds(5)
+        game.press("TowerIcon.png")
+        game.look("tower_panel")
+        self.assertIn("4/5", game.texts())
+        for _ in range(25):
+            game.drag((290, 530), (290, 30))
+        self.assertTrue(any(node.get("text") == "100" and 0 < node["box"][1] < 640 for node in game.nodes()))
+        self.assertEqual(game.missing(), [])
+
+    def test_a_barrage_post(self):
+        game = self.enter_room()
+        game.press("Speaker.png")
+        game("tap ui_barr_inBg.png")
+        game("type Ahoy there")
+        game.look("barrage_panel")
+        game("calls")
+        game.press("ui_barr_inpu.png")
+        self.assertIn(["sendNetMsg", 32, '{"A1":"Ahoy+there"}', 0], game("calls")["calls"])
+        self.assertEqual(game.saved("diamond"), "950")
+        for _ in range(15):
+            game.seconds(1)
+            if "Ahoy there" in game.texts():
+                return
+        self.fail("the post never crossed the screen")
+
+    def test_countdowns_go_on_while_the_game_is_closed(self):
+        def countdowns(game):
+            clocks = (re.fullmatch(r"(\d\d):(\d\d)", text) for text in game.texts())
+            return sorted(60 * int(clock[1]) + int(clock[2]) for clock in clocks if clock)
+
+        state = self.home / "server.json"
+        self.enter_lobby(**VETERAN).quit()
+        server = json.loads(state.read_text())
+        server["submarineOwned"][0] = 1
+        server["day"].update(towerTasks=4, freeTowerTasks=4)
+        state.write_text(json.dumps(server))
+
+        game = self.enter_room(nSubmairType=0, nSubEnergyNum=1, nTowerTaskFish=3, nTowerTaskFishMax=3,
+                               nTowerTimeIndex=4, nGetRPNum=4, tLastTime=1773144000)
+        game.press("SubmairIcon.png")
+        game.press("TowerBtnTit1.png")
+        before = countdowns(game)
+        self.assertEqual(len(before), 3)
+        game.quit()
+
+        game = self.start(clock="2026-03-10T12:01:40")
+        game.press("btn_start.png", 2)
+        pass_greetings(game)
+        game.press("gotoButton0.png", 3)
+        after = countdowns(game)
+        self.assertEqual(len(after), 3)
+        for was, now in zip(before, after):
+            self.assertAlmostEqual(was - now, 100, delta=6)
+
+
+if __name__ == "__main__":
+    unittest.main()
