@@ -14,6 +14,9 @@ class Hud(LobbyScenario):
         game.press("gotoButton0.png", 3)
         return game
 
+    def server(self):
+        return json.loads((self.home / "server.json").read_text())
+
     def test_a_tower_floor_from_its_catches_to_its_claim(self):
         game = self.enter_room(nTowerTaskFishMax=3)
         self.assertIn("0/3", game.texts())
@@ -27,14 +30,14 @@ class Hud(LobbyScenario):
         game("up 0 480 400")
         game.seconds(1)
 
+        fragments = self.server()["fragments"][0]
         game("tap TowerBtnTit1.png")
         game("wait Stamp_TowerCompTit.png")
         game.seconds(1.5)
         game.look("tower_reward")
         self.assertEqual(game.saved("diamond"), "1005")
         self.assertEqual(game.saved("nTowerTaskFreeDayNum"), "1")
-        server = json.loads((self.home / "server.json").read_text())
-        self.assertEqual((server["towerFloors"], server["fragments"][0]), (1, 1))
+        self.assertEqual((self.server()["towerFloors"], self.server()["fragments"][0]), (1, fragments + 1))
 
         game.seconds(5)
         game.press("TowerIcon.png")
@@ -66,12 +69,11 @@ class Hud(LobbyScenario):
             clocks = (re.fullmatch(r"(\d\d):(\d\d)", text) for text in game.texts())
             return sorted(60 * int(clock[1]) + int(clock[2]) for clock in clocks if clock)
 
-        state = self.home / "server.json"
         self.enter_lobby(**VETERAN).quit()
-        server = json.loads(state.read_text())
+        server = self.server()
         server["submarineOwned"][0] = 1
         server["day"].update(towerTasks=4, freeTowerTasks=4)
-        state.write_text(json.dumps(server))
+        (self.home / "server.json").write_text(json.dumps(server))
 
         game = self.enter_room(nSubmairType=0, nSubEnergyNum=1, nTowerTaskFish=3, nTowerTaskFishMax=3,
                                nTowerTimeIndex=4, nGetRPNum=4, tLastTime=1773144000)
