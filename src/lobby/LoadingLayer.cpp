@@ -114,6 +114,7 @@ void CLoadingLayer::staticMap() {
 void CLoadingLayer::addBar() {
     const float r = Convertor::m_fEqualRatio;
     auto frame = addSprite(this, "LoadingBarBG.png").at(Convertor::m_curSize.point(0.5f, 0.125f)).scale(0.7f * r).z(1);
+    addSprite(frame, "LoadingBarWell.png").centered().z(-2);
     auto fill = addSprite(frame, "loading.png").anchor(0, 0).at(18, 14).z(-1);
     if (edition.isTeVi()) {
         frame.at(frame->position() + Vec2(0, 20 * r));

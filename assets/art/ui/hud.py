@@ -35,6 +35,12 @@ def auto_fire(p, tone, text):
     p.text(text, p.cx, p.cy, p.w - 16, 13)
 
 
+def power_caption(p):
+    """Shown turned by 45 degrees; drawn so that it then lies level above the power bar."""
+    with p.at(p.cx, p.cy, degrees=-45):
+        p.text("Power", 11, 27, 70, 12, LEMON)
+
+
 def lucky(p, t):
     p.glow(p.cx, p.cy, p.cx, "#fff2a0", 0.9, 0.7)
     p.put(lambda q: icons.wheel(q, 90 * t), p.cx, p.cy, 80)
@@ -150,7 +156,7 @@ def bake(art):
     s.add("Aut_Select", 110, 30, auto_fire, GREEN, "Auto: on")
     s.animation("Lucky", 10, 92, 92, lucky)
     s.add("TurnBtn", 92, 92, lucky, 0)
-    s.icon("bulletTit", 26, 26, icons.sparkle)
+    s.add("bulletTit", 110, 110, power_caption)
     s.icon("bulletIcon", 28, 28, icons.net)
     s.icon("boomFin", 28, 28, icons.bolt)
     s.add("ui_RightBullet", 40, 40, kit.round_button, NAVY, icons.cannon)
@@ -159,7 +165,7 @@ def bake(art):
     s.add("BtnShade", 96, 96, shade, "#020a20b0")
     s.add("BtnShade02", 96, 96, shade, "#ffb400a8")
     s.captioned("MenuBtn_BuyCoin", 72, 72, icons.gold_chest, "Shop")
-    s.icon("RP_Icon", 62, 62, icons.packet)
+    s.add("RP_Icon", 82, 82, kit.round_button, BLUE, icons.packet, 0.66)
     s.icon("VedioIcon", 56, 56, icons.video)
     s.captioned("shop_btn_egg", 104, 88, icons.egg, "Gold Egg")
     s.add("CallActIcon", 96, 92, lambda p: (p.put(icons.coupon, p.cx, 36, 84), p.box(6, 66, 84, 24).well()))

@@ -16,7 +16,6 @@ def top_bar(p, left):
         with p.clipped():
             p.path("M-20 14 C120 34 240 0 470 22 L470 -20 -20 -20 Z").fill("#7fd8ff22")
             kit.bubbles(p, 20, 6, 420, 60, 12)
-        p.put(icons.starfish, 434, 58, 46, 20)
 
 
 def bottom_bar(p):
@@ -43,8 +42,22 @@ def portrait_frame(p):
     p.oval(p.cx + 2, p.cy - 7, 76).shadow().solid(GOLD, 2).oval(p.cx + 2, p.cy - 7, 70).fill(NAVY.dark)
 
 
+def player_plate(p):
+    p.box(60, 6, p.w - 64, p.h - 10, 36).solid(GOLD, 3)
+    p.box(66, 12, p.w - 76, p.h - 22, 30).well(1, GOLD.line)
+
+
+def side_menu_trim(p):
+    p.inset(0, 0).fill((NAVY.mid, NAVY.dark, NAVY.line))
+    kit.bubbles(p, 16, 0, p.w - 20, p.h, 22)
+    with p.ghost(0.35):
+        p.put(icons.seaweed, 44, p.h - 60, 140)
+        p.put(icons.coral, p.w - 36, p.h - 40, 100)
+    p.box(2, -9, 7, p.h + 18, 0).solid(GOLD, 2)
+
+
 def edit_tag(p):
-    p.box(20, 22, p.w - 22, p.h - 25).solid(GREEN, 2).gloss(0.3)
+    p.box(28, 20, p.w - 30, p.h - 23).solid(GREEN, 2).gloss(0.3)
 
 
 def pedestal(p):
@@ -78,11 +91,11 @@ def bake(art):
     s.add("ZB_fishIcon", 80, 84, lambda p: (kit.disc(p, p.cx, 40, 38, RED), p.put(icons.trophy, p.cx, 40, 54)))
 
     s.add("downMenuDialog0", 595, 128, bottom_bar)
-    s.add("downMenuDialog1", 720, 150, lambda p: p.box(40, 26, p.w - 43, p.h - 29, 34).well(0.75))
+    s.add("downMenuDialog1", 720, 150, player_plate)
     s.add("nameDialog", 190, 48, lambda p: p.inset(2).solid(BLUE._replace(light=BLUE.mid), 1.5))
     s.add("portraitDialog", 180, 170, portrait_frame)
     s.words("VipUITit", 44, 26, "VIP", LEMON)
-    s.add("edtorBut", 84, 56, edit_tag)
+    s.add("edtorBut", 108, 56, edit_tag)
     s.add("gotoButton0", 270, 124, go_button, GREEN)
     s.add("gotoButton1", 270, 124, go_button, TEAL)
     for i, icon in enumerate((icons.buoy, icons.burger, icons.gamepad, icons.gamepad)):
@@ -106,6 +119,7 @@ def bake(art):
     s.add("select", 200, 120, lambda p: p.glow(p.w, p.h, p.h, AQUA.light, 0.35))
     s.add("Record", 120, 12, lambda p: p.inset(2).solid(GOLD, 1.5))
 
+    s.add("sideMenuTrim", 260, 640, side_menu_trim)
     for name, icon, text in (
             ("MenuBtn_budan", icons.refresh, "Restore"), ("MenuBtn_Play", icons.play, "Resume"),
             ("MenuBtn_ComeBack", icons.door, "Leave"), ("MenuBtn_SoundOn", icons.sound, "Sound"),

@@ -65,8 +65,8 @@ def treasure_map(p, number):
 
 
 def cover(p):
-    p.inset(2, 8).solid(WOOD._replace(light="#e8c184", mid="#d2a05c", dark="#b47c3c"), 2)
-    p.text("?", p.cx, p.cy, 60, 38, SAND)
+    p.inset(2, 8).solid(NAVY, 2).gloss(0.15)
+    p.text("?", p.cx, p.cy, 60, 38, AQUA)
 
 
 def grid_corners(p):

@@ -2,7 +2,7 @@
 import random
 
 from art.ui import icons, kit
-from art.ui.pen import AQUA, BLUE, GOLD, GREEN, LEMON, NAVY, ORANGE, SAND, STEEL
+from art.ui.pen import AQUA, BLUE, GOLD, GREEN, LEMON, NAVY, ORANGE, STEEL, WOOD
 
 
 def wall(p):
@@ -24,8 +24,12 @@ def wall(p):
 
 
 def ledge(p, tone):
-    p.path(f"M22 22 L{p.w - 22} 22 Q{p.w - 40} 50 {p.cx} 52 Q40 50 22 22 Z").solid(STEEL._replace(light=STEEL.mid), 2)
-    p.oval(p.cx, 20, p.cx - 5, 14).solid(tone, 2.5)
+    """A plank on two brackets."""
+    for x in (28, p.w - 44):
+        p.path(f"M{x} 26 L{x + 16} 26 {x + 16} 40 Q{x + 8} 62 {x} 40 Z").solid(STEEL._replace(light=STEEL.mid), 2)
+    p.box(5, 12, p.w - 10, 20, 7).shadow(3, 3).solid(tone, 2.5)
+    for x in range(33, p.w - 20, 28):
+        p.path(f"M{x} 14 L{x} 30").stroke(tone.line + "60", 1.5)
 
 
 def bead(p, tone):
@@ -44,7 +48,7 @@ def bake(art):
     s = kit.Pictures(art, "spr/Tower_UI")
     s.add("TowerMet", 320, 302, wall)
     s.add("TowerCloud", 620, 220, cloud)
-    s.add("TowerBase0", 150, 58, ledge, SAND)
+    s.add("TowerBase0", 150, 58, ledge, WOOD)
     s.add("TowerBase1", 150, 58, ledge, GOLD)
     s.add("TowerBead0", 60, 60, bead, BLUE)
     s.add("TowerBead1", 60, 60, bead, ORANGE)
