@@ -34,7 +34,7 @@ void ActContinuousTopUp::createContinuousTopUp() {
     const Halves halves = addWideBoard(board);
     addTexts(halves.left.z(1));
 
-    auto view = add(halves.left, make<ClipNode>()).atFraction(0.25f, 0);
+    auto view = add(halves.left, make<ClipNode>()).at(halves.size.width - kViewSize.width / 2, 14);
     view->setClipRect({{}, kViewSize});
     auto strip = addNode(view);
     createContents(strip);
@@ -52,15 +52,15 @@ void ActContinuousTopUp::createContinuousTopUp() {
 }
 
 void ActContinuousTopUp::addTexts(Node* caseLeft) {
-    addSprite(caseLeft, "actContinuous_tit.png").atFraction(1, edition.isTeVi() ? 0.78f : 0.85f);
+    addSprite(caseLeft, "actContinuous_tit.png").atFraction(1, edition.isTeVi() ? 0.81f : 0.85f);
 
     const int paid = continuous::paidToday();
     const int required = continuous::dailyRequirement();
-    auto plate = addSprite(caseLeft, "actContinuous_case.png").atFraction(1.5f, 0.6f);
+    auto plate = addSprite(caseLeft, "actContinuous_case.png").atFraction(1.5f, 0.64f);
     addText(plate, format(localText("ActContinuousTopUp_02"), paid, required), 25)
         .centered()
         .color(paid < required ? kRed : kYellow);
-    addText(caseLeft, twoLines(localText("ActContinuousTopUp_01")), 25).atFraction(0.6f, 0.6f).color(kYellow);
+    addText(caseLeft, twoLines(localText("ActContinuousTopUp_01")), 25).atFraction(0.6f, 0.64f).color(kYellow);
 }
 
 void ActContinuousTopUp::createContents(Node* strip) {

@@ -122,7 +122,7 @@ void ActRankLayer::selectTab(int index) {
         const bool selected = i++ == index;
         tab.list->setVisible(selected);
         tab.unselectedLook->setVisible(!selected);
-        tab.title->setColor(selected ? kYellow : grey(130));
+        tab.title->setColor(selected ? kYellow : grey(190));
     }
     if (showsTower()) return;
     RefrStatus();

@@ -29,6 +29,9 @@ protected:
 /// The darkness behind an activity's dialog.
 inline constexpr engine::Color kPanelShade = engine::shade(200);
 
+/// Sets a coloured text off from the board behind it.
+inline constexpr engine::Color kTextOutline{30, 20, 50};
+
 /// The two halves of the widest board, in the edition's look.
 Halves addWideBoard(engine::Node* parent);
 

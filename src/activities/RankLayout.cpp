@@ -97,12 +97,14 @@ ScrollView* ActRankLayer::addList() {
 
 ActRankLayer::stScroRank ActRankLayer::addTab(int index) {
     const Size size(0.4f * m_pBoard->width(), 50);
+    const Vec2 firstTab = edition.isTeVi() ? m_pBoard->point(-0.64f, 0.66f) : m_pBoard->point(-0.74f, 0.77f);
     const auto look = [&](const char* name) { return NineSlice::create(name, size); };
     auto* item = MenuItem::create(look("rank_listview_title.9.png"), look("rank_listview_titledown.9.png"),
                                   [this, index](Node*) { pressTab(index); });
-    auto button = add(m_pMenu, item).at(m_pBoard->point(-0.74f, 0.77f) + Vec2(140 * index, 0)).scale(0.8f);
+    auto button = add(m_pMenu, item).at(firstTab + Vec2(140 * index, 0)).scale(0.8f);
     auto unselectedLook = add(button, look("rank_listview_titledown.9.png")).centered().z(1);
-    auto title = addText(button, tabTitle(index), 25).centered().fitWidth(0.9f * size.width).z(2);
+    auto title =
+        addText(button, tabTitle(index), 25).centered().fitWidth(0.9f * size.width).stroke(kTextOutline, 2).z(2);
     return {addList(), button, unselectedLook, title};
 }
 

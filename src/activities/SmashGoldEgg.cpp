@@ -76,9 +76,10 @@ std::optional<PrizeLook> prizeLook(int item) {
     return PrizeLook{format("SubFrag%d.png", item - kAwardFragmentFirst)};
 }
 
-void addPrice(Node* parent, Vec2 at, const Deal& deal) {
+Placed<Sprite> addPrice(Node* parent, Vec2 at, const Deal& deal) {
     auto icon = addSprite(parent, "DataIcon1.png").at(at);
     addLabel(icon, format("x%d", deal.diamonds), font::kYellowNumber).anchor(0, 0.5f).atFraction(1, 0.5f).scale(0.6f);
+    return icon;
 }
 
 Placed<Sprite> addFingerFromBelow(Node* button, Vec2 at) {
@@ -141,13 +142,13 @@ void SmashGoldEgg::addReturnButton() {
 
 void SmashGoldEgg::addPrices() {
     m_pPriceBadge = addSprite(m_pEgg, "ui_btn_titone.png").atFraction(0.5f, 0.3f);
-    addPrice(m_pPriceBadge, Vec2(m_pPriceBadge->center().x - 40, -18), kOneEgg);
+    addPrice(m_pPriceBadge, m_pPriceBadge->center() - Vec2(42, 0), kOneEgg);
 
     m_pTenButton = addButton(m_pMenu, "OkButton.png", "ui_btn_titten.png", [this](Node*) { smashTen(); })
                        .atFraction(0.5f, 0.15f)
                        .scale(Convertor::m_fEqualRatio)
                        .visible(!gameConfig().isDeclareVer);
-    addPrice(m_pTenButton, Vec2(m_pTenButton->center().x - 40, -18), kTenEggs);
+    addPrice(m_pTenButton, m_pTenButton->center() - Vec2(34, 12), kTenEggs).scale(0.75f).z(2);
 }
 
 bool SmashGoldEgg::touchBegan(const Touch& touch) {
@@ -264,7 +265,7 @@ void SmashGoldEgg::addPrize(const stGoldEggAward& prize, Vec2 position) {
     const float r = Convertor::m_fEqualRatio;
     auto node = addNode(m_pContent).centered().scale(0.01f * r).z(2);
     if (const auto look = prizeLook(prize.nItemID)) addSprite(node, look->picture).anchor(0.5f, 0).scale(look->scale);
-    addLabel(node, format("x%d", prize.nItemNum), font::kMoneyNumber).at(0, -5).scale(0.35f);
+    addLabel(node, format("x%d", prize.nItemNum), font::kMoneyNumber).at(0, -5).scale(0.35f).fitWidth(72);
     node->run(together(scaleTo(0.1f, 2 * r), moveTo(0.1f, position)));
 }
 

@@ -101,7 +101,7 @@ void BlackLoadLayer::teachGoButton() {
         button.at(fromBottomMiddle(375, 55));
         finger.at(fromBottomMiddle(400, 50));
     } else if (edition.is(Edition::kSuRes)) {
-        button.at(Convertor::m_curSize.width - 100 * r, 55 * r).scale(r).rotation(-25);
+        button.at(Convertor::m_curSize.width - 110 * r, 65 * r).scale(0.65f * r).rotation(-25);
         finger.at(button->position());
     }
     finger->run(forever(bob({0, -27.5f * r}, 2)));
@@ -143,8 +143,8 @@ void BlackLoadLayer::switBullScene() {
 
     const float r = Convertor::m_fEqualRatio;
     auto close = addSprite(this, "btn_close.png").at(fromBottomMiddle(311 + chooserShift(), 254)).scale(r);
-    addSprite(close, "closeBullet.png").atFraction(0.15f, 2.5f).scale(1.2f);
-    m_pFinger->setPosition(close->position() + Vec2(0, 50 * r));
+    addSprite(close, "closeBullet.png").atFraction(-0.5f, 4.7f).scale(1.2f);
+    m_pFinger->setPosition(close->position() + Vec2(0, 30 * r));
 }
 
 void BlackLoadLayer::teachSkill(const char* name, enHudButton tag, float offsetX) {

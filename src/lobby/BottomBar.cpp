@@ -77,10 +77,10 @@ Placed<BitmapLabel> addVipMark(Node* portrait) {
 
 /// Returns the label of the name.
 Placed<TextLabel> addNamePlate(Node* portrait) {
-    auto name = addText(portrait, CDataMgr::player().m_strNickName, 30).atFraction(1.5f, 0.7f);
-    if (edition.is(Edition::kSuRes)) return name.atFraction(2, 0.75f);
+    auto name = addText(portrait, CDataMgr::player().m_strNickName, 30).atFraction(1.8f, 0.7f);
+    if (edition.is(Edition::kSuRes)) return name.atFraction(2, 0.6f);
 
-    auto frame = addSprite(portrait, "downMenuDialog1.png").atFraction(2.38f, 0.5f).scale(1.5f, 1.1f).z(-2);
+    auto frame = addSprite(portrait, "downMenuDialog1.png").atFraction(2.2f, 0.5f).scale(1.05f, 1.1f).z(-2);
     auto plate = addSprite(portrait, "nameDialog.png").atFraction(1.8f, 0.7f).z(-1);
     if (edition.is(Edition::kRoRes)) {
         frame.atFraction(1.82f, 0.4f).scale(1, 1.2f);
@@ -103,7 +103,10 @@ void ClassicalMode::buildBottomBar() {
 }
 
 void ClassicalMode::buildPortrait(Node* menu, Size bar) {
-    auto button = addItem(menu, "portraitDialog.png", buttonHandler()).tag(kPortraitButton).at(bar.point(-0.3f, 0.5f));
+    auto button = addItem(menu, "portraitDialog.png", buttonHandler())
+                      .tag(kPortraitButton)
+                      .at(bar.point(-0.3f, 0.5f))
+                      .scale(0.75f);
     if (edition.isTeVi()) button.at(bar.point(-0.3f, 0.8f)).scale(0.6f);
     if (edition.is(Edition::kSuRes)) button.at(bar.point(-0.55f, 0.5f)).scale(0.8f);
 
@@ -142,12 +145,12 @@ void ClassicalMode::buildGoButton(Node* menu, Size bar) {
     if (edition.is(Edition::kSuRes)) {
         const float r = Convertor::m_fEqualRatio;
         auto base = addSprite(m_pBottomRoot, "GoGamebtn.png").anchor(1, 0).at(Convertor::m_curSize.width, 0).scale(r);
-        addMenu(base)->addChild(button.at(base->center()).rotation(-25));
+        addMenu(base)->addChild(button.at(base->center()).rotation(-25).scale(0.65f));
         addSprite(m_pBottomRoot, "bottomBk.png").anchor(0, 0).scale(r).z(-2);
     } else if (edition.isTeVi()) {
         menu->addChild(button.at(bar.point(0.7f, 0.7f)).scale(0.8f));
     } else {
-        menu->addChild(button.at(bar.point(0.58f, 0.5f)));
+        menu->addChild(button.at(bar.point(0.72f, 0.5f)));
     }
 }
 
@@ -161,8 +164,8 @@ void ClassicalMode::buildSmallButtons(Node* menu, Size bar) {
         if (inCorners) {
             Node* corner = i == 0 ? m_pTopBarLeft : m_pTopBarRight;
             addLobbyButton(addMenu(corner), name, kServiceButton + i)
-                .at(corner->point(i == 0 ? 0.33f : 0.67f, 0.91f))
-                .scale(1.1f);
+                .at(corner->point(i == 0 ? 0.15f : 0.85f, 0.5f))
+                .scale(0.8f);
         } else {
             addLobbyButton(menu, name, kServiceButton + i).at(first + Vec2(100 * i, 0)).scale(0.9f);
         }

@@ -23,9 +23,9 @@ struct Slot {
 /// By how many rooms a card comes after the one in front.
 constexpr std::array<Slot, kRoomCount> kSlots{{
     {0, 0.8f, kWhite, 4},
-    {300, 0.6f, grey(128), 3},
+    {265, 0.6f, grey(128), 3},
     {0, 0.6f, grey(128), 1},
-    {-300, 0.6f, grey(128), 2},
+    {-265, 0.6f, grey(128), 2},
 }};
 
 /// The shot values between which a room's fish drop coupons; the first room drops none.
@@ -53,7 +53,7 @@ void addCardCaptions(Node* card, int room) {
     if (edition.isTeVi()) coupons.atFraction(0.5f, 0.27f).scale(0.9f);
 
     if (room != kVipRoom) return;
-    const float height = edition.isTeVi() ? 0.21f : edition.is(Edition::kSuRes) ? 0.25f : 0.29f;
+    const float height = edition.isTeVi() ? 0.21f : edition.is(Edition::kSuRes) ? 0.25f : 0.27f;
     addText(card, localText("VipTower"), edition.isTeVi() ? 23 : 21).atFraction(0.5f, height).color(kYellow);
 }
 
@@ -69,7 +69,7 @@ void addSelectionFrame(Node* root) {
     const auto [w, h] = Convertor::m_curSize;
     const float r = Convertor::m_fEqualRatio;
     const auto addPair = [&](const char* name, float overlap, float y, float scale, bool upsideDown) {
-        const Halves halves = addHalves(root, name, {}, Halves::Mirrored::kLeft);
+        const Halves halves = addHalves(root, name);
         halves.left.at(w / 2 + overlap * r, y).scale(scale * r).flipY(upsideDown);
         halves.right.at(w / 2 - overlap * r, y).scale(scale * r).flipY(upsideDown);
     };

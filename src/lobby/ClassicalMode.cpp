@@ -21,7 +21,7 @@ constexpr int kCardsZ = -2;
 constexpr int kTopBarZ = -1;
 constexpr int kBottomBarZ = 50;
 constexpr int kActivityDialogZ = 51;
-constexpr int kRankBoardZ = 100;
+constexpr int kRankBoardZ = 101;  // above the barrage comments
 // On the scene's root.
 constexpr int kPrizeWheelZ = 17;
 constexpr int kGoldEggZ = 20;

@@ -12,6 +12,12 @@
 
 using namespace engine;
 
+namespace {
+
+constexpr float kPackColumnX = 0.065f;  // of the window's width
+
+}  // namespace
+
 Action ClassicalMode::badgePulse() {
     return forever(pulse(1.45f, 1.25f, 1));
 }
@@ -31,7 +37,7 @@ void ClassicalMode::buildSideButtons() {
 void ClassicalMode::buildActivityColumn(Node* menu) {
     const auto addActivity = [&](const char* name, ButtonTag tag, enActivityType type) {
         const float height = getHeightSize(CDataMgr::instance().GetVecIndex(type));
-        auto button = addLobbyButton(menu, name, tag).at(Convertor::m_curSize.point(0.95f, 0.5f) + Vec2(0, height));
+        auto button = addLobbyButton(menu, name, tag).at(Convertor::m_curSize.point(0.95f, 0.43f) + Vec2(0, height));
         button.scale(Convertor::m_fEqualRatio).hidden();
         return ActivityButton{button,
                               addSprite(button, "ui_one.png").atFraction(0.8f, 0.8f).z(1).hidden().run(badgePulse())};
@@ -50,12 +56,12 @@ void ClassicalMode::buildPackButtons(Node* menu) {
     const float r = Convertor::m_fEqualRatio;
     const auto addPack = [&](const char* name, ButtonTag tag, float height) {
         return addLobbyButton(menu, name, tag)
-            .at(Convertor::m_curSize.point(0.1f, height))
+            .at(Convertor::m_curSize.point(kPackColumnX, height))
             .scale(0.8f * r)
             .run(forever(pulse(0.8f * r, r, 1)));
     };
     if (isFirstPackOnSale()) {
-        m_pScPackButton = addPack("ScPackBtn.png", kFirstPackButton, 0.7f);
+        m_pScPackButton = addPack("ScPackBtn.png", kFirstPackButton, 0.72f);
         m_pScPackRing = addSprite(m_pBottomRoot, "CallMinRing.png")
                             .at(m_pScPackButton->position())
                             .scale(0.4f * r)
@@ -69,18 +75,18 @@ void ClassicalMode::buildDailyPackButtons(Node* menu) {
     const float r = Convertor::m_fEqualRatio;
     const auto addPack = [&](const char* name, ButtonTag tag, float height) {
         return addLobbyButton(menu, name, tag)
-            .at(Convertor::m_curSize.point(0.1f, height))
+            .at(Convertor::m_curSize.point(kPackColumnX, height))
             .scale(0.35f * r)
             .run(forever(pulse(0.35f * r, 0.4f * r, 1)));
     };
     const auto addCountdown = [&](float height) {
         return addLabel(m_pBottomRoot, "00:00:00", font::kBlueTime)
-            .at(Convertor::m_curSize.point(0.1f, height))
+            .at(Convertor::m_curSize.point(kPackColumnX, height))
             .scale(0.8f * r);
     };
-    m_pBwButton = addPack("BwPackTit.png", kBwPackButton, 0.45f);
-    m_pWzButton = addPack("WzPackTit.png", kWzPackButton, 0.65f);
-    m_pBwTimeLabel = addCountdown(0.38f);
-    m_pWzTimeLabel = addCountdown(0.58f);
+    m_pBwButton = addPack("BwPackTit.png", kBwPackButton, 0.35f);
+    m_pWzButton = addPack("WzPackTit.png", kWzPackButton, 0.54f);
+    m_pBwTimeLabel = addCountdown(0.28f);
+    m_pWzTimeLabel = addCountdown(0.47f);
     setZblibShow();
 }

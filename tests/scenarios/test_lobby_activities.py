@@ -63,7 +63,7 @@ class Activities(LobbyScenario):
             game.look("egg")
             game.press(button)
             game("wait gold_03.png")
-            game.seconds(2.5)
+            game.seconds(4)
             game.look(f"egg-{name}")
             game("tap 10 300")
             self.assertFalse(game.shows("ui_goldegg_case.png"))

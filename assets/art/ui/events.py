@@ -90,8 +90,7 @@ def tier_card(p):
 
 
 def tier_heading(p):
-    p.text("$", 38, p.cy, 30, 18, align=1)
-    p.text("spent", 88, p.cy, 48, 14, align=0)
+    p.text("$", 56, p.cy, 30, 18, align=1)
 
 
 def streak_card(p):
@@ -116,7 +115,7 @@ def bake(art):
     s.animation("ActCorona_turnTableEff", 2, *LIGHTS, wheel_lights)
     s.add("CallIcon", 170, 60, lambda p: (p.box(30, 18, 124, 36).well(), p.put(icons.coupon, 38, 34, 62)))
     s.title("exchange_tit", 320, 76, "Exchange")
-    s.add("CallPicture0", 120, 90, lambda p: (kit.card(p, DEEP_BLUE), p.centre(icons.coupon)))
+    s.add("CallPicture0", 120, 90, lambda p: (kit.card(p, DEEP_BLUE), p.centre(icons.trophy)))
 
     s.animation("ui_goldegg", 2, 240, 260, golden_egg)
     s.add("ui_goldegg_case", 380, 150, nest)
