@@ -48,7 +48,7 @@ bool CPauseLayer::init() {
     const auto [w, h] = Convertor::m_curSize;
     m_pPanel = add(this, ColorLayer::create(kBlack, {kPanelWidth * Convertor::m_fEqualRatio, h})).at(w, 0).hidden();
     auto trim = addSprite(m_pPanel, "sideMenuTrim.png").anchor(0, 0);
-    trim.scale(Convertor::m_fEqualRatio, h / trim->contentSize().height);
+    trim.scale(Convertor::m_fEqualRatio, h / trim->size().height);
     m_pTouchTarget = m_pMenu = addMenu(m_pPanel);
     addButtons();
     return true;
