@@ -3,8 +3,8 @@
 #include "activities/RedPacketPrize.h"
 #include "engine/Engine.h"
 
-// One card of a red packet: a back, and a face that shows once it is flipped. The two sprites are children of the
-// packet's layer, which owns the card.
+/// One card of a red packet: a back, and a face that shows once it is flipped. The two sprites are children of the
+/// packet's layer, which owns the card.
 class CardSprite {
 public:
     explicit CardSprite(engine::Node* parent);
@@ -12,10 +12,10 @@ public:
     engine::Sprite* back() const { return m_pBack; }
     engine::Vec2 position() const { return m_pBack->position(); }
 
-    // Draws the prize on the face.
+    /// Draws the prize on the face.
     void setType(const stRedPacketPrize& prize);
     void openCard();
-    // Lets a card that was not picked fade away.
+    /// Lets a card that was not picked fade away.
     void setNoSelect();
 
 private:

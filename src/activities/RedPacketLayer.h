@@ -8,8 +8,8 @@
 
 class CardSprite;
 
-// The free red packet: six cards fan out, the player picks one, and its prize is granted after the flip. The HUD or
-// the lobby hangs it on the scene's root; it removes itself.
+/// The free red packet: six cards fan out, the player picks one, and its prize is granted after the flip. The HUD or
+/// the lobby hangs it on the scene's root; it removes itself.
 class RedPacketLayer : public CNoTouchLayer {
 public:
     static RedPacketLayer* create();
@@ -18,7 +18,7 @@ public:
 
     bool init() override;
     void show();
-    // Closes the packet from outside. A prize already picked is granted.
+    /// Closes the packet from outside. A prize already picked is granted.
     void removeRedLayer();
 
 private:

@@ -20,8 +20,8 @@ struct stRedPacketPrize {
     enSkillType skill() const { return static_cast<enSkillType>(type - kRedPacketAim); }
 };
 
-// The prize of a roll of 1 to 100.
+/// The prize of a roll of 1 to 100.
 enRedPacketPrize getRPProbability(int roll);
 
-// Draws a prize; diamonds are left out once `diamondsToday` is past the daily limit.
+/// Draws a prize; diamonds are left out once `diamondsToday` is past the daily limit.
 stRedPacketPrize RedPacketRandNum(int diamondsToday);

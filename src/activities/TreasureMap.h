@@ -11,11 +11,11 @@
 class CUIButton;
 class CUnlockBulletScorll;
 
-// The treasure board is open; the room plays its music meanwhile.
+/// The treasure board is open; the room plays its music meanwhile.
 inline bool g_bIsGetTreasure = false;
 
-// The board on which a submarine's treasure run is cashed in: a light runs over the cells of a map, and a new cell
-// raises a bullet kind. The HUD creates one and keeps it; its nodes exist only while it is open.
+/// The board on which a submarine's treasure run is cashed in: a light runs over the cells of a map, and a new cell
+/// raises a bullet kind. The HUD creates one and keeps it; its nodes exist only while it is open.
 class CTreasureMap : public CNoTouchLayer {
 public:
     static constexpr int kShownMap = 0;  // as a map number: the one on show
@@ -33,20 +33,20 @@ public:
     // For the HUD.
     void setDrawVisible(bool visible);
     void setMapStart(bool draw);
-    // Collects a finished treasure run and starts its draw.
+    /// Collects a finished treasure run and starts its draw.
     void treasureReward();
     bool isMapUnlocked(int map) const;
     bool decideMapFinish(int map) const;
 
     // For the result boards.
-    // Grants the consolation prize and returns its amount.
+    /// Grants the consolation prize and returns its amount.
     int setRevord();
-    // Pays the coins for finishing the current map and returns their amount.
+    /// Pays the coins for finishing the current map and returns their amount.
     int payFinishCoins();
     std::string PopUpreward() const;
     int setFragStar() const;
     engine::Sprite* getBulletImg() const;
-    // Moves on to the next map when the current one is complete.
+    /// Moves on to the next map when the current one is complete.
     void JudgeMap();
     void showTreasureNotice(enBoardDlgId result);
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-// The rules of the treasure maps, apart from the board that shows them.
+/// The rules of the treasure maps, apart from the board that shows them.
 namespace treasure {
 
 struct Map {
@@ -22,17 +22,17 @@ inline constexpr std::array<Map, kMapCount> kMaps = {{
     {8, 200, 18888888},
 }};
 
-// Map `number`, 1 to 4; a number outside gives the nearest map.
+/// Map `number`, 1 to 4; a number outside gives the nearest map.
 const Map& map(int number);
 
 using BulletLevels = std::array<int, 10>;
 
-// The summed weight of the bullet kinds that a new cell can still raise.
+/// The summed weight of the bullet kinds that a new cell can still raise.
 int drawWeight(const BulletLevels& levels);
-// The kind that `roll` (0 to drawWeight - 1) raises; none when every kind is at its cap.
+/// The kind that `roll` (0 to drawWeight - 1) raises; none when every kind is at its cap.
 std::optional<int> kindForRoll(const BulletLevels& levels, int roll);
 
-// The star index, 0 to 3, of the fragment that a consolation pays.
+/// The star index, 0 to 3, of the fragment that a consolation pays.
 int fragmentStar(int mapNumber, int submarine);
 
 }  // namespace treasure

@@ -3,7 +3,7 @@
 #include "foundation/Config.h"
 #include "foundation/SkillType.h"
 
-// Questions about what is on sale and what the player has bought already.
+/// Questions about what is on sale and what the player has bought already.
 namespace billing {
 
 inline constexpr int kLastDiamondPack = 15;
@@ -25,22 +25,22 @@ constexpr bool isBulletItem(int id) {
     return id >= kItemBulletBase + 1 && id <= kItemBulletBase + 9;
 }
 
-// An item of the billing table, and one of the built-in shop; null when it is not on sale.
+/// An item of the billing table, and one of the built-in shop; null when it is not on sale.
 const stBillingInfo* item(int index);
 const stBillingInfo* shopItem(int id);
 
 int bulletPrice(int type);
 int getSkillNum(const stBillingInfo& item, enSkillType skill);
 
-// Whether the item's first purchase, which pays its base amount twice, is still to come.
+/// Whether the item's first purchase, which pays its base amount twice, is still to come.
 bool hasFirstBuyDouble(const stBillingInfo& item);
 void useFirstBuyDouble(const stBillingInfo& item);
-// What comes on top of the base amount.
+/// What comes on top of the base amount.
 int bonusOf(const stBillingInfo& item);
-// A once-only item that has been bought.
+/// A once-only item that has been bought.
 bool isSoldOut(const stBillingInfo& item);
 
-// The billing index to offer a player who is out of coins, or who needs that many diamonds; 0 when nothing fits.
+/// The billing index to offer a player who is out of coins, or who needs that many diamonds; 0 when nothing fits.
 int goldOffer();
 int diamondOffer(int needed);
 

@@ -8,11 +8,11 @@
 class CUIButton;
 struct stReceipt;
 
-// Every numbered popup: prompts, rewards, pack offers and purchase results. At most one exists; it hangs itself on
-// the scene's root, replacing the open one. Open it through CUIManager::showBoardDlg.
+/// Every numbered popup: prompts, rewards, pack offers and purchase results. At most one exists; it hangs itself on
+/// the scene's root, replacing the open one. Open it through CUIManager::showBoardDlg.
 class CBoardDlg : public CNoTouchLayer {
 public:
-    // `value` is the multiplier of a purchase result.
+    /// `value` is the multiplier of a purchase result.
     static CBoardDlg* create(int id, double value);
 
     void onExit() override;
@@ -22,7 +22,7 @@ public:
 
 private:
     enum enButton : int { kOk = 0, kCancel = 1, kClose = 2 };
-    // Where OK leads from the submarine's missing-fragment notice.
+    /// Where OK leads from the submarine's missing-fragment notice.
     enum class FragmentSource { kTower, kNone, kShop };
 
     // The frame (BoardDlg.cpp).

@@ -1,6 +1,6 @@
 #pragma once
 
-// The numbered popups that CUIManager::showBoardDlg opens.
+/// The numbered popups that CUIManager::showBoardDlg opens.
 enum enBoardDlgId : int {
     kDlgClose = -1,  // closes the open board
 

@@ -2,8 +2,8 @@
 
 #include "foundation/NoTouchLayer.h"
 
-// A modal help picture that waits for its OK button; it introduces the double gun. The player's cannon hangs it on
-// the scene's root; it removes itself.
+/// A modal help picture that waits for its OK button; it introduces the double gun. The player's cannon hangs it on
+/// the scene's root; it removes itself.
 class BossNoticeLayer : public CNoTouchLayer {
 public:
     enum enHelpType : int { kDoubleGunHelp = 5 };

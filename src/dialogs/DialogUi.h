@@ -19,16 +19,16 @@ constexpr bool isAnyOf(int id, Ids... ids) {
     return ((id == ids) || ...);
 }
 
-// The plain rectangular button, with a pressed face of its own.
+/// The plain rectangular button, with a pressed face of its own.
 engine::Placed<CUIButton> addRectButton(engine::Node* menu, std::string_view name, engine::MenuItem::Handler handler);
-// The edition's confirming button.
+/// The edition's confirming button.
 engine::Placed<CUIButton> addOkButton(engine::Node* menu, std::string_view name, engine::MenuItem::Handler handler);
 
-// A board's yellow message, wrapped to the box.
+/// A board's yellow message, wrapped to the box.
 engine::Placed<engine::TextLabel> addMessage(engine::Node* board, std::string_view text, float fontSize);
 
-// "You get", an amount and its picture, across a board.
+/// "You get", an amount and its picture, across a board.
 void addPrizeRow(engine::Node* board, int amount, std::string_view icon, float y);
 
-// An amount of money with its sign ("Y" in the price fonts), on the side where the edition writes it.
+/// An amount of money with its sign ("Y" in the price fonts), on the side where the edition writes it.
 std::string withCurrency(std::string_view amount);

@@ -4,8 +4,8 @@
 
 #include "foundation/NoTouchLayer.h"
 
-// The profile editor: nickname, phone number and portrait. It checks the input and sends it to the server, whose
-// acceptance changes the profile. The lobby opens and closes it.
+/// The profile editor: nickname, phone number and portrait. It checks the input and sends it to the server, whose
+/// acceptance changes the profile. The lobby opens and closes it.
 class EditPortait : public CNoTouchLayer {
 public:
     static EditPortait* create();

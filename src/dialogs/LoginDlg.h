@@ -6,8 +6,8 @@
 
 class CRewardItem;
 
-// The seven-day login reward: it lights today's card and pays it on confirmation. The title screen creates it when
-// the reward is due; it removes itself.
+/// The seven-day login reward: it lights today's card and pays it on confirmation. The title screen creates it when
+/// the reward is due; it removes itself.
 class CLoginDlg : public CNoTouchLayer {
 public:
     static CLoginDlg* create();

@@ -1,6 +1,7 @@
 // The contents of the prompt and reward boards.
 
 #include "activities/ActCorona.h"
+#include "activities/SubmarineRules.h"
 #include "dialogs/BoardDlg.h"
 #include "dialogs/DialogUi.h"
 #include "dialogs/LoginReward.h"
@@ -39,7 +40,6 @@ constexpr PlainPrompt kPlainPrompts[] = {
 
 constexpr int kOutgrownLevel = 15;
 constexpr int kTowerSkipPrice = 200;
-constexpr int kTopLevelOfStar[] = {20, 30, 50, 70, 100};
 
 int currentRoom() {
     return ClassicalMode::getSingletonPtr()->m_nCurMap;
@@ -179,19 +179,14 @@ void CBoardDlg::LoginDayNumShow() {
 }
 
 void CBoardDlg::setSubFragSuff() {
-    const auto& data = CDataMgr::instance();
-    const int star = data.getStarLevel(data.m_nSubLevelUpIndex);
-    const int level = clampedAt(data.m_stSubmarineInfo, data.m_nSubLevelUpIndex).nLevel;
-    const bool starUp = level == clampedAt(kTopLevelOfStar, star - 1);
-    const int fragment = starUp ? star : star - 1;
+    const auto [fragment, price] = submarine::nextStep(CDataMgr::instance().m_nSubLevelUpIndex);
 
     addText(this, localText("NeedFrag"), 25).color(kRed).stroke(kWhite, 2).at(-100, -30);
     addSprite(this, format("SubFrag%d.png", fragment)).at(10, -30);
     addLabel(this, "x1", font::kScore).anchor(0, 0.5f).at(55, -20);
     m_fragmentSource = fragment == 0 ? FragmentSource::kTower : FragmentSource::kNone;
-    if (!starUp) return;
+    if (price == 0) return;
 
-    const int price = CDataMgr::getReformDiamond(star - 1);
     addSprite(this, "dimond1.png").at(10, -90).scale(0.5f);
     addLabel(this, format("x%d", price), font::kScore).anchor(0, 0.5f).at(55, -80);
     if (CDataMgr::player().diamond.value() < price) m_fragmentSource = FragmentSource::kShop;

@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 
-// One day's card of the login reward, a child of CLoginDlg.
+/// One day's card of the login reward, a child of CLoginDlg.
 class CRewardItem : public engine::Node {
 public:
     enum Light : int { kFuture = 0, kToday = 1, kReceived = 2 };

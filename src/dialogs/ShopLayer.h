@@ -8,18 +8,18 @@
 class CUIButton;
 struct stBillingInfo;
 
-// The shop: coins, diamonds and packs on three tabs. It hangs hidden on the scene's root for the life of the play
-// layer. Its rows are built once, so a purchase that changes them replaces the whole shop.
+/// The shop: coins, diamonds and packs on three tabs. It hangs hidden on the scene's root for the life of the play
+/// layer. Its rows are built once, so a purchase that changes them replaces the whole shop.
 class CShopLayer : public CNoTouchLayer {
 public:
     enum enList : int { kCoinList = 0, kDiamondList = 1, kPackList = 2 };
 
     static CShopLayer* create();
-    // The shop on the scene's root; null before the play layer exists.
+    /// The shop on the scene's root; null before the play layer exists.
     static CShopLayer* find();
-    // Opens the shop, when there is one, on the given list (coins or diamonds).
+    /// Opens the shop, when there is one, on the given list (coins or diamonds).
     static void open(enList list);
-    // Replaces the shop, when there is one, by a new and closed one.
+    /// Replaces the shop, when there is one, by a new and closed one.
     static void rebuild();
 
     bool init() override;
@@ -28,7 +28,7 @@ public:
     void touchEnded(const engine::Touch& touch) override;
     void touchCancelled(const engine::Touch& touch) override;
 
-    // `mode` is always 0. With `enableFire`, closing lets the player's cannon take touches again.
+    /// `mode` is always 0. With `enableFire`, closing lets the player's cannon take touches again.
     void show(bool show, int mode, bool diamondTab, bool enableFire);
 
 private:

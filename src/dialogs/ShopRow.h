@@ -4,5 +4,5 @@
 
 struct stBillingInfo;
 
-// One row of a shop list: the goods, their amount and bonus, the price and the marks.
+/// One row of a shop list: the goods, their amount and bonus, the price and the marks.
 engine::Placed<engine::Sprite> addShopRow(engine::Node* list, const stBillingInfo& item, bool inCoinList);

@@ -3,7 +3,6 @@
 #include "activities/TreasureMap.h"
 #include "activities/TreasureRules.h"
 #include "dialogs/BoardDlg.h"
-#include "dialogs/BulletKinds.h"
 #include "dialogs/DialogUi.h"
 #include "foundation/DataMgr.h"
 #include "hud/UIManager.h"
@@ -50,7 +49,7 @@ void CBoardDlg::createCellReward() {
     say(format(localText("TreasureReward"), player.m_nDrawMapNum, cells), 35).at(5, 40);
     if (map.m_nKindWon == 0) return;
 
-    const int power = 100 + kBulletKinds[map.m_nKindWon].basePower + player.nBulletLevel[map.m_nKindWon];
+    const int power = money::add(100 + kBulletBasePower[map.m_nKindWon], player.nBulletLevel[map.m_nKindWon]);
     addChild(map.getBulletImg());
     addSprite(this, "text_getcoins.png").at(60, -30);
     addLabel(this, format("%d%%", power), font::kBulletPower).scale(1.4f).anchor(0, 0.5f).at(10, -70);

@@ -7,7 +7,7 @@
 
 class CUIScorllList;
 
-// One card of a CUIScorllList, centred on its position.
+/// One card of a CUIScorllList, centred on its position.
 class CUIScrollItem : public engine::Node {
 public:
     static CUIScrollItem* create();
@@ -17,7 +17,7 @@ public:
     int m_nId = 0;
 };
 
-// The owner of a CUIScorllList: it supplies the cards and hears of taps on them.
+/// The owner of a CUIScorllList: it supplies the cards and hears of taps on them.
 class CScorllDelegate {
 public:
     virtual ~CScorllDelegate() = default;
@@ -25,8 +25,8 @@ public:
     virtual void scrollItemTouchEvent(CUIScrollItem* card) = 0;
 };
 
-// A clipped row of cards that the player drags sideways, springing back at its ends. It registers for no touches:
-// whoever shows it forwards them.
+/// A clipped row of cards that the player drags sideways, springing back at its ends. It registers for no touches:
+/// whoever shows it forwards them.
 class CUIScorllList : public engine::ClipNode {
 public:
     static CUIScorllList* createScrollList(float viewWidth, float viewHeight, float margin, float gap);
@@ -36,7 +36,7 @@ public:
     void addItem(CUIScrollItem* card, int id);
     void gotoPosById(int n);
 
-    // Began and moved return whether the list took the touch.
+    /// Began and moved return whether the list took the touch.
     bool onTouchBegan(const engine::Touch& touch);
     bool onTouchMoved(const engine::Touch& touch);
     void onTouchEnded(const engine::Touch& touch);

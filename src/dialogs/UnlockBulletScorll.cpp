@@ -176,7 +176,7 @@ void CUnlockBulletScorll::markChosen(const stCard& card) {
 
 void CUnlockBulletScorll::updataBulletLabel() {
     for (int type = 0; type < kBulletTypeCount; ++type) {
-        const int power = money::add(CDataMgr::player().nBulletLevel[type], kBulletKinds[type].basePower);
+        const int power = money::add(CDataMgr::player().nBulletLevel[type], kBulletBasePower[type]);
         m_cards[type].power->setText(format("+%d%%", power));
     }
 }

@@ -5,13 +5,13 @@
 
 #include "dialogs/UIScorllList.h"
 
-// The bullet chooser: ten cards in a dragged list, over the player's cannon or under the treasure map. It is not a
-// node: its owner holds it, forwards touches to its list, and destroys it to take it off the screen.
+/// The bullet chooser: ten cards in a dragged list, over the player's cannon or under the treasure map. It is not a
+/// node: its owner holds it, forwards touches to its list, and destroys it to take it off the screen.
 class CUnlockBulletScorll : public CScorllDelegate {
 public:
     static constexpr int kMenuTag = 1000;  // the parent's child that holds the chooser's buttons
 
-    // The chooser of the current owner; null when it is closed.
+    /// The chooser of the current owner; null when it is closed.
     static CUnlockBulletScorll* current();
 
     CUnlockBulletScorll() = default;
@@ -22,9 +22,9 @@ public:
     void initUnlockUI(engine::Node* parent, bool showFinger);
     void refreshSelectLockFort();
     void updataBulletLabel();
-    // Plays the level-up mark on the kind last won from the treasure map, or with `all` for a finished map.
+    /// Plays the level-up mark on the kind last won from the treasure map, or with `all` for a finished map.
     void updateLevelEffect(bool all);
-    // Tutorial: the guide button has done its work and the close button works again.
+    /// Tutorial: the guide button has done its work and the close button works again.
     void setEduBtn();
 
     engine::Weak<CUIScorllList> m_pList;

@@ -15,8 +15,7 @@ namespace {
 
 enum Button : int { kClose = 0, kPrevious = 1, kNext = 2, kRecharge = 3 };
 
-constexpr std::array kThresholds = {500, 2000, 5000, 10000, 50000, 100000, 200000, 500000};
-constexpr int kLevelCount = kThresholds.size();
+constexpr int kLevelCount = kVipSpending.size();
 constexpr float kCardWidth = 660;
 constexpr int kLevelUpCoins = 2000;  // for each VIP level
 constexpr int kLevelUpDiamonds = 50;
@@ -49,7 +48,7 @@ void fillCard(Node* card, int level) {
     if (gameConfig().isTowerNum)
         addBenefit(card, "vip_TowerTaskFree.png", std::to_string(level + kBaseTowerTasks), 0.3f);
 
-    const int price = money::multiply(kThresholds[level - 1] / 100, gameConfig().rmbRate);
+    const int price = money::multiply(kVipSpending[level - 1] / 100, gameConfig().rmbRate);
     auto caption = addText(card, localText("AddTop"), 35).color(kYellow).scale(0.8f).anchor(1, 0.5f);
     caption.atFraction(0.1f, 0.13f);
     addLabel(card, te ? withCurrency(std::to_string(price)) : format("%dR", price),
@@ -69,9 +68,9 @@ stVipProgress VipLayer::createBarDate() {
     const int rate = edition.isFan() ? std::max(gameConfig().rmbRate, 1) : 1;
     const int paid = money::multiply(CDataMgr::player().nCostRmbNum, rate);
     int reached = 0;
-    while (reached < kLevelCount - 1 && paid >= money::multiply(kThresholds[reached], rate)) ++reached;
+    while (reached < kLevelCount - 1 && paid >= money::multiply(kVipSpending[reached], rate)) ++reached;
 
-    const int goal = money::multiply(kThresholds[reached], rate);
+    const int goal = money::multiply(kVipSpending[reached], rate);
     return {reached, std::max(money::subtract(goal, paid), 0), std::clamp(100.0f * paid / goal, 0.0f, 100.0f)};
 }
 

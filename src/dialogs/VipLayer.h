@@ -3,15 +3,15 @@
 #include "activities/SwipePager.h"
 #include "foundation/NoTouchLayer.h"
 
-// Where the money paid so far stands among the VIP thresholds; amounts are in hundredths.
+/// Where the money paid so far stands among the VIP thresholds; amounts are in hundredths.
 struct stVipProgress {
     int reached = 0;  // 0 to 7: the top level still shows as 7 -> 8 with a full bar
     int missing = 0;
     float percent = 0;
 };
 
-// The VIP page: the way to the next level on a bar, and the benefits of the eight levels on cards that the player
-// pages through. The lobby creates it; it removes itself.
+/// The VIP page: the way to the next level on a bar, and the benefits of the eight levels on cards that the player
+/// pages through. The lobby creates it; it removes itself.
 class VipLayer : public CNoTouchLayer {
 public:
     static VipLayer* create();

@@ -57,6 +57,7 @@ void EditBox::setFont(float size, Color color) {
 void EditBox::type(std::string_view text) {
     std::u32string characters = decodeUtf8(m_text);
     for (const char32_t typed : decodeUtf8(text)) {
+        if (typed == U'\b' && !characters.empty()) characters.pop_back();
         const bool allowed = m_digitsOnly ? typed >= U'0' && typed <= U'9' : typed >= U' ' && typed != U'\x7f';
         if (allowed && std::ssize(characters) < m_maxLength) characters += typed;
     }

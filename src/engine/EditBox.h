@@ -34,6 +34,7 @@ public:
     void onFinished(Listener listener) { m_finished = std::move(listener); }
 
     // The keyboard.
+    /// A backspace character in the text erases the one before it.
     void type(std::string_view text);
     void eraseLast();
     void finishEditing();

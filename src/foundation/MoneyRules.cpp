@@ -19,11 +19,7 @@ constexpr int kTrendAfterLargePrincipal = -50;
 constexpr int kBigWaveBase = 10000000;
 constexpr int kMaxBigWaveMultiplier = 3;
 
-/// The money spent from which each VIP level, from 1, is reached.
-constexpr std::array kVipSpending = {500, 2000, 5000, 10000, 50000, 100000, 200000, 500000};
-
-/// Levels that each bullet type counts on top of its own; each level takes an eightieth off the tax.
-constexpr std::array<int, kBulletTypeCount> kBulletBonusLevels = {0, 0, 1, 2, 5, 5, 5, 5, 5, 5};
+/// Each level of a bullet type, and each percent of its base power, takes an eightieth off the tax.
 constexpr float kTaxFreeLevel = 80;
 constexpr int kRichCoins = 100000000;
 constexpr float kRichTaxFactor = 30;
@@ -87,7 +83,7 @@ float CDataMgr::getBulletTaxRateEffect() const {
     if (type < 0 || type >= kBulletTypeCount) return 1;
     if (own.coin.value() > kRichCoins) return kRichTaxFactor;
     const float factor =
-        1 - static_cast<float>(money::add(own.nBulletLevel[type], kBulletBonusLevels[type])) / kTaxFreeLevel;
+        1 - static_cast<float>(money::add(own.nBulletLevel[type], kBulletBasePower[type])) / kTaxFreeLevel;
     return factor > 1 || factor < 0 ? 1 : factor;
 }
 

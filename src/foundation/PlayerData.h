@@ -11,6 +11,11 @@ inline constexpr int kBulletTypeCount = 10;
 inline constexpr int kSubmarineCount = 5;
 inline constexpr int kRewardTierCount = 5;
 
+/// The money paid, in hundredths, from which VIP levels 1 to 8 begin.
+inline constexpr std::array kVipSpending = {500, 2000, 5000, 10000, 50000, 100000, 200000, 500000};
+/// The percent that a bullet type adds to a catch; each of its levels adds one more.
+inline constexpr std::array<int, kBulletTypeCount> kBulletBasePower = {0, 0, 1, 2, 5, 5, 5, 5, 5, 5};
+
 /// One seat's record, owned by CDataMgr. The fields without the m_ prefix are named by their keys in the save file,
 /// which keeps them for seat 0 (an array's keys end in the element's number). They may hold any value, so clamp them
 /// before indexing with them.

@@ -14,8 +14,6 @@ using namespace world;
 
 namespace {
 
-/// What each bullet type adds to a catch, in percent, before its level.
-constexpr int kBulletBonusPercent[] = {0, 0, 1, 2, 5, 5, 5, 5, 5, 5};
 constexpr int kSparklesByRoom[] = {1, 1, 2, 3};
 constexpr int kLastLevelWithoutTreasure = 6;
 
@@ -32,7 +30,7 @@ constexpr Arc kArcsToButton[] = {{50, 80}, {40, 70}, {30, 60}};
 int bulletBonus(int shotCost, int score) {
     const stPlayerData& player = CDataMgr::player();
     const int percent = money::add(clampedAt(player.nBulletLevel, player.CurBulletType),
-                                   clampedAt(kBulletBonusPercent, player.CurBulletType));
+                                   clampedAt(kBulletBasePower, player.CurBulletType));
     return money::multiply(money::multiply(shotCost, score), std::max(0, percent)) / 100;
 }
 

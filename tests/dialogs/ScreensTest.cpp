@@ -141,7 +141,7 @@ TEST_F(DailyRewardTest, PaysTheWeekThenTheLastDayAgainWithTheVipFactorOnce) {
     enterLobby();
     player().m_nVipLevel = 3;
     CGlobal::m_nLoginCount = 0;
-    CDataMgr::instance().m_nOnceFlag[4] = 1;
+    CDataMgr::instance().m_nOnceFlag[3] = 1;  // the fourth day's coupons
     java.clear();
 
     std::vector<std::pair<int, int>> paid;

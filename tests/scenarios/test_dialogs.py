@@ -71,7 +71,7 @@ class Dialogs(Scenario):
         game = self.lobby()
         game.press("portraitDialog.png")
         game.tap_node(max(game.nodes("EditBuleEnter.png"), key=lambda node: node["box"][1] - node["box"][0]))
-        game("type 深海捕鱼小达人啊")
+        game("type " + "\b" * 7 + "深海捕鱼小达人啊")
         game.look("profile")
         game.press("OkTit.png")
         self.assertFalse(game.shows("PlayEditTit.png"))
@@ -112,7 +112,7 @@ class Dialogs(Scenario):
         game("skip 180")
         self.draw(game)
         self.assertIn("(1/9)", game.texts())
-        self.assertEqual(game.saved("nBulletLevel1"), "1")
+        self.assertEqual(game.saved("sChouJiangNum").count("1"), 1)
 
         for _ in range(60):
             game.press(OK)
