@@ -12,6 +12,7 @@
 namespace {
 
 constexpr std::size_t kHeaderSize = 4;
+constexpr int kMaxMeasure = 10000;
 
 /// Shared with the baker.
 constexpr std::array<std::uint32_t, 10> g_RANDOM_KEY = {
@@ -40,9 +41,13 @@ int DataElement::integer(const char* name, int fallback) const {
     return attribute(name) ? SmallTools::toInt(attribute(name)) : fallback;
 }
 
+int DataElement::pixels(const char* name) const {
+    return std::clamp(integer(name), -kMaxMeasure, kMaxMeasure);
+}
+
 float DataElement::real(const char* name, float fallback) const {
     const float value = m_node ? m_node->ToElement()->FloatAttribute(name, fallback) : fallback;
-    return std::isfinite(value) ? value : fallback;
+    return std::abs(value) <= kMaxMeasure ? value : fallback;
 }
 
 bool DataElement::boolean(const char* name, bool fallback) const {
@@ -70,7 +75,8 @@ DataFile::DataFile(std::string path) : m_path(std::move(path)) {
 std::optional<std::string> DataFile::decodeData(std::string_view bytes) {
     if (bytes.size() < kHeaderSize) return std::nullopt;
     std::uint32_t index = 0;
-    for (std::size_t i = 0; i < kHeaderSize; ++i) index |= std::uint32_t{static_cast<std::uint8_t>(bytes[i])} << (8 * i);
+    for (std::size_t i = 0; i < kHeaderSize; ++i)
+        index |= std::uint32_t{static_cast<std::uint8_t>(bytes[i])} << (8 * i);
     if (index >= g_RANDOM_KEY.size()) return std::nullopt;
 
     std::string text(bytes.substr(kHeaderSize));

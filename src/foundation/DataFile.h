@@ -19,6 +19,9 @@ public:
 
     // Attributes.
     int integer(const char* name, int fallback = 0) const;
+    /// A length or a coordinate, kept within what geometry can square.
+    int pixels(const char* name) const;
+    /// A speed, a time or a scale; an absurd one reads as absent.
     float real(const char* name, float fallback = 0) const;
     bool boolean(const char* name, bool fallback = false) const;
     std::string text(const char* name, const std::string& fallback = {}) const;

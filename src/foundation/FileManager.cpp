@@ -47,7 +47,7 @@ stPathInfo straightPath(Vec2 start, Vec2 end) {
 }
 
 Vec2 pathPoint(DataElement element, const char* x = "x", const char* y = "y") {
-    Vec2 point{element.integer(x), element.integer(y)};
+    Vec2 point{element.pixels(x), element.pixels(y)};
     Convertor::posRadio(kPathGrid, Convertor::m_curSize, point);
     return point;
 }
@@ -75,9 +75,9 @@ stFishInfo readFishKind(DataElement fish) {
 }
 
 stFishColInfo readFishCircles(DataElement shape) {
-    stFishColInfo info{shape.integer("fishtype"), shape.integer("r"), {}};
+    stFishColInfo info{shape.integer("fishtype"), shape.pixels("r"), {}};
     for (const DataElement circle : shape.all("circle")) {
-        info.circles.emplace_back(Vec2{circle.integer("x"), circle.integer("y")}, circle.integer("r"));
+        info.circles.emplace_back(Vec2{circle.pixels("x"), circle.pixels("y")}, circle.pixels("r"));
     }
     return info;
 }
@@ -190,7 +190,7 @@ void CFileManager::readFishXml(const std::string& path) {
 
     for (const DataElement element : file["fishGroups"].all("fishGroup")) {
         const stFishGroupInfo group{element["fishtype"].integer("value"), element["groupsize"].integer("value"),
-                                    element["offset"].integer("value")};
+                                    element["offset"].pixels("value")};
         const int count = element.integer("groupsnum");
         if (count <= 0) continue;
         file.require(count <= kMaxCount, format("a group is to be made %d times", count));
@@ -238,7 +238,7 @@ void CFileManager::readFortXml(const std::string& path) {
         info.score = fort["score"].integer("value");
         info.framename = fort["framename"].text("value");
         info.aniname = fort["aniname"].text("value");
-        info.speed = fort["speed"].integer("value");
+        info.speed = fort["speed"].pixels("value");
         info.bulletsize = fort["bulletsize"].real("value", info.bulletsize);
         info.bullettype = fort["bullettype"].integer("value");
         info.anchorpoint = {fort["anchorpoint"].real("value0", info.anchorpoint.x),
