@@ -15,7 +15,6 @@ class RoomScenario(Scenario):
     def enter(self, room, **save):
         self.write_save(**{**VETERAN, "coin": ROOM_COINS[room], **save})
         game = self.start()
-        game.walk_to_lobby()
         game.walk_to_room()
         return game
 

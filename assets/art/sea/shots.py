@@ -248,6 +248,6 @@ def bake(art):
             ("Bullet_YuCha", 4, (44, 132), _harpoon), ("WanPao", 4, (44, 64), _shell),
             ("Bullet_LinkCannon", 4, (84, 44), _beam, 40, 22), ("BulletFire", 4, (130, 190), _muzzle_flash),
             ("Bullet_Net_OpenLv05", 8, (88, 88), _blast), ("Bullet_NetOpenLv09", 4, (120, 120), _storm_net),
-            ("Bullet_Open_HeiDong", 6, (160, 160), _vortex, 78), ("Bullet_NetOpenLv20", 8, (152, 152), _sun_net),
+            ("Bullet_Open_HeiDong", 6, (120, 120), _vortex, 58), ("Bullet_NetOpenLv20", 8, (152, 152), _sun_net),
             ("Bullet_NetYouNengWang", 6, (104, 104), _energy_net), ("Bullet_NetOpenLv08", 6, (130, 130), _wheel_net)):
         animation(sheet, name, count, size, draw, *args)
