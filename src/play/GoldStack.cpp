@@ -44,7 +44,7 @@ void CGoldStack::playGoldStackEff(int amount) {
     const float seconds = percent * kSecondsPerPercent;
 
     bar.label->setText(std::to_string(amount));
-    place(bar.label).at(kBarMiddle, top + 20).scale(0.8f).fitWidth(kSlotPitch).hidden();
+    place(bar.label).at(kBarMiddle, top + 20).scale(0.8f).fitWidth(kSlotPitch - 4).hidden();
     place(bar.coin)
         .at(kBarMiddle, 0)
         .visible(true)

@@ -72,11 +72,11 @@ void CSceneManager::playRingBonus(int coupons, enPlayerID seat, int star, int co
     const char* numberFont = edition.isTeVi() ? font::kMoneyNumberVip : font::kF001;
     if (isMoney) {
         addSprite(popup, coupons != 0 ? "text_HuaFeiQuan.png" : "text_JinBi.png").at(0, 60);
-        addNumber(plate, coupons != 0 ? coupons : coins, numberFont).atFraction(0.5f, 0.3f).fitWidth(plate->width());
+        addNumber(plate, coupons != 0 ? coupons : coins, numberFont).atFraction(0.5f, 0.42f).fitWidth(plate->width());
     } else {
         addSprite(popup, "text_qtlj.png").at(0, 60);
         addSprite(popup, format("SubFrag%d.png", star)).at(-50, edition.isTeVi() ? -10 : -30);
-        addLabel(plate, format("x%d", 1), numberFont).atFraction(0.6f, 0.3f);
+        addLabel(plate, format("x%d", 1), numberFont).atFraction(0.6f, 0.42f);
     }
 
     if (seat == kSeatPlayer) {

@@ -99,6 +99,20 @@ TEST_F(Cannon, StepsDownAsCoinsRunShortAndOffersMoreOnceNoBulletIsLeft) {
     EXPECT_FALSE(level().m_bFiring);
 }
 
+TEST_F(Cannon, ANewPlayerOutOfCoinsIsAskedForACommentAndThenShownTheGoldenEgg) {
+    enterRange();
+    goOnline();
+    CFileManager::getSingleton().m_stGameConfig.isGoodComment = true;
+    CDataMgr::instance().setPlayerMoney(kSeatPlayer, 0);
+    tap(Vec2{480, 400});
+    EXPECT_EQ(openDialog(), kDlgGoodComment);
+
+    hud().showBoardDlg(kDlgClose);
+    tap(Vec2{480, 400});
+    EXPECT_EQ(CDataMgr::instance().m_nEduNext, kTeachGoldEgg);
+    EXPECT_EQ(player().nBuyMoney, 2);
+}
+
 TEST_F(Cannon, TheOfferDependsOnWhatIsLeftToBuy) {
     enterRange();
     const auto offer = [] { return fort().popNoMoney(), openDialog(); };
