@@ -181,7 +181,7 @@ def bake(art):
     s.animation("SubEnergy1", 10, 44, 44, rising_sparks)
     s.headline("subFire", 92, 44, "Go!")
     s.add("Sub_ShortchDia", 290, 92, speech_plate)
-    s.add("SubChargeRing", 92, 92, lambda p: p.oval(p.cx, p.cy - 1, 39).stroke(GREEN.line, 9).stroke(GREEN.light, 5.5))
+    s.add("SubChargeRing", 92, 92, lambda p: p.oval(p.cx, p.cy - 1, 39).stroke(PINK.line, 10).stroke(PINK.mid, 6.5))
     s.add("subMarPath", 8, 8, lambda p: p.inset(0, 0).fill((AQUA.line, AQUA.light, AQUA.mid, AQUA.line)), trim=False)
     s.icon("PathOrigin", 14, 14, icons.pearl)
     s.add("subArrows", 130, 110, lambda p: p.put(icons.arrow, p.cx, p.cy, 120, 180))
