@@ -109,13 +109,11 @@ public:
     int m_nNeedDiamond = 0;
     int m_nPackDlgCount = 0;
     int m_nBuyPackState = 0;  // the diamond pack credited last
-    int m_nShowRewardExtra = 0;
     std::string m_strEditNickName = "0";
     std::string m_strEditPhone = "0";
 
     // Daily login
     std::array<stLoginDayReward, kLoginDayCount> m_stLoginDayReward;
-    int m_nLoginCallReward = 0;
     std::string m_strOnceTag;
     std::array<int, 8> m_nOnceFlag{};
 

@@ -138,7 +138,6 @@ public:
     int m_nPayPromptMode = 0;
     enVideoReward m_nVideoRewardKind = kVideoNone;
     using Tiers = std::array<CEncryptValue<int>, 5>;
-    const CEncryptValue<int> m_PackExtraCoins{54000};
     const Tiers m_TopUpYuan = tiers(10, 30, 80, 200, 500);
     const Tiers m_TopUpDiamonds = tiers(400, 800, 2000, 4800, 12000);
     const Tiers m_RebateDiamonds = tiers(500, 1500, 5000, 10000, 50000);

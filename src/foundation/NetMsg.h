@@ -61,7 +61,6 @@ enum enNetMsg : int {
     kMsgSubLevelUp = 90,
     kMsgSubLevelUpRes = 91,
     kPushSubChosen = 93,
-    kMsgSubIncome = 96,
     kMsgFragment = 98,
     kMsgFragmentRes = 99,
     kMsgMonthCard = 100,
