@@ -54,13 +54,14 @@ void ActContinuousTopUp::createContinuousTopUp() {
 void ActContinuousTopUp::addTexts(Node* caseLeft) {
     addSprite(caseLeft, "actContinuous_tit.png").atFraction(1, edition.isTeVi() ? 0.81f : 0.85f);
 
+    const float textHeight = edition.isTeVi() ? 0.64f : 0.7f;
     const int paid = continuous::paidToday();
     const int required = continuous::dailyRequirement();
-    auto plate = addSprite(caseLeft, "actContinuous_case.png").atFraction(1.5f, 0.64f);
+    auto plate = addSprite(caseLeft, "actContinuous_case.png").atFraction(1.5f, textHeight);
     addText(plate, format(localText("ActContinuousTopUp_02"), paid, required), 25)
         .centered()
         .color(paid < required ? kRed : kYellow);
-    addText(caseLeft, twoLines(localText("ActContinuousTopUp_01")), 25).atFraction(0.6f, 0.64f).color(kYellow);
+    addText(caseLeft, twoLines(localText("ActContinuousTopUp_01")), 25).atFraction(0.6f, textHeight).color(kYellow);
 }
 
 void ActContinuousTopUp::createContents(Node* strip) {

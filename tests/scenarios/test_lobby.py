@@ -114,13 +114,16 @@ class Tutorial(LobbyScenario):
         game = self.reach_level(2)
         self.touch(game, "Speaker.png")
         self.look(game, "barrage-panel")
+        game.press("ui_barr_clos.png")
         game.press("X.png")
         self.assert_play_goes_on(game)
 
     def test_power_bar(self):
         game = self.reach("power", level=0, exp=1, bFirstSkill=1, help=1, power0=100000)
         self.touch(game, "Lucky_")
-        game.seconds(60)
+        game.seconds(6)
+        self.fire(game)  # uses the weapon that the wheel gave
+        game.seconds(30)
         self.assert_play_goes_on(game)
 
     def test_bullet(self):
