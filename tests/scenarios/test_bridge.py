@@ -44,7 +44,7 @@ class Bridge(Scenario):
     def test_all_methods_cross_in_both_directions(self):
         # A store that has a music switch and random pay prompts of its own, and a name outside ASCII.
         source = edited(edited(JAVA_CLASS, "cm,Kestrel Fish,", f"cm,{FOREIGN},"), 'return "0";', 'return "1";')
-        self.write_save(nEnterUiNum=5, nShakeNum=2, strShakeEndTime="2099-01-01", nSkillAimNum=50)
+        self.write_save(nEnterUiNum=5, nShakeNum=2, strShakeEndTime="2099-01-01", nSkillFreezeNum=60)
         game = self.start_with_class(source, "--assets", self.assets_with_config('configId int="0"', 'configId int="1"'))
         natives = set()
 
@@ -82,14 +82,18 @@ class Bridge(Scenario):
         game.press("X.png")
 
         game.press("gotoButton0.png", 3)
-        for _ in range(12):
-            game("tap MenuBtn_Aim.png")
+        calls = []
+        for _ in range(60):  # About one skill use in three ends in cancelPay.
+            game("tap MenuBtn_Freeze.png")
             game.seconds(31)
+            calls += game("calls")["calls"]
+            if any(call[0] == "cancelPay" for call in calls):
+                break
         native("activityOnPause")
         native("activityOnResume")
         native("nativeReceiveNetMsg", 2, {"res": 0, "gamePlayerID": FOREIGN})
         game("step 1")
-        calls = game("calls")["calls"]
+        calls += game("calls")["calls"]
         self.assertIn(["modeMsg", 27, FOREIGN, 0, 0], calls)
         native("nativeExit")
 
