@@ -146,7 +146,7 @@ void CUnlockBulletScorll::createScrollItems(CUIScorllList* list) {
 void CUnlockBulletScorll::pointAtNextPurchase() {
     const int type = recommendedType();
     if (type == 0) return;
-    addFinger(m_cards[type].face).at(45, 90).z(2).tag(kFinger);
+    addFinger(m_cards[type].face).at(68, 48).z(2).tag(kFinger);
     if (type >= kCardsPerPage) m_pList->gotoPosById(kCardsPerPage);
 }
 

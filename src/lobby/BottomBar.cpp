@@ -27,8 +27,8 @@ MoneyPlace moneyPlace(Size p, int kind) {
         return {p.point(1, 0.1f) + across * 300, p.point(1.2f, 0.17f) + across * 300};
     }
     if (edition.is(Edition::kSuRes)) {
-        if (kind == kCoupons) return {p.point(3.5f, 0.7f), p.point(4, 0.79f)};
-        return {p.point(1.35f, 0.25f) + across * 200, p.point(1.55f, 0.37f) + across * 220};
+        if (kind == kCoupons) return {p.point(2.75f, 0.55f), p.point(2.9f, 0.6f)};
+        return {p.point(1.35f, 0.25f) + across * 250, p.point(1.5f, 0.3f) + across * 250};
     }
     if (kind == kCoupons) return {p.point(2.8f, 0.7f), p.point(3, 0.77f)};
     return {p.point(1.3f, 0.3f) + across * 225, p.point(1.45f, 0.37f) + across * 230};
@@ -51,28 +51,24 @@ Node* addBarHalves(Node* root) {
         join(3, 0.07f, 0.9f);
         left.flipX();
     } else {
-        join(0, 0.08f, 0.7f);
+        join(0, 0.07f, 0.7f);
+        // At this scale the halves end short of the window's edges.
+        addSprite(root, "downMenuDialog0.png").at(w / 2, 0.07f * h).scale(w / left->width(), 0.7f * r).z(-1);
     }
     return right;
 }
 
 void addEditMark(Node* portrait) {
-    auto mark = addSprite(portrait, "edtorBut.png").atFraction(0.9f, 0.1f).scale(1.2f);
-    auto caption = addText(mark, localText("editButton"), 20).centered();
-    if (edition.isTeVi()) {
-        mark.atFraction(0, 0.2f);
-        caption.atFraction(0.66f, 0.35f).scale(1.4f);
-    }
+    auto mark = addSprite(portrait, "edtorBut.png").atFraction(0.12f, 0.2f).scale(1.2f);
+    addText(mark, localText("editButton"), 28).centered();
 }
 
 /// Returns the label of the level.
 Placed<BitmapLabel> addVipMark(Node* portrait) {
-    auto mark = addSprite(portrait, "VIP.png").atFraction(0.1f, 0.95f);
-    auto title = addSprite(mark, "VipUITit.png").atFraction(0.3f, 0.5f);
-    if (!edition.isTeVi()) return addNumber(mark, 0, font::kMoneyNumberVip).atFraction(0.7f, 0.8f).scale(0.4f);
-    mark.scale(0.8f);
-    title.atFraction(0.35f, 0.65f).scale(1.5f);
-    return addNumber(mark, 0, font::kMoneyNumber).atFraction(0.65f, 0.8f).scale(0.6f);
+    auto mark = addSprite(portrait, "VIP.png").atFraction(0.1f, 0.95f).scale(edition.isTeVi() ? 0.9f : 1);
+    addSprite(mark, "VipUITit.png").atFraction(0.38f, 0.48f).scale(1.5f);
+    if (!edition.isTeVi()) return addNumber(mark, 0, font::kMoneyNumberVip).atFraction(0.72f, 0.52f).scale(0.5f);
+    return addNumber(mark, 0, font::kMoneyNumber).atFraction(0.72f, 0.59f).scale(0.6f);
 }
 
 /// Returns the label of the name.
@@ -80,12 +76,12 @@ Placed<TextLabel> addNamePlate(Node* portrait) {
     auto name = addText(portrait, CDataMgr::player().m_strNickName, 30).atFraction(1.8f, 0.7f);
     if (edition.is(Edition::kSuRes)) return name.atFraction(2, 0.6f);
 
-    auto frame = addSprite(portrait, "downMenuDialog1.png").atFraction(2.2f, 0.5f).scale(1.05f, 1.1f).z(-2);
+    auto frame = addSprite(portrait, "downMenuDialog1.png").atFraction(2.4f, 0.5f).scale(0.95f, 0.9f).z(-2);
     auto plate = addSprite(portrait, "nameDialog.png").atFraction(1.8f, 0.7f).z(-1);
     if (edition.is(Edition::kRoRes)) {
-        frame.atFraction(1.82f, 0.4f).scale(1, 1.2f);
+        frame.atFraction(2.4f, 0.5f).scale(0.95f, 1);
     } else if (edition.isTeVi()) {
-        frame.atFraction(1.82f, 0.35f).scale(0.95f);
+        frame.atFraction(2.3f, 0.32f).scale(0.95f);
         plate.atFraction(1.5f, 0.5f);
         name.at(plate->position());
     }

@@ -74,7 +74,7 @@ void addSelectionFrame(Node* root) {
         halves.right.at(w / 2 - overlap * r, y).scale(scale * r).flipY(upsideDown);
     };
     addPair("selecteBtn.png", 2, h / 2 - 200 * r, 1, false);
-    addPair("select.png", 2, h / 2 - 150 * r, 0.7f, false);
+    addPair("select.png", 0, h / 2 - 150 * r, 0.7f, false);
     addPair("Record.png", 1, 0.8f * h - 15 * r, 1.2f, false);
     addPair("Record.png", 1, 0.3f * h + 15 * r, 1.2f, true);
 }

@@ -73,14 +73,13 @@ void ClassicalMode::buildRedPacketButton(Node* holder, Node* menu) {
 
     if (hasButtonRow()) {
         const float r = Convertor::m_fEqualRatio;
-        button.at(-250 * r, 0).scale(1.3f * r);
+        button.at(-250 * r, 0).scale((video ? 1.3f : 1) * r);
         badge.at(-225 * r, 10 * r).scale(r).run(forever(pulse(1.2f * r, r, 1)));
         countdown.at(-250 * r, -60 * r).scale(0.8f * r);
         finger.at(-250 * r, -100 * r).scale(r);
     } else {
-        const bool plainSize = edition.isTeVi() && CDataMgr::player().m_strSwitchWM == "1";
-        button.at(edition.is(Edition::kRoRes) ? holder->point(-0.63f, 0.5f) : holder->point(kFirstButtonX, 0.37f));
-        button.scale(plainSize ? 1 : video ? 1.2f : 1.5f);
+        button.at(edition.is(Edition::kRoRes) ? holder->point(-0.63f, 0.5f) : holder->point(kFirstButtonX, 0.45f));
+        button.scale(video ? 1.2f : 1);
         badge.atFraction(-0.58f, 0.5f).run(badgePulse());
         countdown.atFraction(kFirstButtonX, -0.1f).scale(0.8f);
         finger.atFraction(kFirstButtonX, -0.5f);

@@ -1,6 +1,6 @@
 """Around the cannon: the weapon wheel, badges and banners, the bullet chooser, and the popups of a big catch."""
 from art.ui import icons, kit
-from art.ui.pen import BLUE, GOLD, GREEN, LEMON, NAVY, ORANGE, PINK, PURPLE, RED, SAND, TEAL, WHITE, polar
+from art.ui.pen import BLUE, GOLD, GREEN, LEMON, NAVY, ORANGE, PINK, PURPLE, RED, SAND, TEAL, WHITE, Pen, polar
 
 # Weapon mode: badge, banner icon, name, emblem, colour.
 WEAPONS = {
@@ -31,7 +31,8 @@ def weapon_wheel(p):
 
 def wheel_pointer(p):
     hub = p.h * 0.8
-    p.path(f"M{p.cx} 5 L{p.cx + 22} 52 {p.cx + 9} 48 {p.cx + 14} {hub} {p.cx - 14} {hub} {p.cx - 9} 48 {p.cx - 22} 52 Z")
+    with p.at(p.cx, 0):
+        p.path(f"M0 5 L22 52 9 48 14 {hub} -14 {hub} -9 48 -22 52 Z")
     p.shadow().stroke("#ffffff", 9).solid(RED, 2)
     kit.disc(p, p.cx, hub, 30, RED)
 
@@ -68,6 +69,11 @@ def blast(p, tone, tips):
     with p.at(p.cx, p.cy):
         p.c.scale(1, p.h / p.w)
         p.star(0, 0, p.cx - 6, p.cx * 0.68, tips).solid(tone, 3)
+
+
+def critical_title(p):
+    """Keeps to the upper half, clear of the amount."""
+    kit.headline(Pen(p.c, p.w, 56), "Critical!", WHITE._replace(line=RED.line))
 
 
 def gold_medal(p):
@@ -122,7 +128,7 @@ def bake(art):
     s.headline("text_qtlj", 240, 54, "Sub Part")
     s.add("CritUndelay1", 360, 280, blast, RED, 14)
     s.add("CritUndelay", 290, 210, blast, ORANGE, 11)
-    s.add("critTit", 190, 100, lambda p: kit.headline(kit.Pen(p.c, p.w, 56), "Critical!", WHITE._replace(line=RED.line)))
+    s.add("critTit", 190, 100, critical_title)
     s.add("HighFishBack", 280, 280, gold_medal)
     s.add("HighFishScroll", 250, 72, lambda p: kit.ribbon(p, p.cx, 23, p.w - 8, 42, RED, 4))
     s.add("bubble_case01", 170, 116, speech_bubble)

@@ -53,7 +53,8 @@ def shade(p, colour):
 
 def swipe_guide(p):
     """The arc that the finger follows when it shows how to steer."""
-    p.path(f"M16 {p.h - 20} C26 -14 {p.w - 26} -14 {p.w - 16} {p.h - 20}").halo(AQUA.mid, 9).dashed("#ffffff", 7, [9, 14])
+    p.path(f"M16 {p.h - 20} C26 -14 {p.w - 26} -14 {p.w - 16} {p.h - 20}")
+    p.halo(AQUA.mid, 9).dashed("#ffffff", 7, [9, 14])
     for x in (16, p.w - 16):
         p.poly([(x - 12, p.h - 24), (x + 12, p.h - 24), (x, p.h - 4)]).solid(WHITE, 2)
 

@@ -117,7 +117,8 @@ def diamonds(p):
 def _heap(p, piece, y, width):
     for row, count in ((1, 2), (0, 3)):
         for i in range(count):
-            p.put(piece, (i - (count - 1) / 2) * width * 0.3, y - row * width / 5, width * 0.48, (i * 47 + row * 29) % 50 - 25)
+            p.put(piece, (i - (count - 1) / 2) * width * 0.3, y - row * width / 5, width * 0.48,
+                  (i * 47 + row * 29) % 50 - 25)
 
 
 def sack(p, piece=coin, tone=WOOD):

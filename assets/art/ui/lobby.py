@@ -18,6 +18,12 @@ def top_bar(p, left):
             kit.bubbles(p, 20, 6, 420, 60, 12)
 
 
+def plain_top_bar(p):
+    """The same all along, since one edition joins the ends that the others leave outside."""
+    p.box(-9, -9, p.w + 18, 86, 0).shadow(4, 6).fill((NAVY.dark, NAVY.light))
+    p.box(-9, 74, p.w + 18, 7, 0).solid(GOLD, 2)
+
+
 def bottom_bar(p):
     """The same all along, since some editions mirror the left copy and some the right."""
     p.box(-9, 34, p.w + 18, p.h, 0).shadow(-3, 6).fill((NAVY.light, NAVY.dark))
@@ -43,8 +49,8 @@ def portrait_frame(p):
 
 
 def player_plate(p):
-    p.box(60, 6, p.w - 64, p.h - 10, 36).solid(GOLD, 3)
-    p.box(66, 12, p.w - 76, p.h - 22, 30).well(1, GOLD.line)
+    p.box(4, 5, p.w - 8, p.h - 10, 36).solid(GOLD, 3)
+    p.box(10, 11, p.w - 20, p.h - 22, 30).well(1, GOLD.line)
 
 
 def side_menu_trim(p):
@@ -57,7 +63,7 @@ def side_menu_trim(p):
 
 
 def edit_tag(p):
-    p.box(28, 20, p.w - 30, p.h - 23).solid(GREEN, 2).gloss(0.3)
+    p.inset(2).solid(GREEN, 2).gloss(0.3)
 
 
 def pedestal(p):
@@ -85,17 +91,17 @@ def bake(art):
     s = kit.Pictures(art, kit.LOBBY_SHEET)
     s.add("upMenuDialogLeft", *TOP_BAR, top_bar, True)
     s.add("upMenuDialogRight", *TOP_BAR, top_bar, False)
-    s.add("upMenuDialog0", *TOP_BAR, top_bar, True)
+    s.add("upMenuDialog0", *TOP_BAR, plain_top_bar)
     for i, (icon, text) in enumerate(TOP_BUTTONS):
         s.add(f"ui_button{i}", 104, 98, top_button, icon, text)
     s.add("ZB_fishIcon", 80, 84, lambda p: (kit.disc(p, p.cx, 40, 38, RED), p.put(icons.trophy, p.cx, 40, 54)))
 
     s.add("downMenuDialog0", 595, 128, bottom_bar)
-    s.add("downMenuDialog1", 720, 150, player_plate)
+    s.add("downMenuDialog1", 760, 172, player_plate)
     s.add("nameDialog", 190, 48, lambda p: p.inset(2).solid(BLUE._replace(light=BLUE.mid), 1.5))
     s.add("portraitDialog", 180, 170, portrait_frame)
     s.words("VipUITit", 44, 26, "VIP", LEMON)
-    s.add("edtorBut", 108, 56, edit_tag)
+    s.add("edtorBut", 80, 36, edit_tag)
     s.add("gotoButton0", 270, 124, go_button, GREEN)
     s.add("gotoButton1", 270, 124, go_button, TEAL)
     for i, icon in enumerate((icons.buoy, icons.burger, icons.gamepad, icons.gamepad)):

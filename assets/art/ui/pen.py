@@ -43,7 +43,7 @@ WOOD = Tone("#dc9c58", "#ad652c", "#7a3e18", "#3c1a06")
 SAND = Tone("#fff8e0", "#fbe3ac", "#e3b872", "#6b4218")
 STEEL = Tone("#f6fbff", "#b9cade", "#7589a8", "#27334f")
 WHITE = Tone("#ffffff", "#ffffff", "#d6ecff", "#0a2554")
-LEMON = Tone("#ffffe0", "#ffec5c", "#ffb81f", "#5c2600")
+LEMON = Tone("#ffffe0", "#fff06a", "#ffc930", "#5c2600")
 INK = Tone("#7a3c0c", "#6b3208", "#572604", "#3c1a06")
 
 BODY_FACE, TITLE_FACE = "BM JUA_TTF", "Lemonada Bold"

@@ -76,7 +76,8 @@ def bake(art):
         "gold_05": icons.gold_chest, "gold_06": partial(hoard, piece=icons.coin, tone=RED),
         "dimond3": partial(icons.sack, piece=icons.diamond, tone=TEAL),
         "dimond4": partial(icons.sack, piece=icons.diamond, tone=PURPLE),
-        "dimond5": partial(icons.chest, piece=icons.diamond), "dimond6": partial(hoard, piece=icons.diamond, tone=PURPLE),
+        "dimond5": partial(icons.chest, piece=icons.diamond),
+        "dimond6": partial(hoard, piece=icons.diamond, tone=PURPLE),
         "pack_01": icons.gift, "pack_02": partial(icons.gift, tone=PURPLE), "pack_03": partial(icons.gift, tone=TEAL),
         "pack_04": partial(icons.gift, tone=PINK),
     }.items():

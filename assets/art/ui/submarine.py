@@ -28,7 +28,8 @@ def star_sockets(p):
 def island(p, rng, x, y, radius, land):
     shore = [rng.uniform(0.75, 1.15) for _ in range(9)]
     for share, tone in ((1, SAND), (0.72, land)):
-        corners = [(x + dx, y + dy * 0.8) for dx, dy in (polar(radius * share * r, 40 * i) for i, r in enumerate(shore))]
+        corners = [(x + dx, y + dy * 0.8)
+                   for dx, dy in (polar(radius * share * r, 40 * i) for i, r in enumerate(shore))]
         middles = [((a[0] + b[0]) / 2, (a[1] + b[1]) / 2) for a, b in zip(corners, corners[1:] + corners[:1])]
         p.path("M%f %f " % middles[-1] + " ".join("Q%f %f %f %f" % (*c, *m) for c, m in zip(corners, middles)) + " Z")
         if tone is SAND:
@@ -117,7 +118,7 @@ def bake(art):
     s.add("shape", 380, 380, grid_corners)
     s.button_name("AttactTit", "Quick Dive")
     s.words("Treasuring", 104, 26, "Diving...")
-    s.words("text_treasureNotice", 600, 28, "Uncover a new square to raise a bullet's power")
+    s.words("text_treasureNotice", 600, 28, "Uncover a new square to power up a bullet")
     s.words("text_treasureNotice02", 600, 28, "That square was open already. Better luck next dive!")
     s.words("text_treasureNotice03", 600, 28, "Unlock a better submarine to explore this map", LEMON)
     s.animation("zaEggEff", 8, 140, 140, smash)

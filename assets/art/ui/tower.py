@@ -63,7 +63,8 @@ def bake(art):
     s.words("TowerFreeTit", 150, 30, "Free today")
     s.add("TowerBtn", 220, 84, kit.button, GREEN)
     s.words("TowerBtnTit0", 170, 44, "Go Fishing")
-    s.add("TowerUnLuck", 180, 44, lambda p: (p.text("Open", 2, p.cy, 70, 20, align=0), p.put(icons.diamond, 90, p.cy, 30)))
+    s.add("TowerUnLuck", 180, 44, lambda p: (p.text("Open", 2, p.cy, 70, 20, align=0),
+                                             p.put(icons.diamond, 90, p.cy, 30)))
     s.add("pUnKnown", 52, 52, lambda p: (kit.well(p, 12), p.text("?", p.cx, p.cy, 40, 26, AQUA)))
 
     # The treasure map shows this box too.
