@@ -56,6 +56,9 @@ class FirstVisit(LobbyScenario):
     def test_offline(self):
         self.play("--offline")
 
+    def test_on_a_wide_screen(self):
+        self.play("--size", "1920x1080")
+
     def test_with_the_log_in_buttons(self):
         assets = self.home / "assets"
         assets.mkdir()

@@ -5,6 +5,7 @@ import unittest
 from lobby import LobbyScenario
 
 DIAMOND_PACK = 3
+TOWER = "15"
 
 
 class Activities(LobbyScenario):
@@ -131,6 +132,21 @@ class Activities(LobbyScenario):
         game.press("cutuverBtn.png")
         game.look("ranks-tower-award")
         self.finish(game)
+
+    def test_last_seasons_tower_reward(self):
+        self.enter_lobby().quit()
+        activities = json.loads((self.home / "server.json").read_text())["activities"]
+        activities[TOWER]["score"] = 500
+        self.edit_account(activities=activities)
+        game = self.enter_lobby("--clock", "2026-03-17T12:00:00", level=10, coin=50000, playtime=20260317)
+        game.press("gotoButton0.png", 5)
+        game.press("TowerIcon.png")
+        game.press("TowerRankBtnOpen.png")
+        game.look("ranks-tower-reward")
+        game.press("TowerRankBtnAwar.png")
+        game.press("ui_queding.png")
+        self.finish(game)
+        self.assertEqual(game.saved("coin"), "550000")
 
     def edit_account(self, **values):
         path = self.home / "server.json"
