@@ -92,7 +92,6 @@ void confirmTreasure(enBoardDlgId id) {
 
 void CBoardDlg::boardMenuCallBack(Node* sender) {
     removeBoardDlg();
-    CDataMgr::player().m_bPlayTouch = true;
     if (m_nId == kDlgGift) CDataMgr::instance().m_nGiftGoldNum = CDataMgr::instance().m_nGiftDiamondNum = 0;
     switch (sender->tag()) {
         case kOk: confirm(); break;
@@ -194,6 +193,7 @@ void CBoardDlg::onExit() {
     const Scene* scene = director().scene();
     if (!scene || !scene->isRunning()) return;
 
+    CDataMgr::player().m_bPlayTouch = true;
     if (m_nId == kDlgGoodComment) CDataMgr::instance().m_bCommentDlgOpen = false;
     if (isAnyOf(m_nId, kDlgWheelNeedsCoupons, kDlgWheelNoSpins, kDlgWheelPrize)) settleWheel();
 }

@@ -16,6 +16,16 @@ void forEachRunning(std::vector<Weak<Layer>> layers, Function function) {
     }
 }
 
+/// The node's place among its siblings, and those of its ancestors, from the root down. These sort as nodes are drawn.
+std::vector<std::ptrdiff_t> drawingPath(const Node* node) {
+    std::vector<std::ptrdiff_t> path;
+    for (; node->parent(); node = node->parent()) {
+        const auto siblings = node->parent()->children();
+        path.insert(path.begin(), std::ranges::find(siblings, node) - siblings.begin());
+    }
+    return path;
+}
+
 }  // namespace
 
 TouchDispatcher& touchDispatcher() {
@@ -23,9 +33,40 @@ TouchDispatcher& touchDispatcher() {
 }
 
 void TouchDispatcher::addDelegate(Layer* layer, int priority, bool swallows) {
-    removeDelegate(layer);
-    const auto place = std::ranges::lower_bound(m_delegates, priority, {}, &Delegate::priority);
-    m_delegates.insert(place, {layer, priority, swallows});
+    insert({layer, priority, swallows});
+}
+
+void TouchDispatcher::addModal(Layer* layer) {
+    insert({layer, kMenuPriority, true, true});
+    for (auto& [id, finger] : m_fingers) {
+        for (Layer* claimant : std::exchange(finger.claimants, {})) {
+            if (claimant) claimant->touchCancelled(finger.touch);
+        }
+    }
+}
+
+void TouchDispatcher::insert(const Delegate& delegate) {
+    removeDelegate(delegate.layer);
+    m_delegates.insert(std::ranges::lower_bound(m_delegates, delegate.priority, {}, &Delegate::priority), delegate);
+}
+
+std::vector<TouchDispatcher::Delegate> TouchDispatcher::askingOrder() const {
+    std::vector<Layer*> panels;
+    for (const Delegate& each : m_delegates) {
+        if (each.modal && each.layer && each.layer->isRunning() && each.layer->isShown()) panels.push_back(each.layer);
+    }
+    std::vector<Delegate> order = m_delegates;
+    // A panel that opened under an older one goes behind it, with its own menus and lists.
+    for (auto newer = panels.begin(); newer != panels.end(); ++newer) {
+        for (Layer* older : std::ranges::subrange(newer + 1, panels.end())) {
+            if (older->isInside(*newer) || drawingPath(older) < drawingPath(*newer)) continue;
+            const auto cover = std::ranges::find(order, older, [](const Delegate& each) { return each.layer.get(); });
+            std::stable_partition(order.begin(), cover + 1, [&](const Delegate& each) {
+                return !each.layer || (each.layer != *newer && !each.layer->isInside(*newer));
+            });
+        }
+    }
+    return order;
 }
 
 void TouchDispatcher::removeDelegate(Layer* layer) {
@@ -42,7 +83,7 @@ void TouchDispatcher::began(int id, Vec2 location) {
 
     Finger finger{{id, location, location, location}, {}};
     const Layer* swallower = nullptr;
-    for (const Delegate& delegate : std::vector(m_delegates)) {
+    for (const Delegate& delegate : askingOrder()) {
         Layer* layer = delegate.layer;
         if (!layer || !layer->isRunning() || !isDelegate(layer)) continue;
         if (swallower && !(layer->hearsThroughAncestors() && layer->isInside(swallower))) continue;

@@ -15,6 +15,9 @@ class TouchDispatcher {
 public:
     /// Registering again moves the delegate to the front of its priority.
     void addDelegate(Layer* layer, int priority, bool swallows);
+    /// A swallowing delegate at `kMenuPriority` that stands for a whole panel. It cancels the presses in progress, and
+    /// of two such panels the one drawn on top is asked first, whichever came last.
+    void addModal(Layer* layer);
     void removeDelegate(Layer* layer);
 
     // What the platform reports.
@@ -31,6 +34,7 @@ private:
         Weak<Layer> layer;
         int priority;
         bool swallows;
+        bool modal = false;
     };
     struct Finger {
         Touch touch;
@@ -38,6 +42,8 @@ private:
         bool swallowed = false;
     };
 
+    void insert(const Delegate& delegate);
+    std::vector<Delegate> askingOrder() const;
     bool isDelegate(const Layer* layer) const;
     void deliver(const Finger& finger, void (Layer::*single)(const Touch&), void (Layer::*set)(const Touches&));
 

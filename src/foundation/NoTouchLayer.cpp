@@ -15,7 +15,7 @@ bool CNoTouchLayer::init() {
 
 void CNoTouchLayer::addTouchDispatcher() {
     if (m_bTouchRegistered) return;
-    touchDispatcher().addDelegate(this, kMenuPriority, true);
+    touchDispatcher().addModal(this);
     m_bTouchRegistered = true;
 }
 

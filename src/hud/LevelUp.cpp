@@ -83,7 +83,8 @@ void CUIManager::callFuncShowVipStamp() {
     place(m_pLevelUpBoard->child(kHudTagVipStamp))
         .visible(true)
         .scale(5)
-        .run(sequence(scaleTo(0.15f, 1), call([this] { callFuncLavelUpVipStamp(); }), repeat(pulse(1.2f, 1, 0.15f), 2)));
+        .run(
+            sequence(scaleTo(0.15f, 1), call([this] { callFuncLavelUpVipStamp(); }), repeat(pulse(1.2f, 1, 0.15f), 2)));
 }
 
 void CUIManager::callFuncLavelUpVipStamp() {
@@ -111,8 +112,8 @@ void CUIManager::callFuncLevelup() {
 
 void CUIManager::teachNewLevel() {
     const auto teach = [this](enBlackLoadType step) {
-        holdFire();
         lobby().createBlackLoad(step);
+        holdFire();
     };
     const auto teachSkill = [&](enSkillType skill, enBlackLoadType step) {
         addSkillNum(kSeatPlayer, skill, 2);
@@ -128,20 +129,14 @@ void CUIManager::teachNewLevel() {
             if (!isBarrageAllowed()) return;
             level().m_bBarrageOn = false;
             return teach(kTeachBarrage);
-        case 3:
-            return teach(kTeachBullet);
-        case 4:
-            return teachSkill(kSkillAim, kTeachAim);
-        case 5:
-            return teachSkill(kSkillFreeze, kTeachFreeze);
-        case 6:
-            return teachSkill(kSkillSpeed, kTeachSpeed);
-        case kSubmarineLevel:
-            return teach(kTeachSubmarine);
+        case 3: return teach(kTeachBullet);
+        case 4: return teachSkill(kSkillAim, kTeachAim);
+        case 5: return teachSkill(kSkillFreeze, kTeachFreeze);
+        case 6: return teachSkill(kSkillSpeed, kTeachSpeed);
+        case kSubmarineLevel: return teach(kTeachSubmarine);
         case kGoldEggLevel:
             if (!player().bisFirstGoldEgg && CGlobal::getSingleton().m_bOnline) teach(kTeachGoldEgg);
             return;
-        default:
-            return;
+        default: return;
     }
 }

@@ -140,8 +140,8 @@ TEST_F(RoomInterruptions, LeavingTheRoomUnderTheEggAndTheTowerRanksPaysOnceAndFr
     runFor(3);
     EXPECT_EQ(diamonds(), 7);
 
-    tap("X.png");
     tap("returnUiBtn.png");
+    tap("X.png");
     tap("gotoButton0.png");
     runFor(1);
     EXPECT_TRUE(CSceneManager::getSingletonPtr()->m_bInGame);

@@ -74,6 +74,28 @@ TEST_F(ModalLayer, NeitherASecondFingerNorClosingUnderAFingerJamsIt) {
     EXPECT_EQ(behindTaps, 0);
 }
 
+TEST_F(ModalLayer, OneThatOpensUnseenUnderAnotherWaitsItsTurn) {
+    modal->addTouchDispatcher();
+    int underTaps = 0;
+    auto under = add(director().scene(), create<CNoTouchLayer>()).z(-1);
+    under->addTouchDispatcher();
+    under->m_pTouchTarget = addMenu(under).get();
+    addCountingButton(under->m_pTouchTarget, kModalButton, underTaps);
+
+    tap(kModalButton);
+    EXPECT_EQ(std::pair(modalTaps, underTaps), std::pair(1, 0));
+    modal->removeFromParent();
+    tap(kModalButton);
+    EXPECT_EQ(std::pair(modalTaps, underTaps), std::pair(1, 1));
+}
+
+TEST_F(ModalLayer, OpeningCancelsAPressBehindIt) {
+    touchDispatcher().began(1, kBehindButton);
+    modal->addTouchDispatcher();
+    touchDispatcher().ended(1, kBehindButton);
+    EXPECT_EQ(behindTaps, 0);
+}
+
 TEST_F(ModalLayer, AButtonDarkensWhileHeldAndMayOnlyLookDisabled) {
     const auto colors = [this] { return std::pair(button->normalImage()->color(), button->m_pNameSprite->color()); };
     button->setBtnNameColor(kRed);
