@@ -1,0 +1,60 @@
+#include "whole/Buttons.h"
+
+#include "engine/Engine.h"
+#include "foundation/NoTouchLayer.h"
+
+using namespace engine;
+
+namespace {
+
+std::string nameOf(Node& button) {
+    std::string name;
+    button.forEachVisible([&](Node& part) {
+        if (!part.imageName().empty()) name += (name.empty() ? "" : "+") + std::string(part.imageName());
+    });
+    return format("%s#%d", name, button.tag());
+}
+
+const Node* panelOf(const Node* node) {
+    while (node && !dynamic_cast<const CNoTouchLayer*>(node)) node = node->parent();
+    return node;
+}
+
+std::vector<MenuItem*> shownItems() {
+    const Rect window{{}, director().windowSize()};
+    std::vector<MenuItem*> items;
+    director().scene()->forEachVisible([&](Node& node) {
+        auto* item = dynamic_cast<MenuItem*>(&node);
+        if (!item || !item->isEnabled() || item->opacity() == 0) return;
+        const Vec2 middle = item->toWorld(item->center());
+        if (window.contains(middle) && item->hits(middle)) items.push_back(item);
+    });
+    return items;
+}
+
+std::vector<ShownButton> described(const std::vector<MenuItem*>& items) {
+    std::vector<ShownButton> buttons;
+    for (MenuItem* item : items) buttons.push_back({nameOf(*item), item->toWorld(item->center())});
+    return buttons;
+}
+
+}  // namespace
+
+std::vector<ShownButton> shownButtons() {
+    return described(shownItems());
+}
+
+std::vector<ShownButton> frontButtons() {
+    std::vector<MenuItem*> items = shownItems();
+    if (items.empty()) return {};
+    if (!messageBoxText().empty()) return described({items.back()});
+    if (const Node* panel = panelOf(items.back())) {
+        std::erase_if(items, [panel](const MenuItem* item) { return !item->isInside(panel); });
+    }
+    return described(items);
+}
+
+const Node* frontPanel() {
+    const std::vector<MenuItem*> items = shownItems();
+    return items.empty() ? nullptr : panelOf(items.back());
+}
