@@ -25,7 +25,9 @@ std::vector<MenuItem*> shownItems() {
     std::vector<MenuItem*> items;
     director().scene()->forEachVisible([&](Node& node) {
         auto* item = dynamic_cast<MenuItem*>(&node);
-        if (!item || !item->isEnabled() || item->opacity() == 0) return;
+        if (!item || !item->isEnabled()) return;
+        // Other unseen buttons lie over a picture; nothing hints at a board's unseen X.
+        if (item->opacity() == 0 && nameOf(*item).starts_with("X.png")) return;
         const Vec2 middle = item->toWorld(item->center());
         if (window.contains(middle) && item->hits(middle)) items.push_back(item);
     });

@@ -3,12 +3,14 @@
 #include <cxxabi.h>
 #include <unistd.h>
 
+#include "activities/ActTowerTask.h"
+#include "activities/SubmarineUI.h"
 #include "dialogs/BoardDlg.h"
-#include "engine/SceneQuery.h"
 #include "foundation/DataMgr.h"
 #include "foundation/Global.h"
 #include "foundation/Money.h"
 #include "foundation/NativeCalls.h"
+#include "hud/UIManager.h"
 #include "lobby/ClassicalMode.h"
 #include "play/Fort.h"
 #include "play/PlayerManager.h"
@@ -32,9 +34,6 @@ constexpr int kMostOfAnything = 100'000'000;
 /// Pictures on the buttons that lead toward the water.
 constexpr const char* kWaysOut[] = {"X.png",           "btn_close.png", "returnUiBtn.png",     "ui_queding.png",
                                     "gotoButton0.png", "btn_start.png", "ui_exit_cancel02.png"};
-
-/// The bullet lesson points at a card of a list, which is no button.
-constexpr const char* kLessonCard = "uishop_003.png";
 
 bool leadsOut(const ShownButton& button) {
     return std::ranges::any_of(kWaysOut,
@@ -83,6 +82,11 @@ const char* leftoverLock() {
     if (global.m_bRedPacketOpen) return "m_bRedPacketOpen";
     if (global.m_bTurntableOpen) return "m_bTurntableOpen";
     if (global.m_bGoldEggOpen) return "m_bGoldEggOpen";
+    if (global.m_bBossEffectOn) return "m_bBossEffectOn";
+    const CUIManager& hud = *CUIManager::getSingletonPtr();
+    if (hud.m_bEditOpen) return "m_bEditOpen";
+    if (hud.m_pTowerTask->m_bClaimLock) return "m_bClaimLock";
+    if (hud.m_pSubmarineUI->m_bRequestLock) return "m_bRequestLock";
     return nullptr;
 }
 
@@ -176,9 +180,7 @@ bool Monkey::firesByTouch() {
 void Monkey::tapWayOut() {
     auto buttons = CGlobal::screen(kTagTutorial) ? shownButtons() : frontButtons();
     if (!oneIn(4) && std::ranges::any_of(buttons, leadsOut)) std::erase_if(buttons, std::not_fn(leadsOut));
-    if (const Node* card = nodeShowing(kLessonCard); card && CGlobal::screen(kTagTutorial) && oneIn(2)) {
-        tapAt(card->toWorld(card->center()), kLessonCard);
-    } else if (buttons.empty() || oneIn(10)) {
+    if (buttons.empty() || oneIn(10)) {
         tapAnywhere();
     } else {
         const ShownButton& button = buttons[upTo(std::ssize(buttons))];

@@ -27,6 +27,8 @@ struct Career {
 /// The first is a new save.
 constexpr Career kCareers[] = {
     {},
+    {1, 40, 0, 0, 0, 0},
+    {6, 120'000, 900, 0, 0, 0},
     {3, 8000, 300, 0, 100, 2},
     {9, 150'000, 5000, 30, 3000, 30},
     {25, 5'000'000, 200'000, 600, 50'000, 500},
@@ -84,7 +86,7 @@ TEST_P(MonkeyTest, BreaksNothing) {
         if (random() % 3 == 0) {
             monkey.leaveRoom();
         } else if (random() % 2 == 0) {
-            monkey.fish(15 * kFramesPerSecond);
+            monkey.fish((random() % 4 == 0 ? 70 : 10) * kFramesPerSecond);
         }
     }
     monkey.returnToCannon();
