@@ -71,6 +71,8 @@ void CSubmarineUI::setSubmarineUIShow(bool show) {
     if (m_pView) removeSubmarUI();
     m_bShow = model().m_bDialogOpen = show;
     if (!show) {
+        // Its overlay would be left with no button that works.
+        if (model().m_nEduNext == kTeachSubmarineUnlock || model().m_nEduNext == kTeachWait) endLesson();
         m_bRequestLock = false;
         hud().setSubBtnIconStarus();
         hud().setShortShow(true);

@@ -14,7 +14,6 @@
 #include "foundation/Ui.h"
 #include "hud/UIManager.h"
 #include "lobby/ClassicalMode.h"
-#include "play/SceneManager.h"
 
 using namespace engine;
 
@@ -160,7 +159,7 @@ void EditPortait::submit() {
 }
 
 void EditPortait::closeInputBox() {
-    if (CSceneManager::getSingletonPtr()->m_bInGame) CUIManager::getSingletonPtr()->m_bEditOpen = false;
+    CUIManager::getSingletonPtr()->m_bEditOpen = false;
     CGlobal::getSingleton().m_bExchangeIdle = true;
     ClassicalMode::getSingletonPtr()->setCovered(false);
     removeFromParent();

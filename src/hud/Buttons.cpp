@@ -36,54 +36,35 @@ void CUIManager::menuCallback(Node* sender) {
     if (CGlobal::getSingleton().m_bPause) return;
 
     switch (sender->tag()) {
-        case kHudFortUp:
-            return clickFortLevel(true);
-        case kHudFortDown:
-            return clickFortLevel(false);
+        case kHudFortUp: return clickFortLevel(true);
+        case kHudFortDown: return clickFortLevel(false);
         case kHudSubmarine:
-            return clickSubmarine();
-        case kHudSpeaker:
-            return clickSpeaker();
-        case kHudShop:
-            return clickShop();
-        case kHudRedPacket:
-            return clickRedPacket();
-        case kHudSkillAim:
-            return clickSkill(kSkillAim);
-        case kHudSkillFreeze:
-            return clickSkill(kSkillFreeze);
-        case kHudSkillSpeed:
-            return clickSkill(kSkillSpeed);
-        case kHudTurnTable:
-            return clickTurnTable();
-        case kHudAutoFire:
-            return setAutoFire(level().m_bAutoFire);
-        case kHudCallActivity:
-            return clickCallActivity();
-        case kHudReturn:
-            setAutoFire(true);
-            return showBoardDlg(kDlgLeaveRoom);
-        case kHudGiftPack:
-            return clickGiftPack();
-        case kHudTower:
-            return clickTower();
-        case kHudFreeMoney:
-            return clickFreeMoney();
-        case kHudGoldEgg:
-            return clickGoldEgg();
-        case kHudSubShortcut:
-            return clickSubShortcut();
+            clickSubmarine();
+            // Offline, or with a charged submarine, no panel opens in which a lesson could go on.
+            if (!m_pSubmarineUI->m_bShow) CDataMgr::instance().m_bEduOn = false;
+            return;
+        case kHudSpeaker: return clickSpeaker();
+        case kHudShop: return clickShop();
+        case kHudRedPacket: return clickRedPacket();
+        case kHudSkillAim: return clickSkill(kSkillAim);
+        case kHudSkillFreeze: return clickSkill(kSkillFreeze);
+        case kHudSkillSpeed: return clickSkill(kSkillSpeed);
+        case kHudTurnTable: return clickTurnTable();
+        case kHudAutoFire: return setAutoFire(level().m_bAutoFire);
+        case kHudCallActivity: return clickCallActivity();
+        case kHudReturn: setAutoFire(true); return showBoardDlg(kDlgLeaveRoom);
+        case kHudGiftPack: return clickGiftPack();
+        case kHudTower: return clickTower();
+        case kHudFreeMoney: return clickFreeMoney();
+        case kHudGoldEgg: return clickGoldEgg();
+        case kHudSubShortcut: return clickSubShortcut();
         case kHudTreasureBox:
             if (requireOnline()) m_pTreasureMap->treasureReward();
             return;
-        case kHudTreasureDraw:
-            return clickTreasureDraw();
-        case kHudTreasureClaim:
-            return m_pTreasureMap->treasureReward();
-        case kHudTreasureMap:
-            return clickTreasureMap();
-        default:
-            return;
+        case kHudTreasureDraw: return clickTreasureDraw();
+        case kHudTreasureClaim: return m_pTreasureMap->treasureReward();
+        case kHudTreasureMap: return clickTreasureMap();
+        default: return;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "foundation/Global.h"
+#include "foundation/NativeCalls.h"
 #include "hud/UIManager.h"
 #include "lobby/ClassicalMode.h"
 #include "support/GameTest.h"
@@ -29,4 +30,23 @@ TEST_F(Tutorial, ARedPacketThatItPushesAsideIsReadyAgainAtOnce) {
     ClassicalMode::getSingletonPtr()->createBlackLoad(kTeachAim);
     EXPECT_EQ(CGlobal::screen(kTagRedPacket), nullptr);
     EXPECT_FALSE(player().bisRand);
+}
+
+TEST_F(Tutorial, TheSubmarineLessonEndsWhenItsPanelCannotOpenOrIsPushedAside) {
+    enterRoom();
+    player().level = 7;
+    const auto startLesson = [] {
+        ClassicalMode::getSingletonPtr()->createBlackLoad(kTeachSubmarine);
+        tap("SubmairIcon.png");
+    };
+    startLesson();
+    EXPECT_TRUE(closeMessageBox()) << "there is no network";
+    EXPECT_FALSE(CDataMgr::instance().m_bEduOn);
+
+    goOnline();
+    startLesson();
+    ASSERT_EQ(CDataMgr::instance().m_nEduNext, kTeachSubmarineUnlock);
+    native::addCoinForNum(100, 0);
+    EXPECT_EQ(CGlobal::screen(kTagTutorial), nullptr);
+    EXPECT_FALSE(CDataMgr::instance().m_bEduOn);
 }

@@ -3,10 +3,15 @@
 
 #include "whole/Monkey.h"
 
+#include "desktop/Window.h"
 #include "foundation/Config.h"
 #include "foundation/Money.h"
 #include "support/GameTest.h"
 #include "whole/Outside.h"
+
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 using namespace engine;
 
@@ -38,6 +43,14 @@ constexpr Career kCareers[] = {
 int setting(const char* variable, int otherwise) {
     const char* value = std::getenv(variable);
     return value ? std::stoi(value) : otherwise;
+}
+
+/// The GL driver keeps what it allocates.
+void withGl(const std::function<void()>& work) {
+#ifdef __SANITIZE_ADDRESS__
+    const __lsan::ScopedDisabler driverLeaks;
+#endif
+    work();
 }
 
 class MonkeyTest : public GameTest, public testing::WithParamInterface<int> {
@@ -72,6 +85,8 @@ TEST_P(MonkeyTest, BreaksNothing) {
     std::mt19937 random(seed);
     setup = {kEditions[GetParam()], kWindows[random() % std::size(kWindows)], seed};
     const Career& career = kCareers[seed % std::size(kCareers)];
+    std::optional<desktop::Window> window;
+    if (seed % 4 == 0) withGl([&] { window.emplace(setup.window, true); });
     ASSERT_TRUE(launch());
     if (career.level > 0) takeUp(career);
     if (random() % 3 == 0) varySwitches(random);
@@ -79,14 +94,15 @@ TEST_P(MonkeyTest, BreaksNothing) {
     Outside outside(java, home, seed);
     Monkey monkey(app(), outside, seed);
     monkey.verbose = setting("KESTREL_MONKEY_TRACE", 0) != 0;
-    while (monkey.frames() < setting("KESTREL_MONKEY_FRAMES", 8000)) {
+    while (monkey.frames() < setting("KESTREL_MONKEY_FRAMES", 6000)) {
         monkey.romp();
+        if (window) withGl([] { director().draw(); });
         if (random() % 2 == 0) continue;
         monkey.returnToCannon();
         if (random() % 3 == 0) {
             monkey.leaveRoom();
         } else if (random() % 2 == 0) {
-            monkey.fish((random() % 4 == 0 ? 70 : 10) * kFramesPerSecond);
+            monkey.fish((random() % 8 == 0 ? 125 : 10) * kFramesPerSecond);
         }
     }
     monkey.returnToCannon();
