@@ -6,6 +6,7 @@ from game import Scenario
 from lobby import REGULAR
 
 LOGIN = 1
+PLAY_LAYER = 2
 NEXT_DAY = "2026-03-11T12:00:00"
 
 
@@ -42,7 +43,7 @@ class Server(Scenario):
         game.walk_to_lobby()
         game.press("portraitDialog.png")
         game.tap_node(max(game.nodes("EditBuleEnter.png"), key=lambda node: node["box"][1] - node["box"][0]))
-        game("type Ann & Bo")
+        game("type A & B")
         game.press("OkTit.png")
         game.press("gotoButton0.png", 3)
         game.press("TowerBtnTit1.png", 6)
@@ -54,13 +55,13 @@ class Server(Scenario):
 
         game = self.start()
         game.walk_to_lobby()
-        self.assertLessEqual({"Ann & Bo", "99"}, set(game.texts()))
+        self.assertLessEqual({"A & B", "99"}, set(game.texts()))
         game.press("gotoButton0.png", 3)
         self.assertIn("2nd floor", game.texts())
         open_submarines(game)
         game.look("submarineKept")
         self.assertTrue(game.shows("BtnAlrWarTit.png"))
-        self.assertIn("2", [node.get("text") for node in game.nodes() if node["path"][0] != 2])
+        self.assertIn("2", [node.get("text") for node in game.nodes() if node["path"][:1] != [PLAY_LAYER]])
 
     def test_offline_logins_back_off_until_the_server_is_there(self):
         game = self.start("--offline")
@@ -97,15 +98,17 @@ class Server(Scenario):
             self.assertEqual(game.saved("nSubMarineNum"), launches)
 
     def test_a_payment_succeeds_unless_offline(self):
-        self.write_save(**REGULAR, coin=1000)
+        self.write_save(**REGULAR, diamond=0)
+        game = self.start()
+        game.walk_to_lobby()
+        game.press("ui_button5.png")
+        game.press("uishop_005.png")
         for mode, paid in (("off", False), ("on", True)):
-            game = self.start()
-            game.press("btn_start.png", 2)
             game(f"server {mode}")
-            game.press("OkButton.png", 2)
+            game.tap_node(game.nodes("uishop_dia0.png")[1])
+            game.seconds(2)
             self.assertIn("addCoinMsg", [call[0] for call in game("calls")["calls"]])
-            game.quit()
-            self.assertEqual(int(game.saved("coin")) > 1000, paid)
+            self.assertEqual(game.saved("diamond") != "0", paid)
 
     def test_a_damaged_state_file_is_kept_aside(self):
         for number, damage in enumerate((b'{"id": 5, "crea', b'{"id": 5, "fragments": [1]}', b"\xff\xfe", b""), 1):
