@@ -145,6 +145,27 @@ TEST_F(CatchRule, AnOrdinaryNetPaysAtMostOneFishToTheCoin) {
     EXPECT_GT(catches, 200);
 }
 
+TEST_F(CatchRule, StartMinusCostsPlusPayoutsIsWhatThePlayerHolds) {
+    enterEmptyRoom();
+    const int start = coins();
+    const int firedBefore = player().fireScoreCal;
+    const int cost = fortOf(kSeatPlayer).m_stFortInfo.score;
+    CFish* fish = addFish(kFishLv06);
+    int payouts = 0;
+    for (int frame = 0; frame < 60 * 40; ++frame) {
+        level().m_bFiring = frame < 60 * 30;
+        trend() = {.m_nTrend = 1, .m_nTrendMark = 1, .m_nTargetMoney = money::kMaxCoins};
+        step();
+        if (fish->isSwimming()) continue;
+        if (fish->m_nCatchSeat == kSeatPlayer) payouts += scoreOf(kFishLv06) * cost;
+        revive(fish, kFishLv06);
+    }
+    const int costs = player().fireScoreCal - firedBefore;
+    EXPECT_GT(costs, 100 * cost);
+    EXPECT_GT(payouts, 0);
+    EXPECT_EQ(coins(), start - costs + payouts);
+}
+
 TEST_F(CatchRule, NoFishIsPaidTwiceByAHarpoonOrByABombUnderTheSameNet) {
     enterEmptyRoom();
     CFish* bomb = addFish(kFishBomb);

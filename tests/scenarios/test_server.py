@@ -43,7 +43,7 @@ class Server(Scenario):
         game.walk_to_lobby()
         game.press("portraitDialog.png")
         game.tap_node(max(game.nodes("EditBuleEnter.png"), key=lambda node: node["box"][1] - node["box"][0]))
-        game("type A & B")
+        game("type &")
         game.press("OkTit.png")
         game.press("gotoButton0.png", 3)
         game.press("TowerBtnTit1.png", 6)
@@ -55,7 +55,7 @@ class Server(Scenario):
 
         game = self.start()
         game.walk_to_lobby()
-        self.assertLessEqual({"A & B", "99"}, set(game.texts()))
+        self.assertLessEqual({"Angler&", "99"}, set(game.texts()))
         game.press("gotoButton0.png", 3)
         self.assertIn("2nd floor", game.texts())
         open_submarines(game)
