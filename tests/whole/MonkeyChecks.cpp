@@ -174,7 +174,7 @@ bool Monkey::firesByTouch() {
     }
     // Lifted, the finger might press what covers the water.
     touchDispatcher().cancelAll();
-    return paidForShot && isInRoom() && !cannon().isBusy() && !frontPanel();
+    return paidForShot && isInRoom() && !cannon().isBusy() && !frontPanel() && messageBoxText().empty();
 }
 
 void Monkey::tapWayOut() {
