@@ -52,8 +52,9 @@ void CTreasureMap::setDrawVisible(bool visible) {
     m_bShow = g_bIsGetTreasure = visible;
     setVisible(visible);
     if (visible) {
-        createBoard();
+        // First, so that the chooser's own menu is asked before the board.
         addTouchDispatcher();
+        createBoard();
         return;
     }
 

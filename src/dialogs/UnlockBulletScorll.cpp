@@ -171,7 +171,7 @@ void CUnlockBulletScorll::markChosen(const stCard& card) {
     const float scale = card.picture->scale();
     card.pulse->stopAllActions();
     place(card.pulse).visible(true).scale(scale).run(together(scaleTo(0.6f, 2 * scale), fadeOut(0.6f)));
-    add(card.face, m_pSelectFrame).at(edition.isTeVi() ? Vec2{92, 115} : Vec2{82, 110}).z(3);
+    add(card.face, m_pSelectFrame).at(92, 115).z(3);
 }
 
 void CUnlockBulletScorll::updataBulletLabel() {

@@ -132,6 +132,10 @@ TEST_F(TreasureMapTest, PagingWrapsAndALockedMapSaysSo) {
     drag({500, 400}, {400, 400});
     EXPECT_EQ(map().m_nShownMap, 1);
 
+    EXPECT_FALSE(shows("bulletTit_01.png"));
+    tap(Vec2{200, 60});  // the chooser's left arrow
+    EXPECT_TRUE(shows("bulletTit_01.png"));
+
     tap("returnUiBtn.png");
     EXPECT_FALSE(map().isVisible());
 }
