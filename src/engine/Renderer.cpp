@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <span>
+
 #include "engine/Director.h"
 #include "engine/Everlasting.h"
 #include "engine/ShaderProgram.h"
@@ -126,16 +128,47 @@ void Renderer::drawQuad(Texture* texture, const std::array<Corner, 4>& corners, 
     const auto& [a, b, c, d] = corners;
     const auto [left, right] = std::minmax({a.position.x, b.position.x, c.position.x, d.position.x});
     const auto [bottom, top] = std::minmax({a.position.y, b.position.y, c.position.y, d.position.y});
-    if (color.a == 0 || left == right || bottom == top || !isInView({left, bottom, right - left, top - bottom})) return;
+    const Rect box{left, bottom, right - left, top - bottom};
+    if (color.a == 0 || left == right || bottom == top || !isInView(box)) return;
 
-    if (texture != m_texture || m_vertices.size() == 4 * kMostQuads) flush();
-    m_texture = texture;
+    Batch& batch = batchFor(texture, box);
     color = premultiplied(color, blend);
-    m_tinted |= color != kWhite;
+    batch.tinted |= color != kWhite;
     const Size texels = texture ? texture->size() : Size{1, 1};
     for (const auto& [position, texel] : corners) {
-        m_vertices.push_back({position.x, position.y, texel.x / texels.width, texel.y / texels.height, color});
+        batch.vertices.push_back({position.x, position.y, texel.x / texels.width, texel.y / texels.height, color});
     }
+}
+
+Renderer::Batch& Renderer::batchFor(Texture* texture, const Rect& box) {
+    constexpr int kLast = Batch::kGrid - 1;
+    const Size window = m_clips.front().size;
+    const auto cell = [](float share) { return static_cast<int>(std::clamp<float>(share * Batch::kGrid, 0, kLast)); };
+    const int firstRow = cell(box.minY() / window.height);
+    const int rowCount = cell(box.maxY() / window.height) - firstRow + 1;
+    const std::uint64_t columns =
+        ~0ULL << cell(box.minX() / window.width) & ~0ULL >> (kLast - cell(box.maxX() / window.width));
+    const auto rowsOf = [&](Batch& batch) { return std::span(batch.cells).subspan(firstRow, rowCount); };
+
+    Batch* found = nullptr;
+    for (std::size_t i = m_openBatches; i-- > 0 && !found;) {
+        Batch& batch = m_batches[i];
+        if (batch.texture == texture && batch.vertices.size() < 4 * kMostQuads) {
+            found = &batch;
+        } else if (std::ranges::any_of(rowsOf(batch), [columns](std::uint64_t row) { return row & columns; })) {
+            break;
+        }
+    }
+    if (!found) {
+        if (m_openBatches == m_batches.size()) m_batches.emplace_back();
+        found = &m_batches[m_openBatches++];
+        found->texture = texture;
+        found->tinted = false;
+        found->vertices.clear();
+        found->cells = {};
+    }
+    for (std::uint64_t& row : rowsOf(*found)) row |= columns;
+    return *found;
 }
 
 void Renderer::drawCustom(const std::function<void()>& draw) {
@@ -146,23 +179,25 @@ void Renderer::drawCustom(const std::function<void()>& draw) {
     ++m_callsSoFar;
 }
 
-void Renderer::flush() {
-    if (m_vertices.empty()) return;
+void Renderer::submit(const Batch& batch) {
     // Where drawing is by software, every multiplication and blend that a batch does not need is worth leaving out.
-    (!m_texture ? m_fillProgram : m_tinted ? m_program : m_plainProgram)->use({});
-    if (m_texture) m_texture->bind();
-    setBlending(!m_texture || m_tinted || !m_texture->isOpaque());
+    (!batch.texture ? m_fillProgram : batch.tinted ? m_program : m_plainProgram)->use({});
+    if (batch.texture) batch.texture->bind();
+    setBlending(!batch.texture || batch.tinted || !batch.texture->isOpaque());
 
     for (const GLuint attribute : {kPosition, kColor, kTexCoord}) glEnableVertexAttribArray(attribute);
-    const Vertex& first = m_vertices.front();
+    const Vertex& first = batch.vertices.front();
     glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.x);
     glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.u);
     glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_vertices.size() / 4 * 6), GL_UNSIGNED_SHORT, m_indices.data());
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.vertices.size() / 4 * 6), GL_UNSIGNED_SHORT,
+                   m_indices.data());
 
     ++m_callsSoFar;
-    m_vertices.clear();
-    m_tinted = false;
+}
+
+void Renderer::flush() {
+    for (const Batch& batch : std::span(m_batches).first(std::exchange(m_openBatches, 0))) submit(batch);
 }
 
 void Renderer::pushClip(const Rect& rect) {

@@ -13,8 +13,9 @@ namespace engine {
 
 class ShaderProgram;
 
-/// Draws with OpenGL ES 2.0. It gathers neighbouring quads of one texture into one call and drops
-/// those that are off screen. The platform opens it once it has a GL context; a process that draws nothing never does.
+/// Draws with OpenGL ES 2.0. It drops quads that are off screen, and gathers those of one texture into one call as long
+/// as nothing drawn between them is in the way. The platform opens it once it has a GL context; a process that draws
+/// nothing never does.
 class Renderer {
 public:
     /// A corner of a quad: its place in the window, and in the texture in pixels, y down.
@@ -60,6 +61,20 @@ private:
         Color color;
     };
 
+    /// The quads of one draw call.
+    struct Batch {
+        static constexpr int kGrid = 64;
+
+        Texture* texture = nullptr;
+        bool tinted = false;
+        std::vector<Vertex> vertices;
+        /// The cells that the quads touch, on a grid over the window: a word a row, a bit a column.
+        std::array<std::uint64_t, kGrid> cells{};
+    };
+
+    /// The batch in which a quad that covers `box` can be drawn without changing the picture.
+    Batch& batchFor(Texture* texture, const Rect& box);
+    void submit(const Batch& batch);
     void flush();
     void applyClip() const;
 
@@ -69,10 +84,10 @@ private:
     Rect m_viewport;
     /// The window, then every clip that holds within it.
     std::vector<Rect> m_clips;
-    std::vector<Vertex> m_vertices;
+    /// The first `m_openBatches` wait to be drawn; the rest only keep their memory.
+    std::vector<Batch> m_batches;
+    std::size_t m_openBatches = 0;
     std::vector<std::uint16_t> m_indices;
-    Texture* m_texture = nullptr;
-    bool m_tinted = false;
     int m_callsSoFar = 0;
     int m_drawCalls = 0;
 };

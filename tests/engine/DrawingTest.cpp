@@ -68,6 +68,18 @@ TEST_F(Drawing, AnchorRotationAndFlipPlaceThePictureAndItsChildren) {
     EXPECT_EQ(around(30, 130), (std::array{kGreen, kRed, kYellow, kBlue}));
     EXPECT_EQ(at(11, 111), kWhite);
     EXPECT_EQ(at(95, 165), kBlue);
+}
+
+TEST_F(Drawing, QuadsOfOneTextureShareACallUnlessSomethingLiesBetweenThem) {
+    quarters(scene).at(30, 30);
+    square(scene, kWhite).at(110, 10);
+    quarters(scene).at(30, 130);
+    draw();
+    EXPECT_EQ(renderer().drawCalls(), 2);
+
+    quarters(scene).at(130, 30);
+    draw();
+    EXPECT_EQ(around(130, 30), (std::array{kRed, kGreen, kBlue, kYellow}));
     EXPECT_EQ(renderer().drawCalls(), 3);
 }
 
