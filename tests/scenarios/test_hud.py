@@ -22,9 +22,14 @@ class Hud(LobbyScenario):
         self.assertIn("0/3", game.texts())
         game.seconds(10)
         game("down 0 480 400")
-        for sweep in range(200):
-            game(f"move 0 {200 + sweep % 12 * 50} 400")
-            game.seconds(0.25)
+        for _ in range(400):
+            # The first floor wants the smallest fish. Gifts make up for the shots, so that luck does not decide.
+            prey = [node["box"] for node in game.nodes() if node.get("image", "").startswith("Fish_Lv01_Move")]
+            if in_reach := [box for box in prey if 100 < box[0] < 860 and 130 < box[1] < 480]:
+                x, y, w, h = min(in_reach, key=lambda box: box[1])
+                game(f"move 0 {x + w / 2} {y + h / 2}")
+            game.native("nativeAddGift", 500, True)
+            game.seconds(0.5)
             if game.shows("TowerBtnTit1.png"):
                 break
         game("up 0 480 400")
