@@ -112,9 +112,9 @@ void CCActTowerTask::getTaskReceive() {
     TaskReceive();
     m_bClaimLock = true;
     const int activityID = CSceneManager::getSingletonPtr()->setActivityID(kActivityTower, false);
-    CJniMgr::sendNetMsg(kMsgTowerClaim, format(R"({"A1":%d,"A2":"%d","A3":"%d"})",
-                                               money::add(player().m_nTowerProgress.value(), 1), activityID,
-                                               player().nTowerFreeTask));
+    CJniMgr::sendNetMsg(kMsgTowerClaim,
+                        format(R"({"A1":%d,"A2":"%d","A3":"%d"})", money::add(player().m_nTowerProgress.value(), 1),
+                               activityID, player().nTowerFreeTask));
     CSoundManager::getSingleton().playEffect(kSoundClaim);
 }
 

@@ -7,7 +7,8 @@
 #include "foundation/NoTouchLayer.h"
 
 /// Comment lines that scroll across a room, and the small panel in which the player posts one or switches them off.
-/// The HUD creates it on entering a room; leaving the room removes it. It takes only the touches on its panel, and all of them during its tutorial step.
+/// The HUD creates it on entering a room; leaving the room removes it. It takes only the touches on its panel, and all
+/// of them during its tutorial step.
 class BarrageLayer : public CNoTouchLayer {
 public:
     static BarrageLayer* create();

@@ -59,8 +59,8 @@ void BarrageLayer::creatInputBox() {
     addTouchDispatcher();
     const float r = ratio();
     const Halves halves = addHalves(this, "ui_barr_bg.png", speakerPosition());
-    const Action open = sequence(together(scaleTo(0.3f, 1.2f * r), moveTo(0.3f, windowPoint(0.5f, 0, {0, 90}))),
-                                 scaleTo(0.15f, r));
+    const Action open =
+        sequence(together(scaleTo(0.3f, 1.2f * r), moveTo(0.3f, windowPoint(0.5f, 0, {0, 90}))), scaleTo(0.15f, r));
     m_pLeftHalf = halves.left.scale(0).z(2).tag(kLeftHalfTag).run(sequence(open, call([this] { openCallFunc(); })));
     m_pRightHalf = halves.right.scale(0).z(1).tag(kRightHalfTag).run(open);
     addPanelButtons();
@@ -81,7 +81,8 @@ void BarrageLayer::addPanelButtons() {
 
 void BarrageLayer::addInputField() {
     Node* half = m_pLeftHalf;
-    m_pEditBox = add(half, EditBox::create({1.4f * half->width(), 36}, "ui_barr_inBg.png")).atFraction(0.75f, 0.7f).z(10);
+    m_pEditBox =
+        add(half, EditBox::create({1.4f * half->width(), 36}, "ui_barr_inBg.png")).atFraction(0.75f, 0.7f).z(10);
     m_pEditBox->setMaxLength(kMostCharacters);
     addSprite(half, "ui_barr_hint.png").atFraction(1, 0.4f);
 

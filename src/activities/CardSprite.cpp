@@ -39,6 +39,7 @@ void CardSprite::openCard() {
 }
 
 void CardSprite::setNoSelect() {
-    place(m_pBack).z(kCardZ - 1).run(
-        sequence(delay(0.7f), scaleTo(0.2f, 1.12f * Convertor::m_fEqualRatio), fadeOut(0.2f)));
+    place(m_pBack)
+        .z(kCardZ - 1)
+        .run(sequence(delay(0.7f), scaleTo(0.2f, 1.12f * Convertor::m_fEqualRatio), fadeOut(0.2f)));
 }

@@ -68,11 +68,8 @@ void CCActTowerTask::menuCallback(Node* sender) {
     if (m_bClaimLock) return;
     CUIManager& hud = *CUIManager::getSingletonPtr();
     switch (sender->tag()) {
-        case kClaimButton:
-            return getTaskReceive();
-        case kRankButton:
-            hud::lobby().createRankType(kRankTower);
-            return setTowerTaskShow(false);
+        case kClaimButton: return getTaskReceive();
+        case kRankButton: hud::lobby().createRankType(kRankTower); return setTowerTaskShow(false);
         case kMainButton:
             if (!hasFreeTaskLeft() && !isTaskOpen()) return hud.showBoardDlg(kDlgTowerSkipWait);
             [[fallthrough]];
@@ -131,13 +128,15 @@ void CCActTowerTask::createActTower(Node* layer) {
     const bool aboveClouds = baseFloor() > 0;
     if (aboveClouds) addSprite(tower, "TowerCloud.png").at(0, -150).z(5);
 
-    
     for (int i = 0; i < tower::kFloorsInView; ++i) {
         const Vec2 top(i % 2 == 1 ? -115 : 115, (aboveClouds ? 160 : 120) + kFloorStep * i);
         m_vecFloors.push_back({
             add(tower, make<Sprite>()).at(top - Vec2(0, 50)).visible(!isTenth(i)),
             add(tower, make<Sprite>()).at(top - Vec2(0, 20)).scale(isTenth(i) ? 1.5f : 1).z(2),
-            addSprite(tower, "TowerLuck.png").at(top + Vec2(isTenth(i) ? 52 : 40, -34)).scale(isTenth(i) ? 1.2f : 1).z(2),
+            addSprite(tower, "TowerLuck.png")
+                .at(top + Vec2(isTenth(i) ? 52 : 40, -34))
+                .scale(isTenth(i) ? 1.2f : 1)
+                .z(2),
             addLabel(tower, "", font::kF001).at(top - Vec2(0, 13)).scale(0.7f).z(3),
         });
     }
@@ -191,7 +190,8 @@ void CCActTowerTask::createTaskDialog(Node* root) {
     m_pNeedText = addText(dialog, "", 15).color(kYellow).atFraction(0.68f, 0.72f);
 
     m_pUnknownRewards = addNode(dialog);
-    for (int place = 0; place < 6; ++place) addSprite(m_pUnknownRewards, "pUnKnown.png").at(slotPosition(dialog, place));
+    for (int place = 0; place < 6; ++place)
+        addSprite(m_pUnknownRewards, "pUnKnown.png").at(slotPosition(dialog, place));
 
     for (RewardSlot& slot : m_slots) {
         slot.node = addNode(dialog);

@@ -87,7 +87,11 @@ void CTreasureMap::tapToStop(Vec2 point) {
     if (!m_pFinger->isVisible()) return;
     m_pFinger->setVisible(false);
     m_bStopRequested = true;
-    addSprite(m_pContent, "zaEggEff_001.png").at(point).scale(1.5f).z(30).run(sequence(animate("zaEggEff"), removeSelf()));
+    addSprite(m_pContent, "zaEggEff_001.png")
+        .at(point)
+        .scale(1.5f)
+        .z(30)
+        .run(sequence(animate("zaEggEff"), removeSelf()));
     CSoundManager::getSingleton().playEffect(kSoundEggSmash);
 }
 

@@ -1,9 +1,9 @@
 #include "dialogs/Purchases.h"
 
 #include "dialogs/Billing.h"
+#include "dialogs/DialogUi.h"
 #include "dialogs/ShopLayer.h"
 #include "dialogs/UnlockBulletScorll.h"
-#include "dialogs/DialogUi.h"
 #include "foundation/DataMgr.h"
 #include "foundation/Edition.h"
 #include "foundation/Global.h"

@@ -75,8 +75,8 @@ bool CUIScorllList::onTouchMoved(const Touch& touch) {
     } else if (step < -kBounceStep && target < farEnd) {
         m_bounceTo = farEnd;
     }
-    const bool overstretched = step > kBounceStep ? target > m_fCardWidth / 2
-                                                  : step < -kBounceStep && target < farEnd - m_fCardWidth / 2;
+    const bool overstretched =
+        step > kBounceStep ? target > m_fCardWidth / 2 : step < -kBounceStep && target < farEnd - m_fCardWidth / 2;
     if (!overstretched) {
         m_pContent->setPosition(target, 0);
         m_lastTouch = point;

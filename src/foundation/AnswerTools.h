@@ -22,20 +22,38 @@ namespace answers {
 
 inline constexpr float kFountainSeconds = 2.5f;
 
-inline CGlobal& global() { return CGlobal::getSingleton(); }
-inline CDataMgr& model() { return CDataMgr::instance(); }
-inline stPlayerData& player() { return CDataMgr::player(); }
-inline ClassicalMode& lobby() { return *ClassicalMode::getSingletonPtr(); }
-inline CUIManager& hud() { return *CUIManager::getSingletonPtr(); }
-inline CSceneManager& level() { return *CSceneManager::getSingletonPtr(); }
+inline CGlobal& global() {
+    return CGlobal::getSingleton();
+}
+inline CDataMgr& model() {
+    return CDataMgr::instance();
+}
+inline stPlayerData& player() {
+    return CDataMgr::player();
+}
+inline ClassicalMode& lobby() {
+    return *ClassicalMode::getSingletonPtr();
+}
+inline CUIManager& hud() {
+    return *CUIManager::getSingletonPtr();
+}
+inline CSceneManager& level() {
+    return *CSceneManager::getSingletonPtr();
+}
 /// Null until the play layer, and with it the HUD and the lobby, has been built.
-inline CFort* playerFort() { return CPlayerManager::getSingleton().getPlayer(kSeatPlayer); }
+inline CFort* playerFort() {
+    return CPlayerManager::getSingleton().getPlayer(kSeatPlayer);
+}
 
 /// Sets the online flag by the answer's code, and returns it.
-inline bool noteConnection(const NetAnswer& answer) { return global().m_bOnline = !answer.isOffline(); }
+inline bool noteConnection(const NetAnswer& answer) {
+    return global().m_bOnline = !answer.isOffline();
+}
 
 /// A number that the server sends as a text; never below 0.
-inline int countIn(std::string_view text) { return std::max(0, SmallTools::toInt(text)); }
+inline int countIn(std::string_view text) {
+    return std::max(0, SmallTools::toInt(text));
+}
 
 /// The pieces of a separated text; none for an empty one.
 inline std::vector<std::string> itemsOf(std::string_view text, char separator = ',') {
@@ -49,6 +67,8 @@ inline std::vector<engine::Json> listOf(const NetAnswer& answer, std::string_vie
     return list;
 }
 
-inline void showNoNetwork() { showGameMessage(kTextNoNetwork, kTextNoNetworkTitle); }
+inline void showNoNetwork() {
+    showGameMessage(kTextNoNetwork, kTextNoNetworkTitle);
+}
 
 }  // namespace answers

@@ -99,7 +99,8 @@ void setOnceTagFunc(const std::string& text) {
     model().m_strOnceTag = text.substr(0, kOnceTagLength);
     std::string flags = text;
     std::erase(flags, ',');
-    player().bisFirstGoldEgg = flags.size() > kFirstEggFlag && flags[kFirstEggFlag] > '0' && flags[kFirstEggFlag] <= '9';
+    player().bisFirstGoldEgg =
+        flags.size() > kFirstEggFlag && flags[kFirstEggFlag] > '0' && flags[kFirstEggFlag] <= '9';
     if (flags.size() > kFirstPackFlag) player().m_bFirstPackOpen = flags[kFirstPackFlag] != '0';
     const bool diamondPacks = restoreFirstBuys(flags, kDiamondPacks);
     if (restoreFirstBuys(flags, kGoldPacks) || diamondPacks) model().saveData();

@@ -21,7 +21,9 @@ enum enNoticeType : int {
 /// Higher once-only flags are first purchases, which bring no coupons.
 constexpr int kLastCouponFlag = 8;
 
-int dayOfYear(int date) { return CGlobal::getDayNum(date / 10000, date / 100 % 100, date % 100); }
+int dayOfYear(int date) {
+    return CGlobal::getDayNum(date / 10000, date / 100 % 100, date % 100);
+}
 
 /// Days from one date to another, as if a later year were the next one; 0 when the second lies in an earlier year.
 int daysBetween(int from, int to) {
@@ -92,7 +94,8 @@ void CNetManager::onRankList(const NetAnswer& answer) {
     const char* valueKey = answer.id == kMsgCouponRankRes ? "value" : "score";
     for (std::size_t i = 0; i < rows.size(); ++i) {
         model().m_stActRankData[i] = {rows[i].integer("ranking"), rows[i].text("name"), rows[i].text(valueKey)};
-        if (rows[i].integer("idLogin") == SmallTools::toInt(m_strLoginId)) model().m_nRankOwnIndex = static_cast<int>(i);
+        if (rows[i].integer("idLogin") == SmallTools::toInt(m_strLoginId))
+            model().m_nRankOwnIndex = static_cast<int>(i);
     }
     model().m_nRankCount = model().m_nRankListNum = static_cast<int>(rows.size());
     showRankRows(model().m_nRankOwnIndex == -1, kMsgCouponRankRes);
@@ -116,7 +119,9 @@ void CNetManager::onOnlineSwitches(const NetAnswer& answer) {
     player().m_strSwitchXSLB = CJniMgr::getConfigParams("XSLB");
 }
 
-void CNetManager::onConnection(const NetAnswer& answer) { noteConnection(answer); }
+void CNetManager::onConnection(const NetAnswer& answer) {
+    noteConnection(answer);
+}
 
 void CNetManager::onNotice(const NetAnswer& answer) {
     const int type = answer.integer("type");

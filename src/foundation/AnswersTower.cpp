@@ -15,7 +15,9 @@ namespace {
 constexpr int kTowerAwardTaken = 2;
 constexpr int kLocalEggCoins[] = {30000, 60000};
 
-CSubmarineUI& submarinePanel() { return *hud().m_pSubmarineUI; }
+CSubmarineUI& submarinePanel() {
+    return *hud().m_pSubmarineUI;
+}
 
 void takeTowerProgress(int stage, std::string_view todaysTasks) {
     stPlayerData& record = player();

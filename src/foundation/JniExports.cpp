@@ -11,7 +11,8 @@ JNIEXPORT void JNICALL Java_com_kestrel_fish_fish_nativeAddCoin(JNIEnv*, jclass,
     native::addCoin(index);
 }
 
-JNIEXPORT void JNICALL Java_com_kestrel_fish_fish_nativeAddCoinByFavorable(JNIEnv*, jclass, jint index, jdouble multiplier) {
+JNIEXPORT void JNICALL Java_com_kestrel_fish_fish_nativeAddCoinByFavorable(JNIEnv*, jclass, jint index,
+                                                                           jdouble multiplier) {
     native::addCoinByFavorable(index, multiplier);
 }
 

@@ -82,7 +82,9 @@ public:
         StaticCall("modeMsg", "(ILjava/lang/String;ID)V").run(kind, name, value, amount);
     }
     std::string getConfigParams(const std::string& key) override {
-        return StaticCall("getConfigParams", "(Ljava/lang/String;)Ljava/lang/String;").text(key).value_or(kNoConfigParam);
+        return StaticCall("getConfigParams", "(Ljava/lang/String;)Ljava/lang/String;")
+            .text(key)
+            .value_or(kNoConfigParam);
     }
     std::string getBaseParams() override {
         return StaticCall("getBaseParams", "()Ljava/lang/String;").text().value_or("");

@@ -11,7 +11,7 @@ namespace {
 
 /// The answers that act through the HUD, the lobby or their dialogs.
 bool needsScreens(int id) {
-    constexpr int kIds[] = {kMsgUpdatePlayerInfoRes, kMsgExchangeRes,  kMsgCouponRankRes,      kMsgActivityRankRes,
+    constexpr int kIds[] = {kMsgUpdatePlayerInfoRes, kMsgExchangeRes,   kMsgCouponRankRes,      kMsgActivityRankRes,
                             kMsgTopUpClaimRes,       kMsgCoronaSpinRes, kMsgContinuousClaimRes, kMsgTowerClaimRes,
                             kMsgTowerRankRes,        kMsgTowerAwardRes, kMsgGoldEggRes,         kMsgSubFuseRes,
                             kMsgSubUnlockRes,        kMsgSubLevelUpRes, kPushSubChosen,         kMsgFragmentRes};

@@ -13,10 +13,10 @@ constexpr int kMatchScoreMask = 0x2B5F49C7;
 constexpr std::array kReconnectWaits = {20.f, 30.f, 60.f, 120.f};
 
 /// By enConsumRecord.
-constexpr std::array kRecordNames = {
-    "",     "ZS",        "G",     "ZP",    "GJ",   "GJBC",       "GT",         "Skill",   "Exp",
-    "ExpVip", "MoneyTree", "Bull",  "Topup", "LPCJ", "Red",        "TM",         "DHM",     "zblb",
-    "wzlb", "bwlb",      "SubIncome", "SubUp", "sclb", "yklb", "OnceGoldEgg", "TenGoldEgg", "Treasure"};
+constexpr std::array kRecordNames = {"",      "ZS",   "G",      "ZP",          "GJ",         "GJBC",    "GT",
+                                     "Skill", "Exp",  "ExpVip", "MoneyTree",   "Bull",       "Topup",   "LPCJ",
+                                     "Red",   "TM",   "DHM",    "zblb",        "wzlb",       "bwlb",    "SubIncome",
+                                     "SubUp", "sclb", "yklb",   "OnceGoldEgg", "TenGoldEgg", "Treasure"};
 
 /// Ten numbers: the treasure map with its draws, then each bullet type's level with its lock.
 std::string progressText(const stPlayerData& player) {
@@ -58,8 +58,8 @@ void CGlobal::sendGoldandDiamondToServer() {
     const int diamonds = player.diamond.value();
     if (coins == global.m_nSyncedCoins && diamonds == global.m_nSyncedDiamonds) return;
 
-    CJniMgr::sendNetMsg(kMsgMoneySync, format(R"({"A1":%d, "A2":%d, "A3":%d,"A4":"%s"})", coins, diamonds,
-                                              player.level, progressText(player)));
+    CJniMgr::sendNetMsg(kMsgMoneySync, format(R"({"A1":%d, "A2":%d, "A3":%d,"A4":"%s"})", coins, diamonds, player.level,
+                                              progressText(player)));
     global.m_nSyncedCoins = coins;
     global.m_nSyncedDiamonds = diamonds;
 }

@@ -10,26 +10,16 @@ std::vector<int> m_vecStatiEvent;
 namespace {
 
 constexpr std::pair<int, const char*> kMessageNames[] = {
-    {1, "enNetMsg_Login"},
-    {2, "enNetMsg_LoginRes"},
-    {3, "UpdatePlayerInfo"},
-    {4, "UpdatePlayerInfoRes"},
-    {5, "AcquireCoupon"},
-    {6, "AcquireCouponRes"},
-    {7, "DuihuanCoupon"},
-    {8, "DuihuanCouponRes"},
-    {9, "AskOtherPlayer"},
-    {10, "AskOtherPlayerRes"},
-    {11, "AskActRankInfo"},
-    {12, "AskActRankInfoRes"},
-    {22, "enNetMsg_FindTreasure"},
-    {23, "enNetMsg_FindTreasureRes"},
-    {24, "enNetMsg_GetTreasure"},
-    {25, "enNetMsg_GetTreasureRes"},
-    {26, "enNetMsg_AskActivity"},
-    {27, "enNetMsg_AskActivityRes"},
-    {49, "enNetMsg_PayRequest"},
-    {50, "enNetMsg_PaySucceed"},
+    {1, "enNetMsg_Login"},         {2, "enNetMsg_LoginRes"},
+    {3, "UpdatePlayerInfo"},       {4, "UpdatePlayerInfoRes"},
+    {5, "AcquireCoupon"},          {6, "AcquireCouponRes"},
+    {7, "DuihuanCoupon"},          {8, "DuihuanCouponRes"},
+    {9, "AskOtherPlayer"},         {10, "AskOtherPlayerRes"},
+    {11, "AskActRankInfo"},        {12, "AskActRankInfoRes"},
+    {22, "enNetMsg_FindTreasure"}, {23, "enNetMsg_FindTreasureRes"},
+    {24, "enNetMsg_GetTreasure"},  {25, "enNetMsg_GetTreasureRes"},
+    {26, "enNetMsg_AskActivity"},  {27, "enNetMsg_AskActivityRes"},
+    {49, "enNetMsg_PayRequest"},   {50, "enNetMsg_PaySucceed"},
 };
 
 /// By enCriticalPath.

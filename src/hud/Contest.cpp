@@ -78,11 +78,13 @@ void CUIManager::UpdateZbRand(float dt, EnZBRand phase) {
         return;
     }
 
-    if (timeLeft <= kPulseFrom && !std::exchange(m_bZbPulseOn, true)) m_pZbTimeLabel->run(forever(pulse(1, 1.3f, 0.3f)));
+    if (timeLeft <= kPulseFrom && !std::exchange(m_bZbPulseOn, true))
+        m_pZbTimeLabel->run(forever(pulse(1, 1.3f, 0.3f)));
     if (timeLeft <= kBigCounterFrom) {
         if (!std::exchange(m_bZbSecondsOn, true)) {
             const float r = ratio();
-            m_pZbSecondsLabel->run(forever(sequence(scaleTo(0.3f, 2 * r), delay(0.7f), scaleTo(0, kBigCounterScale * r))));
+            m_pZbSecondsLabel->run(
+                forever(sequence(scaleTo(0.3f, 2 * r), delay(0.7f), scaleTo(0, kBigCounterScale * r))));
         }
         place(m_pZbSecondsLabel).visible(true)->setText(format("%02d", seconds));
     }
@@ -142,7 +144,8 @@ void CUIManager::ZbRandCaveat() {
         auto band = addSprite(warning, "caveat2.png").atFraction(0.5f, y).scale(0.501f, 0.4f);
         band.run(sequence(repeat(sequence(tintTo(0.5f, kRed), tintTo(0.5f, kAmber)), 5), fadeOut(0.5f)));
     }
-    const Action flash = together(sequence(fadeOut(0.5f), fadeIn(0.5f)), sequence(tintTo(0.3f, kAmber), tintTo(0.3f, kWhite)));
+    const Action flash =
+        together(sequence(fadeOut(0.5f), fadeIn(0.5f)), sequence(tintTo(0.3f, kAmber), tintTo(0.3f, kWhite)));
     addSprite(warning, "caveat1.png").centered().z(1000).run(sequence(repeat(flash, 5), fadeOut(0.5f)));
 }
 

@@ -60,7 +60,8 @@ void CUIManager::initEffects() {
         .flipY()
         .run(forever(sequence(bezierTo(1, {0, top}, {w, top}, {w, 0}), bezierTo(1, {w, top}, {0, top}, {0, 0}))));
 
-    m_pBossTitle = addSprite(m_pUILayer, "bossShowTit.png").at(window().center()).scale(0.9f * ratio()).z(kTopZ).hidden();
+    m_pBossTitle =
+        addSprite(m_pUILayer, "bossShowTit.png").at(window().center()).scale(0.9f * ratio()).z(kTopZ).hidden();
     m_pGlassBreak = addSprite(m_pUILayer, "glassbreak.png").z(-1).hidden();
 }
 

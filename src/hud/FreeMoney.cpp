@@ -34,14 +34,13 @@ void CUIManager::initFreeMoneyRece() {
     item->normalImage()->setOpacity(150);
     item->pressedImage()->setOpacity(150);
 
-    auto icon = isForVideo() ? addSprite(item, "VedioIcon.png").scale(0.9f)
-                             : addSprite(item, "uishop_money1.png").scale(0.9f);
+    auto icon =
+        isForVideo() ? addSprite(item, "VedioIcon.png").scale(0.9f) : addSprite(item, "uishop_money1.png").scale(0.9f);
     icon.atFraction(0.12f, 0.52f);
     m_pFreeMRTimeLabel = addLabel(item, "00:00", font::kBlueTime).atFraction(0.58f, 0.32f);
     m_pFreeMRText = addCaption(item, localText("FreeMoneyR1"), 23).atFraction(0.58f, 0.7f);
     m_pFreeMRCountText = addCaption(item, "", 23).wrap(250).atFraction(0.58f, 0.52f).hidden();
-    m_pFreeMREndText =
-        addCaption(item, localText("FreeMoneyR3"), 23).wrap(300).atFraction(0.58f, 0.52f).hidden();
+    m_pFreeMREndText = addCaption(item, localText("FreeMoneyR3"), 23).wrap(300).atFraction(0.58f, 0.52f).hidden();
 }
 
 void CUIManager::setFreeMrTime() {

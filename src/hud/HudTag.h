@@ -50,8 +50,8 @@ enum enHudTag : int {
     kHudTagDiamonds = 72,
     kHudTagPortrait = 73,
     kHudTagName = 74,
-    kHudTagHead = 78,       ///< Plus the seat.
-    
+    kHudTagHead = 78,  ///< Plus the seat.
+
     kHudTagVip = 84,
 
     // Inside the effect layer.

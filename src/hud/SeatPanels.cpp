@@ -39,7 +39,8 @@ void CUIManager::initPlayerPanel() {
 
     const Vec2 power(edition.isTeVi() ? 190 : 166, 31);
     addSprite(right, "ui_powerBarup.png").anchor(0, 0).at(power);
-    m_powerBar.attach(addSprite(right, "ui_powerBar.png").anchor(0, 0).at(power + Vec2(3, 4)).z(1).tag(kHudTagPowerBar));
+    m_powerBar.attach(
+        addSprite(right, "ui_powerBar.png").anchor(0, 0).at(power + Vec2(3, 4)).z(1).tag(kHudTagPowerBar));
     addSprite(right, "bulletTit.png").at(235, 90).rotation(45);
     if (edition.isMirror()) {
         addSprite(left, "ui_RightBullet.png").atFraction(0.6f, 0.75f).scale(0.7f);
@@ -74,7 +75,7 @@ void CUIManager::initPlayerButtons() {
 void CUIManager::initNpcPanel(enPlayerID seat) {
     SeatView& view = m_seats[seat];
     const bool onLeft = seat == kSeatLeft;
-    
+
     const auto addFacingIn = [&](const char* frame, float inset) {
         const Vec2 position = onLeft ? windowPoint(0, 0.5f, {inset, 0}) : windowPoint(1, 0.5f, {-inset, 0});
         return addSprite(m_pUILayer, frame).anchor(0.5f, 0).at(position).rotation(onLeft ? 90 : 270).scale(ratio());

@@ -104,7 +104,8 @@ void CUIManager::randNpcQuit() {
 
 void CUIManager::randNpcEnter() {
     if (m_vecNpcSeatOut.empty()) return;
-    if (m_bNpcRandPick || m_nNpcSeatIndex >= std::ssize(m_vecNpcSeatOut)) m_nNpcSeatIndex = randomIndex(m_vecNpcSeatOut);
+    if (m_bNpcRandPick || m_nNpcSeatIndex >= std::ssize(m_vecNpcSeatOut))
+        m_nNpcSeatIndex = randomIndex(m_vecNpcSeatOut);
     updateNpcFortState(m_vecNpcSeatOut[m_nNpcSeatIndex]);
 }
 
@@ -124,8 +125,7 @@ void CUIManager::updateNpcFortState(enPlayerID seat) {
             EnterFight(seat);
             m_fNpcWaitTime = 0;
             break;
-        default:
-            npc.m_nNpcState = npc.m_nNpcState == kLeft ? kComing : kSittingDown;
+        default: npc.m_nNpcState = npc.m_nNpcState == kLeft ? kComing : kSittingDown;
     }
 }
 

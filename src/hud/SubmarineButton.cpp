@@ -28,7 +28,8 @@ void CUIManager::subUpShortcutInit() {
 
     m_pSubShortText = addCaption(bubble, "", 17).anchor(0, 0.5f).atFraction(0.35f, 0.74f);
     m_pSubShortFrag = addSprite(bubble, "SubFrag0.png").atFraction(0.41f, 0.38f).scale(0.5f);
-    m_pSubShortFragNum = addLabel(bubble, "x1", font::kYellowNumber).anchor(0, 0.5f).atFraction(0.48f, 0.38f).scale(0.6f);
+    m_pSubShortFragNum =
+        addLabel(bubble, "x1", font::kYellowNumber).anchor(0, 0.5f).atFraction(0.48f, 0.38f).scale(0.6f);
     m_pSubShortDiamond = addSprite(bubble, "dimond1.png").scale(0.3f);
     m_pSubShortDiamondNum = addLabel(bubble, "", font::kYellowNumber).anchor(0, 0.5f).scale(0.6f);
 }

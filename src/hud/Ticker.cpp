@@ -25,7 +25,8 @@ int drawTemplate() {
 
 std::string drawMaskedNumber() {
     const std::string prefix =
-        edition.isFan() ? "**" : std::to_string(kNumberPrefixes[SmallTools::RandomRange(0, kNumberPrefixes.size() - 1)]);
+        edition.isFan() ? "**"
+                        : std::to_string(kNumberPrefixes[SmallTools::RandomRange(0, kNumberPrefixes.size() - 1)]);
     const int first = SmallTools::RandomRange(10, 99);
     return format("%s****%d%d", prefix, first, SmallTools::RandomRange(10, 99));
 }
@@ -35,7 +36,8 @@ std::string drawMaskedNumber() {
 void CUIManager::initNotable() {
     if (!gameConfig().isPMD) return;
     const Size size{window().width, kBarHeight * ratio()};
-    m_pNotableBar = add(m_pUILayer, ColorLayer::create(shade(130), size)).at(windowPoint(0, 1, {0, -kBarHeight})).z(8).hidden();
+    m_pNotableBar =
+        add(m_pUILayer, ColorLayer::create(shade(130), size)).at(windowPoint(0, 1, {0, -kBarHeight})).z(8).hidden();
     m_pNotableText = addNode(m_pUILayer).scale(ratio()).z(9);
     prepareNotable();
 }

@@ -58,10 +58,9 @@ void showPrize(Node* parent, const Prize& prize, Vec2 target) {
     auto icon = addSprite(group, prize.frame).at(0, 50).scale(scale);
     add(icon, Particles::create(CGlobal::relativePath("image/partStars.plist"))).centered().scale(0.5f);
     addNumber(group, prize.amount, font::kYellowNumber).at(0, -25).scale(scale);
-    group.run(sequence(delay(kBeat * prize.beat), appear(), scaleTo(0.15f, r),
-                       call([] { playSound(kSoundRewardShow); }), delay(1),
-                       together(jumpTo(1.5f, target, 200 * r), scaleTo(1.5f, 0.4f * r)), call(prize.landed),
-                       removeSelf()));
+    group.run(sequence(
+        delay(kBeat * prize.beat), appear(), scaleTo(0.15f, r), call([] { playSound(kSoundRewardShow); }), delay(1),
+        together(jumpTo(1.5f, target, 200 * r), scaleTo(1.5f, 0.4f * r)), call(prize.landed), removeSelf()));
 }
 
 }  // namespace
@@ -79,14 +78,17 @@ void CUIManager::TowerSealEff(bool open, bool noNumber, bool nextFloor) {
 void CUIManager::ActTower() {
     const stPlayerData& data = player();
     // A claim made in the tower panel leaves that panel open over the HUD.
-    auto stage = m_pTowerTask->m_bShow ? addNode(CGlobal::sceneRoot()).z(kShowOverPanelZ) : addNode(m_pUILayer).z(kShowZ);
+    auto stage =
+        m_pTowerTask->m_bShow ? addNode(CGlobal::sceneRoot()).z(kShowOverPanelZ) : addNode(m_pUILayer).z(kShowZ);
     stage.run(sequence(delay(5), removeSelf()));
-    addColorLayer(stage, shade(120))
-        .run(sequence(delay(1.5f), fadeTo(0.5f, 0), delay(1.2f), call([this](Node* dim) { ActTowerCallback(dim); })));
+    addColorLayer(stage, shade(120)).run(sequence(delay(1.5f), fadeTo(0.5f, 0), delay(1.2f), call([this](Node* dim) {
+                                                      ActTowerCallback(dim);
+                                                  })));
 
     strike(addFloorStamp(stage, false, data.m_nAllMissionNum.value()).at(windowPoint(0.5f, 0.5f, {0, 175})), 0, 2.5f);
-    auto award = addLine(stage, {picture("TowerAwardTit.png"), figure(std::to_string(data.m_nTowerProgress.value()), 1.5f),
-                                 picture("TowerBonusTit.png"), figure(format("%d%%", getMapRewardCoeff() - 100), 1.5f)});
+    auto award =
+        addLine(stage, {picture("TowerAwardTit.png"), figure(std::to_string(data.m_nTowerProgress.value()), 1.5f),
+                        picture("TowerBonusTit.png"), figure(format("%d%%", getMapRewardCoeff() - 100), 1.5f)});
     strike(award.at(windowPoint(0.5f, 0.5f, {0, 115})), kBeat, 2);
 
     const bool withSkill = data.nTowerTaskSkillNum != 0;

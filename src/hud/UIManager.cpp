@@ -140,18 +140,12 @@ Vec2 CUIManager::getCallOrFortPoint(enGetPoint kind, enPlayerID seat) const {
     const Vec2 panel = m_seats[seat].panel->position();
     const bool own = seat == kSeatPlayer;
     switch (kind) {
-        case kPointSeat:
-            return panel;
-        case kPointCoupons:
-            return own ? m_pCallActBtn->position() : panel;
-        case kPointContestScore:
-            return own ? m_pCallActBtn->position() + Vec2(0, -50) * ratio() : Vec2();
-        case kPointSubmarine:
-            return m_pSubBtn->position() + Vec2(-35, 35) * ratio();
-        case kPointTower:
-            return m_pTowerBtn->position() + Vec2(-50, 0) * ratio();
-        case kPointTreasureBox:
-            return m_pSubBox ? m_pUILayer->toLocal(m_pSubBox->worldBounds().center()) : Vec2();
+        case kPointSeat: return panel;
+        case kPointCoupons: return own ? m_pCallActBtn->position() : panel;
+        case kPointContestScore: return own ? m_pCallActBtn->position() + Vec2(0, -50) * ratio() : Vec2();
+        case kPointSubmarine: return m_pSubBtn->position() + Vec2(-35, 35) * ratio();
+        case kPointTower: return m_pTowerBtn->position() + Vec2(-50, 0) * ratio();
+        case kPointTreasureBox: return m_pSubBox ? m_pUILayer->toLocal(m_pSubBox->worldBounds().center()) : Vec2();
     }
     return {};
 }

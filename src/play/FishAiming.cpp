@@ -68,7 +68,8 @@ void CFishManager::collisionWithFinger(Vec2 point, enPlayerID seat, bool any) {
 
     dropTarget(seat);
     m_pAimFish[seat] = pick;
-    m_pAimFlag[seat] = addSprite(pick, "ui_AimFlag.png").centered().tag(CFish::kAimMarkerTag).visible(!pick->m_bBossAttack);
+    m_pAimFlag[seat] =
+        addSprite(pick, "ui_AimFlag.png").centered().tag(CFish::kAimMarkerTag).visible(!pick->m_bBossAttack);
     if (!isFrozen()) pick->setMoveSpeed(pick->moveTag(), kAimedSpeed);
 }
 

@@ -51,9 +51,7 @@ stPathInfo CFishGroup::nextRoute() const {
     CPathManager& paths = CPathManager::getSingleton();
     stPathInfo route;
     switch (m_nFishType) {
-        case kFishUnseenB:
-            route.kind = kPathNone;
-            break;
+        case kFishUnseenB: route.kind = kPathNone; break;
         case kFishLv08:
         case kFishLv10:
         case kFishLv12:
@@ -67,16 +65,15 @@ stPathInfo CFishGroup::nextRoute() const {
             break;
         case kFishSubmarine:
             route.kind = kPathStraight;
-            paths.getChoosePath(route, CDataMgr::instance().m_nSubTripNum == 0 ? kSubmarineLineOut : kSubmarineLineBack);
+            paths.getChoosePath(route,
+                                CDataMgr::instance().m_nSubTripNum == 0 ? kSubmarineLineOut : kSubmarineLineBack);
             break;
         case kFishLv02:
         case kFishTintedLv02:
             route.kind = kPathBezier;
             paths.getBeizerPath(route);
             break;
-        default:
-            route.kind = kPathBezier;
-            paths.getRandomPath(route);
+        default: route.kind = kPathBezier; paths.getRandomPath(route);
     }
     return route;
 }

@@ -34,7 +34,8 @@ Vec2 drawCenter(Vec2 last) {
 void CFishManager::newFishGroup() {
     m_ptRingCenter = drawCenter(m_ptRingCenter);
     const enFishType lastKind = m_nRingKind;
-    while (m_nRingKind == lastKind) m_nRingKind = static_cast<enFishType>(SmallTools::RandomRange(kFishLv03, kFishLv09));
+    while (m_nRingKind == lastKind)
+        m_nRingKind = static_cast<enFishType>(SmallTools::RandomRange(kFishLv03, kFishLv09));
     startRing();
 }
 
@@ -49,7 +50,8 @@ void CFishManager::newQueue() {
     fish->setFishType(m_nRingKind);
     fish->placeAt(m_ptRingCenter);
     const float direction = kDirectionStep * static_cast<float>(m_nRingIndex);
-    fish->m_stPathInfo.end = m_ptRingCenter + Vec2{std::cos(direction), std::sin(direction)} * Convertor::m_curSize.width;
+    fish->m_stPathInfo.end =
+        m_ptRingCenter + Vec2{std::cos(direction), std::sin(direction)} * Convertor::m_curSize.width;
     m_vecRingFish.push_back(fish);
     if (++m_nRingIndex == kFishPerRing) launchRing();
 }

@@ -13,7 +13,9 @@ using testing::ElementsAre;
 
 namespace {
 
-auto& prizes() { return CDataMgr::instance().m_stCoronaAwardInfo; }
+auto& prizes() {
+    return CDataMgr::instance().m_stCoronaAwardInfo;
+}
 
 void weigh(const std::map<int, int>& weights) {
     for (int prize = 1; prize <= std::ssize(prizes()); ++prize) {
@@ -31,7 +33,8 @@ std::set<int> outcomes(const std::function<int()>& draw) {
 
 TEST(CoronaDraw, RollsFallIntoTheBandsOfTheWeights) {
     weigh({{1, 10}, {5, 20}, {12, 30}});
-    const std::pair<int, std::optional<int>> cases[] = {{1, 1}, {10, 1}, {11, 5}, {30, 5}, {31, 12}, {60, 12}, {61, {}}};
+    const std::pair<int, std::optional<int>> cases[] = {{1, 1},   {10, 1},  {11, 5}, {30, 5},
+                                                        {31, 12}, {60, 12}, {61, {}}};
     for (const auto& [roll, prize] : cases) EXPECT_EQ(corona::prizeForRoll(roll), prize) << roll;
 }
 

@@ -49,7 +49,9 @@ TEST_F(RedPacketTest, ThePrizeShownIsGrantedOnceHoweverThePacketEnds) {
     enterRoom();
     const std::function<void()> endings[] = {
         [] {},
-        [] { tap(Vec2{530, 370}); },
+        [] {
+            tap(Vec2{530, 370});
+        },
         [] { pressBack(); },
         [] { packet()->removeRedLayer(); },
         [] { hud().showBoardDlg(kDlgGift); },

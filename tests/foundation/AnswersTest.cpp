@@ -29,7 +29,8 @@ std::string repeated(const std::string& element, int times) {
 
 std::string activity(int type, const char* start, int rank = 0, const char* key = "") {
     return format(R"({"activityType":%d,"activityID":%d,"strStartTime":"%s","strEndTime":"2026-12-31","nRank":%d,
-                      "activityKeyName":"%s"})", type, 100 + type, start, rank, key);
+                      "activityKeyName":"%s"})",
+                  type, 100 + type, start, rank, key);
 }
 
 TEST_F(Answers, LoginRestoresTheProfileFromItsTexts) {
@@ -83,10 +84,10 @@ TEST_F(Answers, AnUnreachableServerChangesNothingButTheOnlineFlag) {
 TEST_F(Answers, RefusalsSayWhy) {
     enterRoom();
     const std::tuple<int, int, enGameText> cases[] = {
-        {8, 996, kTextRefused},        {43, 989, kTextAlreadyClaimed}, {49, 992, kTextActivityEnded},
-        {49, 997, kTextNoNetwork},     {49, 1000, kTextNoNetwork},     {53, 992, kTextActivityEnded},
-        {53, 989, kTextAlreadyClaimed}, {53, 985, kTextNoNetwork},     {77, 992, kTextTowerClosed},
-        {77, 985, kTextRefused},       {85, 985, kTextNoNetwork},      {85, 0, kTextNoNetwork},
+        {8, 996, kTextRefused},         {43, 989, kTextAlreadyClaimed}, {49, 992, kTextActivityEnded},
+        {49, 997, kTextNoNetwork},      {49, 1000, kTextNoNetwork},     {53, 992, kTextActivityEnded},
+        {53, 989, kTextAlreadyClaimed}, {53, 985, kTextNoNetwork},      {77, 992, kTextTowerClosed},
+        {77, 985, kTextRefused},        {85, 985, kTextNoNetwork},      {85, 0, kTextNoNetwork},
     };
     const int coins = player().coin.value();
     for (const auto& [id, code, text] : cases) {
@@ -131,7 +132,8 @@ TEST_F(Answers, SuccessesStoreWhatTheyCarry) {
         {99, R"({"strStart":"10,-4"})", [&] { return model().getFragStarNum(0) + model().getFragStarNum(1); }, 10},
         {87, R"({"strStart":"0,1"})", [&] { return model().getFragStarNum(1); }, 1},
         {89, R"({"strSubData":"1,1,1"})", [&] { return model().m_stSubmarineInfo[0].bInUse; }, true},
-        {91, R"({"strSubData":"1,1,2","nSubID":1,"strMaxProfit":"5,6"})", [&] { return p.nSubDiamondMaxNum.value(); }, 6},
+        {91, R"({"strSubData":"1,1,2","nSubID":1,"strMaxProfit":"5,6"})", [&] { return p.nSubDiamondMaxNum.value(); },
+         6},
         {93, R"({"nSubID":3})", [&] { return p.nSubmairType.value(); }, 2},
         {93, R"({"nSubID":6})", [&] { return p.nSubmairType.value(); }, 2},
         {15, R"({"type":1999})", [&] { return global().m_bOnline; }, false},
@@ -231,17 +233,21 @@ private:
     static constexpr int kIds[] = {2,  4,  6,  8,  12, 13, 14, 15, 19, 21, 27, 35, 39, 43, 45, 47,
                                    49, 51, 53, 55, 63, 75, 77, 79, 81, 85, 87, 89, 91, 93, 99};
     static constexpr const char* kNumberKeys[] = {
-        "nLevel", "goldNum", "diamondNum", "nAllMissionNum", "nDrawNum", "nActivityID", "ranking", "index", "type",
-        "nRank", "activityType", "activityID", "nAllScore", "nItemID", "nItemNum", "nAwardRandom", "nAwardLevel",
-        "nNowCoupon", "nA1", "nAllNum", "nScore", "nReceive", "nStage", "nSubID", "nNum", "nSort"};
+        "nLevel",   "goldNum",      "diamondNum",  "nAllMissionNum", "nDrawNum",   "nActivityID", "ranking",
+        "index",    "type",         "nRank",       "activityType",   "activityID", "nAllScore",   "nItemID",
+        "nItemNum", "nAwardRandom", "nAwardLevel", "nNowCoupon",     "nA1",        "nAllNum",     "nScore",
+        "nReceive", "nStage",       "nSubID",      "nNum",           "nSort"};
     static constexpr const char* kTextKeys[] = {
-        "nickname", "vipLevel", "strbullet", "coupon", "dCoupon", "mdCoupon", "allNum", "strTime", "strOnceTag",
-        "idLogin", "nMoney", "strStar", "strStart", "strSubData", "strTreasureData", "strDailyData", "name", "value",
-        "activityKeyName", "strStartTime", "strEndTime", "strRecordData", "strName", "strData", "strItemID",
-        "strItemNum", "strMaxProfit", "strProfit"};
-    static constexpr const char* kListKeys[] = {"rankList", "activityList", "strAward", "duihuanList", "list", "drawCardList"};
-    static constexpr const char* kOddNumbers[] = {"-1", "1999", "1995", "2147483647", "-2147483648", "99999999999", "1e300"};
-    static constexpr const char* kOddTexts[] = {"", "%s%n", "2026-03-09", "9999-99-99", "-1--1--1", "allCoupon|allExpendCoupon", "\\u9c7c"};
+        "nickname",        "vipLevel",     "strbullet", "coupon",    "dCoupon",         "mdCoupon",     "allNum",
+        "strTime",         "strOnceTag",   "idLogin",   "nMoney",    "strStar",         "strStart",     "strSubData",
+        "strTreasureData", "strDailyData", "name",      "value",     "activityKeyName", "strStartTime", "strEndTime",
+        "strRecordData",   "strName",      "strData",   "strItemID", "strItemNum",      "strMaxProfit", "strProfit"};
+    static constexpr const char* kListKeys[] = {"rankList",    "activityList", "strAward",
+                                                "duihuanList", "list",         "drawCardList"};
+    static constexpr const char* kOddNumbers[] = {"-1",          "1999",        "1995", "2147483647",
+                                                  "-2147483648", "99999999999", "1e300"};
+    static constexpr const char* kOddTexts[] = {
+        "", "%s%n", "2026-03-09", "9999-99-99", "-1--1--1", "allCoupon|allExpendCoupon", "\\u9c7c"};
 
     template <class T, std::size_t N>
     T pick(const T (&table)[N]) {
@@ -262,7 +268,8 @@ private:
     std::string object(int depth) {
         std::string members = R"("":null)";
         const auto add = [&](const char* key, const std::string& value) {
-            if (below(4) > 0) members += format(R"(,"%s":%s)", key, below(12) > 0 ? value : below(2) ? number() : text());
+            if (below(4) > 0)
+                members += format(R"(,"%s":%s)", key, below(12) > 0 ? value : below(2) ? number() : text());
         };
         for (const char* key : kNumberKeys) add(key, number());
         for (const char* key : kTextKeys) add(key, text());
@@ -278,18 +285,16 @@ class RandomAnswers : public GameTest, public testing::WithParamInterface<unsign
 TEST_P(RandomAnswers, NeitherCrashNorHangFromLoadingToMidRoom) {
     Nonsense nonsense(GetParam());
     const std::function<void()> openers[] = {
-        [] { lobby().createRankType(kRankActivity); },
-        [] { lobby().createRankType(kRankTower); },
-        [] { lobby().m_pActCorona->createActCorona(); },
-        [] { lobby().m_pSmashGoldEgg->createUIsmashGoldEgg(); },
-        [] { hud().m_pTowerTask->setTowerTaskShow(true); },
-        [] { hud().m_pSubmarineUI->setSubmarineUIShow(true); },
+        [] { lobby().createRankType(kRankActivity); },      [] { lobby().createRankType(kRankTower); },
+        [] { lobby().m_pActCorona->createActCorona(); },    [] { lobby().m_pSmashGoldEgg->createUIsmashGoldEgg(); },
+        [] { hud().m_pTowerTask->setTowerTaskShow(true); }, [] { hud().m_pSubmarineUI->setSubmarineUIShow(true); },
     };
     const auto pester = [&](int count, bool play) {
         while (count-- > 0) {
             native::receiveNetMsg(nonsense.id(), nonsense.body());
             step(nonsense.below(3));
-            while (closeMessageBox()) {}
+            while (closeMessageBox()) {
+            }
             if (play && nonsense.below(15) == 0) openers[nonsense.below(std::size(openers))]();
             if (play && nonsense.below(4) == 0) tap(Vec2{nonsense.below(960), nonsense.below(640)});
         }

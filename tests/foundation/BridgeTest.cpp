@@ -61,8 +61,9 @@ TEST_F(Bridge, WhatIsGrantedDuringLoadingIsCreditedOnceAfterIt) {
     const int bought = pack.commonDiamond.value() + pack.presentDiamond.value();
     EXPECT_EQ(saved("coin"), "29500");
     EXPECT_EQ(saved("diamond"), std::to_string(bought + 5));
-    EXPECT_THAT(java.bodies(kMsgConsumRecord),
-                ElementsAre(_, format(R"({"A1":"DHM", "A2":%d, "A3":%d, "A4":28500, "A5":29500})", bought, bought + 5)));
+    EXPECT_THAT(
+        java.bodies(kMsgConsumRecord),
+        ElementsAre(_, format(R"({"A1":"DHM", "A2":%d, "A3":%d, "A4":28500, "A5":29500})", bought, bought + 5)));
     EXPECT_EQ(openBoard(), 317);
 }
 
@@ -103,7 +104,8 @@ TEST_F(Bridge, AConsumptionRecordIsFollowedByOneSyncForEachChange) {
     EXPECT_THAT(java.bodies(kMsgConsumRecord),
                 ElementsAre(R"({"A1":"ZS6", "A2":0, "A3":60, "A4":900, "A5":900})", StartsWith(R"({"A1":"Treasure",)"),
                             StartsWith(R"({"A1":"",)")));
-    EXPECT_THAT(java.bodies(kMsgMoneySync), ElementsAre(R"({"A1":900, "A2":60, "A3":4,"A4":"213,90,0,51,1,1,1,1,1,1"})"));
+    EXPECT_THAT(java.bodies(kMsgMoneySync),
+                ElementsAre(R"({"A1":900, "A2":60, "A3":4,"A4":"213,90,0,51,1,1,1,1,1,1"})"));
 }
 
 TEST_F(Bridge, LoginAttemptsComeEverMoreRarely) {

@@ -38,7 +38,8 @@ TEST_F(ServerInbox, DropsRefusedAndGarbledAnswersAndFreesWhoeverWaited) {
         online() = covered = hud.m_pTowerTask->m_bClaimLock = hud.m_pSubmarineUI->m_bRequestLock = true;
         answer(kMsgAcquireCouponRes, text);
         EXPECT_EQ(player().m_nCoupon.value(), 50) << text;
-        EXPECT_FALSE(online() || covered || hud.m_pTowerTask->m_bClaimLock || hud.m_pSubmarineUI->m_bRequestLock) << text;
+        EXPECT_FALSE(online() || covered || hud.m_pTowerTask->m_bClaimLock || hud.m_pSubmarineUI->m_bRequestLock)
+            << text;
     }
 
     answer(kPushConnection, "no keys are read");

@@ -7,18 +7,17 @@
 #include <regex>
 
 #include "Damage.h"
-#include "support/Sandbox.h"
 #include "engine/Engine.h"
 #include "foundation/DataMgr.h"
 #include "foundation/Global.h"
+#include "support/Sandbox.h"
 
 namespace {
 
 constexpr const char* kSave = "gamedata.xml";
 
 // Installed games hold these keys, so they are spelled out here apart from the game's own table.
-constexpr const char* kFirstAppInfo =
-    "music=1 help=1 playtime=0 logincount=0 isLoginOneWeek=0 ";
+constexpr const char* kFirstAppInfo = "music=1 help=1 playtime=0 logincount=0 isLoginOneWeek=0 ";
 constexpr const char* kFirstPlayerInfo =
     "coin=28000 diamond=0 level=0 exp=0 power0=2700 power1=0 power2=0 power3=0 fireScoreCal=20000000 catchShark=0 "
     "bossLevel=0 dailyPresentbox=0 dailyPresentTime=0 daily=0 FirstDoubleGun=0 DoubleGunHelp=0 UnlockBulletHelp=0 "

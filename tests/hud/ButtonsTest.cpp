@@ -98,7 +98,8 @@ TEST_P(HudOnScreen, EveryButtonAnswersATouch) {
     tap(button(kHudAutoFire));
     EXPECT_FALSE(level().m_bAutoFire || shows("Aut_Select.png"));
 
-    for (auto [tag, skill] : {std::pair{kHudSkillAim, kSkillAim}, {kHudSkillFreeze, kSkillFreeze}, {kHudSkillSpeed, kSkillSpeed}}) {
+    for (auto [tag, skill] :
+         {std::pair{kHudSkillAim, kSkillAim}, {kHudSkillFreeze, kSkillFreeze}, {kHudSkillSpeed, kSkillSpeed}}) {
         tap(button(tag));
         EXPECT_TRUE(hud().IsSkilling(skill, kSeatPlayer)) << tag;
     }
@@ -167,7 +168,6 @@ TEST_F(HudButtons, ANewPlayerIsToldWhatIsStillLocked) {
         hud().menuCallback(button(tag));
         EXPECT_EQ(openDialog(), dialog);
     }
-    
 }
 
 TEST_F(HudButtons, NothingAnswersWhilePausedOrNeedsTheServerOffline) {
@@ -219,8 +219,8 @@ TEST_F(DialogGate, OnlyWhatMustNotBeLostInterruptsARedPacket) {
         hud().showBoardDlg(id);
         // The trial's board makes way for its help panel at once.
         if (id != kDlgDoubleGunTrial) {
- EXPECT_EQ(openDialog(), id);
-}
+            EXPECT_EQ(openDialog(), id);
+        }
         EXPECT_FALSE(CGlobal::getSingleton().m_bRedPacketOpen);
     }
     EXPECT_GT(diamonds(), 1000);

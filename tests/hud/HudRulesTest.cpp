@@ -20,9 +20,8 @@ TEST(HudRules, TheNextRoomNeedsCoinsAndExperience) {
         int room, coins, level, exp;
         bool ready;
     } cases[] = {
-        {0, 30000, 9, 0, false},     {0, 30001, 4, 1155, false}, {0, 30001, 4, 1156, true},
-        {0, 30001, 5, 0, true},      {1, 100001, 7, 685, true},  {1, 100001, 6, 9999, false},
-        {2, 300001, 12, 1303, false}, {2, 300001, 13, 0, true},
+        {0, 30000, 9, 0, false},   {0, 30001, 4, 1155, false},  {0, 30001, 4, 1156, true},    {0, 30001, 5, 0, true},
+        {1, 100001, 7, 685, true}, {1, 100001, 6, 9999, false}, {2, 300001, 12, 1303, false}, {2, 300001, 13, 0, true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(isReadyForNextRoom(c.room, c.coins, c.level, c.exp), c.ready)

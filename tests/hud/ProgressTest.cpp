@@ -11,7 +11,8 @@ protected:
         CFort& fort = *CPlayerManager::getSingleton().getPlayer(kSeatPlayer);
         const int vip = player().m_nVipLevel;
         player().level = level;
-        fort.m_LevelUpReward = {CEncryptValue(1000), CEncryptValue(50), CEncryptValue(vip * 2000), CEncryptValue(vip * 50)};
+        fort.m_LevelUpReward = {CEncryptValue(1000), CEncryptValue(50), CEncryptValue(vip * 2000),
+                                CEncryptValue(vip * 50)};
         fort.m_bLevelUp = true;
     }
 };

@@ -22,7 +22,7 @@ TEST_F(Skills, AUseIsBoughtWhenNoneIsLeft) {
     player().diamond.setValue(49);
     tap(button(kHudSkillAim));
     EXPECT_EQ(openDialog(), kDlgDiamondOffer);
-    
+
     EXPECT_FALSE(hud().IsSkilling(kSkillAim, kSeatPlayer));
     hud().showBoardDlg(kDlgClose);
 

@@ -11,7 +11,9 @@ using namespace engine;
 
 namespace {
 
-ClassicalMode& lobby() { return *ClassicalMode::getSingletonPtr(); }
+ClassicalMode& lobby() {
+    return *ClassicalMode::getSingletonPtr();
+}
 
 }  // namespace
 
