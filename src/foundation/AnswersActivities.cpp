@@ -32,13 +32,12 @@ void onNewRun(std::string& savedStart, const stActivityInfo& activity, const std
     model().saveData();
 }
 
-/// The "paid,claimed" pairs of a continuous top-up record.
-std::vector<stActContinuousTopUpType> daysOf(std::string_view record) {
-    std::vector<stActContinuousTopUpType> days;
+/// The days of a continuous top-up record, each as its items: "paid,claimed".
+std::vector<std::vector<std::string>> daysOf(std::string_view record) {
+    std::vector<std::vector<std::string>> days;
     for (const std::string& piece : itemsOf(record, '|')) {
         if (days.size() == kMaxContinuousDays) break;
-        const std::vector<std::string> items = SmallTools::split(piece, ',');
-        days.push_back({countIn(items[0]), items.size() > 1 && countIn(items[1]) != 0});
+        days.push_back(SmallTools::split(piece, ','));
     }
     return days;
 }
@@ -52,8 +51,7 @@ void resumeContinuousTopUp(const stActivityInfo& activity, int id) {
         days.clear();
     });
     if (record.strActContinuous != "0" && days.empty()) {
-        days = daysOf(record.strActContinuous);
-        for (stActContinuousTopUpType& day : days) day.claimed = 0;
+        for (const auto& day : daysOf(record.strActContinuous)) days.push_back({countIn(day[0]), 0});
         model().setContinuousInfo();
     }
     CJniMgr::sendNetMsg(kMsgContinuousRecord,
@@ -200,8 +198,10 @@ void CNetManager::onCoronaData(const NetAnswer& answer) {
     player().nActCoronaGetNum = countIn(spins[1]);
     if (!takeWheelPrizes(answer.list("strAward"))) return;
 
+    const auto items = listOf(answer, "duihuanList", CDataMgr::kMaxExchangeItems);
+    if (items.empty()) return;
     data.m_vecExchangeInfo.clear();
-    for (const engine::Json& item : listOf(answer, "duihuanList", CDataMgr::kMaxExchangeItems)) {
+    for (const engine::Json& item : items) {
         data.m_vecExchangeInfo.push_back({item.integer("nID"), item.integer("nItemID"), item.text("strName"),
                                           item.integer("nNum"), item.integer("nSort")});
     }
@@ -238,17 +238,21 @@ void CNetManager::onContinuousRecord(const NetAnswer& answer) {
     if (answer.res != kResOk || record.empty()) return;
     auto& days = model().m_vecContinuousDay;
     if (days.empty()) days.resize(record.size());
-    for (std::size_t i = 0; i < days.size() && i < record.size(); ++i) days[i].claimed = record[i].claimed;
+    for (std::size_t i = 0; i < days.size() && i < record.size(); ++i) {
+        if (record[i].size() > 1) days[i].claimed = countIn(record[i][1]) != 0;
+    }
     model().setContinuousInfo();
 }
 
 void CNetManager::onContinuousClaim(const NetAnswer& answer) {
     ActContinuousTopUp& dialog = *lobby().m_pContinuousTopUp;
-    if (answer.res == kResOk || answer.res == kResNotPaidEnough) return dialog.setCardState(answer.res == kResOk);
-    dialog.closeInputBox();
-    showGameMessage(answer.res == kResActivityEnded    ? kTextActivityEnded
-                    : answer.res == kResAlreadyClaimed ? kTextAlreadyClaimed
-                                                       : kTextNoNetwork);
+    switch (answer.res) {
+        case kResOk: return dialog.setCardState(true);
+        case kResNotPaidEnough: return dialog.setCardState(false);
+        case kResActivityEnded: showGameMessage(kTextActivityEnded); return dialog.closeInputBox();
+        case kResAlreadyClaimed: dialog.closeInputBox(); return showGameMessage(kTextAlreadyClaimed);
+        default: dialog.closeInputBox(); return showGameMessage(kTextNoNetwork);
+    }
 }
 
 void CNetManager::onContestResult(const NetAnswer& answer) {

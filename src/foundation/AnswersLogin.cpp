@@ -11,6 +11,11 @@ using namespace answers;
 namespace {
 
 constexpr int kMaxLevel = 100;
+/// What the player gets in place of a level that the server has got wrong.
+constexpr int kLevelForNegative = 20;
+constexpr int kLevelForTooHigh = 50;
+/// Only the last three digits of a level count.
+constexpr int kLevelModulus = 1000;
 constexpr int kMaxVipLevel = 8;
 constexpr std::size_t kOnceTagLength = 14;
 
@@ -41,8 +46,8 @@ bool isDigits(std::string_view text) {
 }
 
 int serverLevel(int sent) {
-    if (sent < 0) return 20;
-    if (sent > 999) return sent % 1000 > kMaxLevel ? 50 : sent % 1000;
+    if (sent < 0) return kLevelForNegative;
+    if (sent >= kLevelModulus) return sent % kLevelModulus > kMaxLevel ? kLevelForTooHigh : sent % kLevelModulus;
     return std::min(sent, kMaxLevel);
 }
 
@@ -95,7 +100,16 @@ bool restoreFirstBuys(const std::string& flags, const FirstBuyRange& range) {
     return restored;
 }
 
-void setOnceTagFunc(const std::string& text) {
+void restoreSubmarines(const NetAnswer& answer) {
+    CGlobal::StarOffKeyNum(answer.text("strStar"));
+    if (const std::string fleet = answer.text("strSubData"); !fleet.empty()) CGlobal::SubOffKeyName(fleet);
+    const int active = player().nSubmairType.value();
+    if (active >= 0 && active < kSubmarineCount) model().m_stSubmarineInfo[active].bInUse = true;
+}
+
+}  // namespace
+
+void CNetManager::setOnceTagFunc(const std::string& text) {
     model().m_strOnceTag = text.substr(0, kOnceTagLength);
     std::string flags = text;
     std::erase(flags, ',');
@@ -106,7 +120,7 @@ void setOnceTagFunc(const std::string& text) {
     if (restoreFirstBuys(flags, kGoldPacks) || diamondPacks) model().saveData();
 }
 
-void setStrDailyData(std::string_view text) {
+void CNetManager::setStrDailyData(std::string_view text) {
     const std::vector<std::string> items = itemsOf(text);
     const auto used = [&items](std::size_t first, std::size_t end) {
         if (items.size() <= first || items[first] == "0") return 0;
@@ -116,15 +130,6 @@ void setStrDailyData(std::string_view text) {
     player().nFreeMRTimeIndex = used(kFirstFreeMoneyFlag, kFirstSubmarineFlag);
     player().nSubMarineNum = used(kFirstSubmarineFlag, kDailyFlagCount);
 }
-
-void restoreSubmarines(const NetAnswer& answer) {
-    CGlobal::StarOffKeyNum(answer.text("strStar"));
-    if (const std::string fleet = answer.text("strSubData"); !fleet.empty()) CGlobal::SubOffKeyName(fleet);
-    const int active = player().nSubmairType.value();
-    if (active >= 0 && active < kSubmarineCount) model().m_stSubmarineInfo[active].bInUse = true;
-}
-
-}  // namespace
 
 void CNetManager::onLogin(const NetAnswer& answer) {
     if (!noteConnection(answer)) return;

@@ -97,7 +97,7 @@ void CNetManager::onRankList(const NetAnswer& answer) {
         if (rows[i].integer("idLogin") == SmallTools::toInt(m_strLoginId))
             model().m_nRankOwnIndex = static_cast<int>(i);
     }
-    model().m_nRankCount = model().m_nRankListNum = static_cast<int>(rows.size());
+    model().m_nRankCount = static_cast<int>(rows.size());
     showRankRows(model().m_nRankOwnIndex == -1, kMsgCouponRankRes);
 }
 

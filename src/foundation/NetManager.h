@@ -46,7 +46,12 @@ private:
     static void releaseWaiters(int droppedId);
     static void releasePanels();
 
-    void onLogin(const NetAnswer& answer);  // AnswersLogin.cpp
+    // The login (AnswersLogin.cpp)
+    /// Decodes the flags of what an account gets only once: first purchases, the free egg, the first pack.
+    static void setOnceTagFunc(const std::string& text);
+    /// Decodes what the account has had today: the month card, free money, submarine trips.
+    static void setStrDailyData(std::string_view text);
+    void onLogin(const NetAnswer& answer);
 
     // Profile, coupons and ranks (AnswersProfile.cpp)
     static void takeCoupons(const NetAnswer& answer);

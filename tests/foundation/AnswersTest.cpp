@@ -62,6 +62,13 @@ TEST_F(Answers, LoginRestoresTheProfileFromItsTexts) {
     }
 }
 
+TEST_F(Answers, ADayListedWithoutItsFlagStaysClaimed) {
+    finishLoading();
+    model().m_vecContinuousDay = {{10, 1}, {10, 1}, {10, 0}};
+    answer(kMsgContinuousRecordRes, R"({"strRecordData":"10|10,0|10,1"})");
+    EXPECT_EQ(saved("strActContinuous"), "10,1|10,0|10,1");
+}
+
 TEST_F(Answers, AnUnreachableServerChangesNothingButTheOnlineFlag) {
     enterLobby();
     const std::set<int> goOffline{2, 4, 6, 8, 12, 14, 19, 35, 43, 45, 55, 79};
