@@ -24,6 +24,10 @@ bool showsTower() {
     return CDataMgr::instance().m_nRankType == kRankTower;
 }
 
+void scrollToTop(ScrollView* list) {
+    list->setContentOffset({0, list->minOffset().y});
+}
+
 /// Tab and activity share their index. `fresh` has the server rank anew instead of repeating its last list.
 void requestList(int tab, bool fresh) {
     CDataMgr& data = CDataMgr::instance();
@@ -72,7 +76,7 @@ void ActRankLayer::createActRank(ScrollView* list) {
         unranked = !m_bTowerAwardView ? "RankPlayerNo3" : periodEnded ? "RankPlayerNo2" : "RankPlayerNo1";
     }
     fillRankRows(list->container(), unranked);
-    list->setContentOffset({0, list->minOffset().y});
+    scrollToTop(list);
     data.m_nRankOwnIndex = -1;
 }
 
@@ -121,6 +125,7 @@ void ActRankLayer::selectTab(int index) {
     for (int i = 0; const stScroRank& tab : m_vecTabs) {
         const bool selected = i++ == index;
         tab.list->setVisible(selected);
+        scrollToTop(tab.list);
         tab.unselectedLook->setVisible(!selected);
         tab.title->setColor(selected ? kYellow : grey(190));
     }
@@ -157,7 +162,12 @@ void ActRankLayer::RefrStatus() {
     m_pRankBtn->setEnabled(!locked);
     m_pRefreshTitle->setVisible(!locked);
     m_pCountdown->setVisible(locked);
-    if (locked) m_pCountdown->setText(format("%02d:%02d", static_cast<int>(wait) / 60, static_cast<int>(wait) % 60));
+    if (locked) timeChange(wait);
+}
+
+void ActRankLayer::timeChange(float secondsLeft) {
+    const int seconds = static_cast<int>(secondsLeft);
+    m_pCountdown->setText(format("%02d:%02d", seconds / 60, seconds % 60));
 }
 
 void ActRankLayer::setRankBtnStatus(bool enabled) {

@@ -46,6 +46,7 @@ private:
     void pressRankButton();
     void close();
     void RefrStatus();
+    void timeChange(float secondsLeft);
     void setRankBtnStatus(bool enabled);
     void ValueTitChange(int activityIndex);
 

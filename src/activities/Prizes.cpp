@@ -10,6 +10,7 @@
 namespace {
 
 constexpr float kFountainSeconds = 2.5f;
+constexpr double kPrizePrincipalShare = 0.3;
 
 }  // namespace
 
@@ -25,7 +26,7 @@ void grantDiamonds(int diamonds) {
 
 bool grantPrize(int itemId, int amount) {
     switch (itemId) {
-        case kAwardCoins: grantCoins(amount, 0.3); return true;
+        case kAwardCoins: grantCoins(amount, kPrizePrincipalShare); return true;
         case kAwardSkillAim:
         case kAwardSkillFreeze:
         case kAwardSkillSpeed:

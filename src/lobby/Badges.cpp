@@ -22,9 +22,9 @@ void switchBadge(engine::Node* badge, bool on, const RewardTiers& tiers) {
 }  // namespace
 
 void ClassicalMode::OpenShakeMark() {
-    m_topUp.button->setVisible(runs(kActivityTopUp));
-    m_moneyTree.button->setVisible(runs(kActivityMoneyTree));
-    m_moneyTree.badge->setVisible(CDataMgr::player().nShakeNum.value() > 0);
+    m_pTopUpButton->setVisible(runs(kActivityTopUp));
+    m_pMoneyTreeButton->setVisible(runs(kActivityMoneyTree));
+    m_pMoneyTreeBadge->setVisible(CDataMgr::player().nShakeNum.value() > 0);
 }
 
 void ClassicalMode::callFuncShake() {
@@ -32,14 +32,14 @@ void ClassicalMode::callFuncShake() {
 }
 
 void ClassicalMode::actTUBtnState(bool on) {
-    if (runs(kActivityTopUp)) switchBadge(m_topUp.badge, on, topUpTiers());
+    if (runs(kActivityTopUp)) switchBadge(m_pTopUpBadge, on, topUpTiers());
 }
 
 void ClassicalMode::actDBtnState(bool on) {
-    if (runs(kActivityRebate)) switchBadge(m_rebate.badge, on, rebateTiers());
+    if (runs(kActivityRebate)) switchBadge(m_pRebateBadge, on, rebateTiers());
 }
 
 void ClassicalMode::actCTBtnState() {
-    if (runs(kActivityContinuousTopUp) && m_continuous.badge)
-        m_continuous.badge->setVisible(continuous::isTodayClaimable());
+    if (runs(kActivityContinuousTopUp) && m_pContinuousBadge)
+        m_pContinuousBadge->setVisible(continuous::isTodayClaimable());
 }

@@ -104,8 +104,8 @@ void ClassicalMode::buildCarousel() {
 
     m_pCardMenu = addMenu(m_pLobbyNode).z(kAboveCardsZ);
     const float arrowY = (edition.is(Edition::kSuRes) ? 0.55f : 0.5f) * h;
-    MapArrow(false, {w / 2 - 170 * r, arrowY});
-    MapArrow(true, {w / 2 + 170 * r, arrowY});
+    m_pArrows[0] = MapArrow(false, {w / 2 - 170 * r, arrowY});
+    m_pArrows[1] = MapArrow(true, {w / 2 + 170 * r, arrowY});
 
     if (!edition.is(Edition::kRoRes, Edition::kSuRes)) {
         m_pRoomFrame = addSprite(m_pLobbyNode, "chooseMap_001.png")
@@ -118,8 +118,8 @@ void ClassicalMode::buildCarousel() {
     if (edition.is(Edition::kSuRes)) addSelectionFrame(m_pLobbyNode);
 }
 
-void ClassicalMode::MapArrow(bool flipped, Vec2 position) {
-    addItem(m_pCardMenu, "arrow.png", buttonHandler())
+MenuItem* ClassicalMode::MapArrow(bool flipped, Vec2 position) {
+    return addItem(m_pCardMenu, "arrow.png", buttonHandler())
         .tag(flipped ? kRightArrow : kLeftArrow)
         .at(position)
         .scale(0.8f * Convertor::m_fEqualRatio)
@@ -128,8 +128,9 @@ void ClassicalMode::MapArrow(bool flipped, Vec2 position) {
 }
 
 void ClassicalMode::setButtonArrow(bool enabled) {
-    if (!m_pCardMenu) return;
-    for (const int tag : {kLeftArrow, kRightArrow}) m_pCardMenu->child<MenuItem>(tag)->setEnabled(enabled);
+    for (MenuItem* arrow : m_pArrows) {
+        if (arrow) arrow->setEnabled(enabled);
+    }
 }
 
 bool ClassicalMode::touchBegan(const Touch& touch) {
@@ -167,7 +168,7 @@ void ClassicalMode::arrangeCards(int front, float seconds) {
         const LevelBtn& card = m_vLevelBtns[room];
         auto sprite = place(card.sprite).color(slot.tint).z(slot.z);
         if (seconds > 0) {
-            sprite.run(together(moveTo(seconds, slotPosition(slot)), scaleTo(seconds, scale)));
+            CardSpecially(room, slotPosition(slot), seconds, scale);
         } else {
             sprite.at(slotPosition(slot)).scale(scale);
         }
@@ -175,6 +176,15 @@ void ClassicalMode::arrangeCards(int front, float seconds) {
     }
 }
 
+void ClassicalMode::CardSpecially(int room, Vec2 position, float seconds, float scale) {
+    m_vLevelBtns[room].sprite->run(together(moveTo(seconds, position), scaleTo(seconds, scale)));
+}
+
 void ClassicalMode::flashRoomFrame() {
-    if (m_pRoomFrame) m_pRoomFrame->run(sequence(appear(), animate("chooseMap"), vanish()));
+    if (!m_pRoomFrame) return;
+    m_pRoomFrame->run(sequence(appear(), animate("chooseMap"), call([this] { callFuncChooseMapEffEnd(); })));
+}
+
+void ClassicalMode::callFuncChooseMapEffEnd() {
+    m_pRoomFrame->setVisible(false);
 }

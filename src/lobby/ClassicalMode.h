@@ -154,11 +154,6 @@ private:
         engine::Weak<engine::Sprite> effect{};  // glints while the card is in front
     };
 
-    struct ActivityButton {
-        engine::Weak<CUIButton> button;
-        engine::Weak<engine::Sprite> badge;
-    };
-
     static constexpr int kFadeUnderLobbyZ = -3;
 
     ClassicalMode() = default;
@@ -218,10 +213,14 @@ private:
     void showDailyPacks(bool wz, bool bw);
     void MoonCordTime();
 
-    ActivityButton m_topUp;
-    ActivityButton m_rebate;
-    ActivityButton m_continuous;
-    ActivityButton m_moneyTree;
+    engine::Weak<CUIButton> m_pTopUpButton;
+    engine::Weak<engine::Node> m_pTopUpBadge;
+    engine::Weak<CUIButton> m_pRebateButton;
+    engine::Weak<engine::Node> m_pRebateBadge;
+    engine::Weak<CUIButton> m_pContinuousButton;
+    engine::Weak<engine::Node> m_pContinuousBadge;
+    engine::Weak<CUIButton> m_pMoneyTreeButton;
+    engine::Weak<engine::Node> m_pMoneyTreeBadge;
     engine::Weak<CUIButton> m_pScPackButton;
     engine::Weak<engine::Node> m_pScPackRing;
     engine::Weak<CUIButton> m_pMonthCardButton;
@@ -232,15 +231,19 @@ private:
     /// Wraps an index of -4 to 7 round the ring of rooms.
     static int CardID(int offset);
     void buildCarousel();
-    void MapArrow(bool flipped, engine::Vec2 position);
+    engine::MenuItem* MapArrow(bool flipped, engine::Vec2 position);
     void LevelMoveChange(LevelDir dir);
     void LevelSlide(int target);
     /// Brings a room's card to the front and the others round it, at once or in the given time.
     void arrangeCards(int front, float seconds = 0);
+    /// Slides a card to its place, growing or shrinking on the way.
+    void CardSpecially(int room, engine::Vec2 position, float seconds, float scale);
     void flashRoomFrame();
+    void callFuncChooseMapEffEnd();
 
     std::vector<LevelBtn> m_vLevelBtns;
     engine::Weak<engine::Menu> m_pCardMenu;
+    std::array<engine::Weak<engine::MenuItem>, 2> m_pArrows;
     engine::Weak<engine::Sprite> m_pRoomFrame;
     engine::Vec2 m_ptTouchBegin;
     int m_nFrontCard = 0;
@@ -248,7 +251,10 @@ private:
     // RoomEntry.cpp
     /// Selects the room that the go button leads to.
     void backUIMap();
-    void enterRoom(enEnterState how);
+    /// Prepares the entry into the best room that the player's coins and level allow.
+    void MoneyGoMap();
+    void prepareEntry(enEnterState how);
+    void enterRoom();
     void slideOut();
     void MapChange();
     void showBackground();

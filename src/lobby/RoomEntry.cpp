@@ -33,8 +33,13 @@ std::string statisticsName(int room) {
 }  // namespace
 
 void ClassicalMode::goGame() {
+    MoneyGoMap();
+    enterRoom();
+}
+
+void ClassicalMode::MoneyGoMap() {
     backUIMap();
-    enterRoom(kEnterByGoButton);
+    prepareEntry(kEnterByGoButton);
 }
 
 void ClassicalMode::CardGoGame(int room) {
@@ -44,7 +49,8 @@ void ClassicalMode::CardGoGame(int room) {
         return;
     }
     m_nCurMap = room;
-    enterRoom(kEnterByCard);
+    prepareEntry(kEnterByCard);
+    enterRoom();
 }
 
 void ClassicalMode::backUIMap() {
@@ -52,10 +58,13 @@ void ClassicalMode::backUIMap() {
     m_nCurMap = firstVisit ? 0 : CDataMgr::instance().getMapCondition();
 }
 
-void ClassicalMode::enterRoom(enEnterState how) {
+void ClassicalMode::prepareEntry(enEnterState how) {
     m_nEnterState = how;
     int& highestRoom = CDataMgr::player().nMapMax;
     highestRoom = std::max(highestRoom, m_nCurMap);
+}
+
+void ClassicalMode::enterRoom() {
     if (CSceneManager::getSingletonPtr()->m_bInGame) return;
     for (const enPlayerID seat : kNpcSeats) CDataMgr::seat(seat).m_nNpcState = 1;
     levelSpecial();

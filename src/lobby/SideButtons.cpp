@@ -38,18 +38,23 @@ void ClassicalMode::buildActivityColumn(Node* menu) {
     const auto addActivity = [&](const char* name, ButtonTag tag, enActivityType type) {
         const float height = getHeightSize(CDataMgr::instance().GetVecIndex(type));
         auto button = addLobbyButton(menu, name, tag).at(Convertor::m_curSize.point(0.95f, 0.43f) + Vec2(0, height));
-        button.scale(Convertor::m_fEqualRatio).hidden();
-        return ActivityButton{button,
-                              addSprite(button, "ui_one.png").atFraction(0.8f, 0.8f).z(1).hidden().run(badgePulse())};
+        return button.scale(Convertor::m_fEqualRatio).hidden();
     };
-    m_topUp = addActivity("ui_topup.png", kTopUpButton, kActivityTopUp);
-    m_rebate = addActivity("ui_rebate.png", kRebateButton, kActivityRebate);
-    m_continuous = addActivity("actContinuous_ico.png", kContinuousButton, kActivityContinuousTopUp);
-    m_moneyTree = addActivity("MoneyTree_Icon.png", kMoneyTreeButton, kActivityMoneyTree);
+    const auto addBadge = [](Node* button) -> Node* {
+        return addSprite(button, "ui_one.png").atFraction(0.8f, 0.8f).z(1).hidden().run(badgePulse());
+    };
+    m_pTopUpButton = addActivity("ui_topup.png", kTopUpButton, kActivityTopUp);
+    m_pRebateButton = addActivity("ui_rebate.png", kRebateButton, kActivityRebate);
+    m_pContinuousButton = addActivity("actContinuous_ico.png", kContinuousButton, kActivityContinuousTopUp);
+    m_pMoneyTreeButton = addActivity("MoneyTree_Icon.png", kMoneyTreeButton, kActivityMoneyTree);
+    m_pTopUpBadge = addBadge(m_pTopUpButton);
+    m_pRebateBadge = addBadge(m_pRebateButton);
+    m_pContinuousBadge = addBadge(m_pContinuousButton);
+    m_pMoneyTreeBadge = addBadge(m_pMoneyTreeButton);
 
     const CSceneManager* level = CSceneManager::getSingletonPtr();
-    m_rebate.button->setVisible(level->isActivityType(kActivityRebate));
-    m_continuous.button->setVisible(level->isActivityType(kActivityContinuousTopUp));
+    m_pRebateButton->setVisible(level->isActivityType(kActivityRebate));
+    m_pContinuousButton->setVisible(level->isActivityType(kActivityContinuousTopUp));
 }
 
 void ClassicalMode::buildPackButtons(Node* menu) {

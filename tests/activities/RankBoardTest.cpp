@@ -55,6 +55,10 @@ TEST_F(RankBoard, AHundredRowsScrollFromTheBestToThePlayer) {
     tap(label(localText("allCoupon")));
     EXPECT_TRUE(inView("player 2"));
     EXPECT_TRUE(inView(localText("RankPlayerNo")));
+
+    tap(label(localText("ActRankTxt4")));
+    EXPECT_TRUE(inView("player 1")) << "a tab that is selected again starts from its top";
+    EXPECT_FALSE(inView("myself"));
 }
 
 TEST_F(RankBoard, ARefreshLocksItsTabForTwoMinutesAndALateListDoesNotReopenTheBoard) {
