@@ -19,6 +19,8 @@ namespace {
 
 constexpr int kCardMenuTag = 8;
 constexpr float kFanStepSeconds = 0.04f;
+constexpr int kSkillIconZ = 102;  // over the flipped card
+constexpr float kSkillShownSeconds = 0.8f;
 constexpr float kGrantSeconds = 1.4f;
 constexpr double kPrincipalShare = 0.3;
 
@@ -84,21 +86,24 @@ void RedPacketLayer::show() {
     showAnimation();
 }
 
-// The pack slides along the fan and leaves a card at every place.
 void RedPacketLayer::showAnimation() {
     CSoundManager::getSingleton().playEffect(kSoundCardFan);
-    const int count = static_cast<int>(m_cards.size());
-    for (int card = 0; card < count; ++card) {
-        std::vector<Action> steps;
-        for (int k = 1; k <= card; ++k) {
-            steps.push_back(together(moveTo(kFanStepSeconds, fanPosition(k)), rotateTo(kFanStepSeconds, fanAngle(k))));
-        }
-        place(m_cards[card]->back()).at(fanPosition(0)).rotation(fanAngle(0)).run(sequence(steps));
-    }
-    run(sequence(delay(kFanStepSeconds * (count - 1)), call([this] { animationEnd(); })));
+    for (const auto& card : m_cards) place(card->back()).at(fanPosition(0)).rotation(fanAngle(0));
+    showCardMoveEffect(1);
 }
 
-// Lays an unseen button over every card.
+/// The pack slides on to the fan's next place, and leaves a card behind.
+void RedPacketLayer::showCardMoveEffect(int step) {
+    if (step == std::ssize(m_cards)) return animationEnd();
+    for (int card = step; card < std::ssize(m_cards); ++card) {
+        Sprite* back = m_cards[card]->back();
+        back->stopAllActions();
+        back->run(together(moveTo(kFanStepSeconds, fanPosition(step)), rotateTo(kFanStepSeconds, fanAngle(step))));
+    }
+    run(sequence(delay(kFanStepSeconds), call([this, step] { showCardMoveEffect(step + 1); })));
+}
+
+/// Lays an unseen button over every card.
 void RedPacketLayer::animationEnd() {
     for (int card = 0; card < std::ssize(m_cards); ++card) {
         addItem(m_pTouchTarget, "Open_card.png", [this, card](Node*) { menuCallBack(card); })
@@ -112,11 +117,8 @@ void RedPacketLayer::animationEnd() {
 
 void RedPacketLayer::menuCallBack(int picked) {
     if (m_prize.type != kRedPacketNone) return;
-    auto& player = CDataMgr::player();
     CSoundManager::getSingleton().playEffect(kSoundClaim);
-    m_prize = RedPacketRandNum(player.nGetDiamond);
-    if (m_prize.type == kRedPacketCoins) player.randMoney = m_prize.amount.value();
-    if (m_prize.type == kRedPacketDiamonds) player.randDiamond = m_prize.amount.value();
+    setRedPrice(RedPacketRandNum(CDataMgr::player().nGetDiamond));
     hud().setAutoFire(true);
     startWaiting();
     m_pTouchTarget->setVisible(false);
@@ -130,18 +132,30 @@ void RedPacketLayer::menuCallBack(int picked) {
     run(sequence(delay(kGrantSeconds), call([this] { endCallBack(); })));
 }
 
+void RedPacketLayer::setRedPrice(const stRedPacketPrize& prize) {
+    m_prize = prize;
+    if (prize.type == kRedPacketCoins) CDataMgr::player().randMoney = prize.amount.value();
+    if (prize.type == kRedPacketDiamonds) CDataMgr::player().randDiamond = prize.amount.value();
+}
+
 void RedPacketLayer::clickCallBack(CardSprite& card) {
     card.setType(m_prize);
     card.openCard();
-    if (m_prize.isSkill()) SkillEff(card);
+    if (!m_prize.isSkill()) return;
+    createSkillEff();
+    run(sequence(delay(kSkillShownSeconds), call([this, &card] { SkillEff(card); })));
 }
 
-// The skill's icon flies from the card to its button.
-void RedPacketLayer::SkillEff(const CardSprite& card) {
+void RedPacketLayer::createSkillEff() {
     const enSkillType skill = m_prize.skill();
     CSoundManager::getSingleton().playEffect(kVoiceSkillAim + int{skill});
-    auto icon = addSprite(this, kSkillIcons[skill]).at(card.position()).scale(1.1f * Convertor::m_fEqualRatio);
-    icon.z(102).hidden().run(sequence(delay(0.7f), appear(), moveTo(0.5f, hud().getSkillPoint(skill)), vanish()));
+    m_pSkillIcon = addSprite(this, kSkillIcons[skill]).scale(1.1f * Convertor::m_fEqualRatio).z(kSkillIconZ).hidden();
+}
+
+/// The skill's icon flies from the card to its button.
+void RedPacketLayer::SkillEff(const CardSprite& card) {
+    const Vec2 button = hud().getSkillPoint(m_prize.skill());
+    place(m_pSkillIcon).at(card.position()).visible(true).run(sequence(moveTo(0.5f, button), vanish()));
 }
 
 void RedPacketLayer::endCallBack() {

@@ -23,9 +23,12 @@ public:
 
 private:
     void showAnimation();
+    void showCardMoveEffect(int step);
     void animationEnd();
     void menuCallBack(int picked);
+    void setRedPrice(const stRedPacketPrize& prize);
     void clickCallBack(CardSprite& card);
+    void createSkillEff();
     void SkillEff(const CardSprite& card);
     void endCallBack();
     void grantPrize();
@@ -33,5 +36,6 @@ private:
 
     std::array<std::unique_ptr<CardSprite>, 6> m_cards;
     stRedPacketPrize m_prize;
+    engine::Weak<engine::Sprite> m_pSkillIcon;
     bool m_bEnded = false;
 };

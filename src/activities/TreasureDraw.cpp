@@ -70,7 +70,7 @@ void CTreasureMap::runTreasureAct(float elapsed) {
     }
 }
 
-// How many more steps the light takes after a tap. A better submarine gets more tries at a hidden cell.
+/// How many more steps the light takes after a tap. A better submarine gets more tries at a hidden cell.
 int CTreasureMap::getRandom(int step) const {
     int distance = drawStopDistance();
     if (decideMapFinish(m_nShownMap)) return distance;

@@ -25,7 +25,7 @@ constexpr float kSwipeDistance = 10;
 constexpr Vec2 kGridOrigin{100, 10};  // on the map's picture
 constexpr float kGridInset = 40;
 
-// The window, in the design units of the board's content.
+/// The window, in the design units of the board's content.
 Size designSize() {
     return Convertor::m_curSize * (1 / Convertor::m_fEqualRatio);
 }
@@ -129,7 +129,7 @@ void CTreasureMap::createButtons() {
     m_pTimeLabel = addLabel(button, "00:00", font::kBlueTime).scale(0.7f).atFraction(0.5f, 0.28f);
 }
 
-// Shows the picture, the covered cells and the labels of m_nShownMap.
+/// Shows the picture, the covered cells and the labels of m_nShownMap.
 void CTreasureMap::setMapShow() {
     const int currentMap = CDataMgr::player().nDrawMapId;
     const int side = treasure::map(m_nShownMap).side;
@@ -176,7 +176,7 @@ void CTreasureMap::changeTitle() {
     m_pTimeLabel->setVisible(underWay);
 }
 
-// Caption, coin and figure, centred as one line.
+/// Caption, coin and figure, centred as one line.
 void CTreasureMap::showFinishCoins(int coins) {
     constexpr float kIconRoom = 44;
     m_pFinishLine->removeAllChildren();

@@ -18,7 +18,8 @@ inline bool g_bIsGetTreasure = false;
 /// raises a bullet kind. The HUD creates one and keeps it; its nodes exist only while it is open.
 class CTreasureMap : public CNoTouchLayer {
 public:
-    static constexpr int kShownMap = 0;  // as a map number: the one on show
+    /// Maps are numbered 1 to 4; this stands for the one on show.
+    enum TtasureMapTag : int { kShownMap = 0 };
     enum enConsolation : int { kNothing = 0, kCoins = 1, kDiamonds = 2, kCoupons = 3, kFragment = 4 };
 
     static CTreasureMap* create();

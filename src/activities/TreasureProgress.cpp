@@ -85,7 +85,7 @@ void CTreasureMap::setDrawNum() {
     player.m_nDrawMapNum = static_cast<int>(m_revealed.size());
 }
 
-// Reveals a cell of the current map; false when it was open already.
+/// Reveals a cell of the current map; false when it was open already.
 bool CTreasureMap::setIndexTrea(int cell) {
     auto& player = CDataMgr::player();
     if (!m_revealed.insert(cell).second) return false;
@@ -94,7 +94,7 @@ bool CTreasureMap::setIndexTrea(int cell) {
     return true;
 }
 
-// The reward of a new cell: a level for one bullet kind, or for all of them when it completes the map.
+/// The reward of a new cell: a level for one bullet kind, or for all of them when it completes the map.
 void CTreasureMap::raiseBullets() {
     const auto& player = CDataMgr::player();
     m_nKindWon = 0;

@@ -8,7 +8,7 @@ namespace {
 
 constexpr BulletLevels kWeights = {0, 0, 601, 1200, 2000, 3000, 4000, 4000, 5000, 9999};
 
-// By map, then by submarine.
+/// By map, then by submarine.
 constexpr int kFragmentStars[kMapCount][kSubmarineCount] = {
     {0, 0, 0, 0, 0},
     {1, 1, 1, 1, 1},

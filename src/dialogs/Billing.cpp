@@ -14,16 +14,26 @@ namespace {
 
 constexpr int kLastOfferedGoldPack = 26;
 
+/// The server's once-only flags behind the first-purchase doubles.
+constexpr int kFirstDiamondFlag = 9;
+constexpr int kDiamondFlagCount = 8;
+constexpr int kFirstGoldFlag = 19;
+constexpr int kGoldFlagCount = 6;
+
 const stBillingInfo* lookUp(const std::map<int, stBillingInfo>& table, int key) {
     const auto found = table.find(key);
     return found == table.end() ? nullptr : &found->second;
 }
 
-// The item's character of the first-purchase flags: eight for diamond packs, then six for gold packs.
+/// The item's character of the first-purchase flags: eight for diamond packs, then six for gold packs.
 std::optional<int> firstBuySlot(const stBillingInfo& item) {
-    const int flag = item.nFirstBuy;
-    if (isDiamondPack(item.billingId) && flag >= 9 && flag <= 16) return flag - 9;
-    if (isGoldPack(item.billingId) && flag >= 19 && flag <= 24) return flag - 11;
+    const auto among = [&](int first, int count) { return item.nFirstBuy >= first && item.nFirstBuy < first + count; };
+    if (isDiamondPack(item.billingId) && among(kFirstDiamondFlag, kDiamondFlagCount)) {
+        return item.nFirstBuy - kFirstDiamondFlag;
+    }
+    if (isGoldPack(item.billingId) && among(kFirstGoldFlag, kGoldFlagCount)) {
+        return kDiamondFlagCount + item.nFirstBuy - kFirstGoldFlag;
+    }
     return std::nullopt;
 }
 

@@ -41,7 +41,7 @@ bool isLobbyPackOffer(int id) {
     return isAnyOf(id, kDlgZbPackOffer, kDlgFirstTopUpOffer, kDlgMonthCardOffer);
 }
 
-// Tells the Java part that the run's first pack offer is over.
+/// Tells the Java part that the run's first pack offer is over.
 void reportPackOffer() {
     if (CDataMgr::instance().m_nPackDlgCount == 1 && !inRoom() && CGlobal::getSingleton().m_bOnline &&
         CDataMgr::player().m_strSwitchWM == "1") {
@@ -91,6 +91,9 @@ void confirmTreasure(enBoardDlgId id) {
 }  // namespace
 
 void CBoardDlg::boardMenuCallBack(Node* sender) {
+    // The lowest ids are item ids: OK orders the item, and its result replaces this board.
+    if (sender->tag() == kOk && m_nId <= kDlgDoubleGunTrial) return CJniMgr::purchase(m_nId);
+
     removeBoardDlg();
     if (m_nId == kDlgGift) CDataMgr::instance().m_nGiftGoldNum = CDataMgr::instance().m_nGiftDiamondNum = 0;
     switch (sender->tag()) {
@@ -188,7 +191,7 @@ void CBoardDlg::dismiss() {
     if (isLobbyPackOffer(m_nId)) reportPackOffer();
 }
 
-// What must happen however the board goes: by a button, under a newer board or on the return to the foreground.
+/// What must happen however the board goes: by a button, under a newer board or on the return to the foreground.
 void CBoardDlg::onExit() {
     const Scene* scene = director().scene();
     if (!scene || !scene->isRunning()) return;

@@ -58,7 +58,7 @@ bool hasCancel(int id) {
                                   kDlgTowerRoomLimit, kDlgPromotion);
 }
 
-// Elsewhere the X is transparent, but it still closes the board.
+/// Elsewhere the X is transparent, but it still closes the board.
 bool showsX(int id) {
     return id < kDlgDoubleGunTrial ||
            isAnyOf(id, kDlgExchangeConfirm, kDlgPhoneNeeded, kDlgRoomNeedsCoins, kDlgShopNeedsDiamonds, kDlgGoodComment,
@@ -112,11 +112,11 @@ void orderBullet(int id, CBoardDlg& board) {
 
 CBoardDlg* CBoardDlg::create(int id, double value) {
     auto* board = make<CBoardDlg>();
-    board->build(id, value);
+    board->init(id, value);
     return board;
 }
 
-void CBoardDlg::build(int id, double value) {
+void CBoardDlg::init(int id, double value) {
     // A loop, because a board that closes may open another.
     while (auto* open = CGlobal::screen(kTagBoardDlg)) open->removeFromParent();
     CGlobal::sceneRoot()->addChild(this, kTagBoardDlg, kTagBoardDlg);
@@ -198,7 +198,7 @@ void CBoardDlg::placeButtons() {
     }
 }
 
-// The cancel button of a treasure cell buys the raised bullet type, if the player does not own it yet.
+/// The cancel button of a treasure cell buys the raised bullet type, if the player does not own it yet.
 void CBoardDlg::offerBulletUnlock() {
     const int type = CUIManager::getSingletonPtr()->m_pTreasureMap->m_nKindWon;
     if (!billing::isBulletItem(kItemBulletBase + type) || !CDataMgr::player().bBulletLocked[type]) return;

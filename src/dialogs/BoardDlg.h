@@ -26,7 +26,8 @@ private:
     enum class FragmentSource { kTower, kNone, kShop };
 
     // The frame (BoardDlg.cpp).
-    void build(int id, double value);
+    using CNoTouchLayer::init;
+    void init(int id, double value);
     void popIn();
     void createBox();
     void createButtons();

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kOkTag = 5;
 
-// A finger that sweeps over an arc and back.
+/// A finger that sweeps over an arc and back.
 Placed<Sprite> addFingerArc(Node* parent) {
     auto arc = addSprite(parent, "icofinger_bk.png").scale(Convertor::m_fEqualRatio);
     const float w = arc->width();

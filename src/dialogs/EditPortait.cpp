@@ -28,7 +28,7 @@ constexpr int kMaxPhoneDigits = 11;
 
 enum Field : int { kNameField, kLevelField, kAccountField, kPhoneField };
 
-// The fields stand in two columns and two rows, in fractions of the left half.
+/// The fields stand in two columns and two rows, in fractions of the left half.
 Vec2 fieldPosition(const Node* panel, Field field) {
     const bool right = field % 2 == 1;
     const bool upper = field < kAccountField;

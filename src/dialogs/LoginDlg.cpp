@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kConfirmTag = 1;
 
-// Four cards above, three below.
+/// Four cards above, three below.
 Vec2 cardPosition(int day) {
     return day < 4 ? Vec2{150 * day - 225, 70} : Vec2{150 * day - 750, -110};
 }
@@ -45,7 +45,12 @@ bool CLoginDlg::init() {
     }
     addSprite(root, "DailyTit.png").anchor(0.5f, 1).at(0, (te ? 0.4f : 0.5f) * h);
     for (int day = 0; day < std::ssize(m_cards); ++day) {
-        m_cards[day] = add(root, CRewardItem::createItem(day)).at(cardPosition(day));
+        auto card = add(root, CRewardItem::createItem(day)).at(cardPosition(day));
+        card->setDay(std::to_string(day + 1));
+        card->setMoney(std::to_string(login::coins(day)));
+        card->setDiamond(std::to_string(login::diamonds(day)));
+        card->setCall(std::to_string(login::coupons(day)));
+        m_cards[day] = card;
     }
 
     m_pTouchTarget = addMenu(root);

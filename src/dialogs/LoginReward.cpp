@@ -20,7 +20,7 @@ constexpr int kLastDay = CDataMgr::kLoginDayCount - 1;
 constexpr int kMinPrincipal = 8000;
 constexpr int kMaxPrincipal = 25000;
 
-// The server's once-only flag, counted from 1, behind each day's coupons; the other days pay diamonds.
+/// The server's once-only flag, counted from 1, behind each day's coupons; the other days pay diamonds.
 constexpr int kDiamondDay = 0;
 constexpr std::array<int, CDataMgr::kLoginDayCount> kCouponFlags = {3, 1, kDiamondDay, 4, kDiamondDay, 2, kDiamondDay};
 

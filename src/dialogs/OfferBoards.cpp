@@ -27,7 +27,7 @@ constexpr ItemPack kItemPacks[] = {
     {kDlgFirstTopUpOffer, kItemFirstPack, "ScPackTit.png", 120},
 };
 
-// Pay-prompt modes 2 and 3 move the price out of its frame, into a corner.
+/// Pay-prompt modes 2 and 3 move the price out of its frame, into a corner.
 bool priceInCorner() {
     return isAnyOf(CGlobal::getSingleton().m_nPayPromptMode, 2, 3);
 }
@@ -71,7 +71,7 @@ Placed<Sprite> addDiamondCard(Node* board, int amount) {
     return card;
 }
 
-// A gold or diamond pack: its price, its base amount and, when it has one, its bonus on a second card.
+/// A gold or diamond pack: its price, its base amount and, when it has one, its bonus on a second card.
 void addAmountOffer(Node* board, float top, const stBillingInfo& item, Placed<Sprite> (*addAmountCard)(Node*, int)) {
     const float y = top - kCardsBelowTop;
     const int bonus = billing::bonusOf(item);
@@ -84,7 +84,7 @@ void addAmountOffer(Node* board, float top, const stBillingInfo& item, Placed<Sp
     if (billing::hasFirstBuyDouble(item)) addSprite(board, "uishop_Fishresh.png").at(100, top - 120).z(1);
 }
 
-// Returns how many of the three it added.
+/// Returns how many of the three it added.
 int addSkillCards(Node* board, float top, const stBillingInfo& item) {
     struct Place {
         float x, belowTop, scale, rotation;

@@ -18,7 +18,7 @@ using namespace engine;
 
 namespace {
 
-// The prompts that are a text and nothing more.
+/// The prompts that are a text and nothing more.
 struct PlainPrompt {
     enBoardDlgId id;
     const char* key;
@@ -40,6 +40,8 @@ constexpr PlainPrompt kPlainPrompts[] = {
 
 constexpr int kOutgrownLevel = 15;
 constexpr int kTowerSkipPrice = 200;
+constexpr int kFreeMoneyVideoCoins = 10000;
+constexpr int kRedPacketVideoCoins = 5000;
 
 int currentRoom() {
     return ClassicalMode::getSingletonPtr()->m_nCurMap;
@@ -62,7 +64,7 @@ void addServiceLine(Node* board, const char* key, const std::string& value, floa
     addText(board, format(localText(key), value), 20).wrap(320, Align::kLeft).color(kYellow).at(15, y);
 }
 
-// The rows of a next-room text. Its second piece is the room's name, which ends the first row in red.
+/// The rows of a next-room text. Its second piece is the room's name, which ends the first row in red.
 void addRoomRows(Node* board, const std::string& text) {
     constexpr float kRowPitch = 39;
     auto rows = addNode(board).at(-200, 45);
@@ -85,7 +87,7 @@ void addRewardLine(Node* board, const char* icon, int amount, Vec2 at) {
 }  // namespace
 
 int CBoardDlg::videoCoins() {
-    return CGlobal::getSingleton().m_nVideoRewardKind == kVideoFreeMoney ? 10000 : 5000;
+    return CGlobal::getSingleton().m_nVideoRewardKind == kVideoFreeMoney ? kFreeMoneyVideoCoins : kRedPacketVideoCoins;
 }
 
 void CBoardDlg::createPromptTitle(int id) {
@@ -162,7 +164,7 @@ void CBoardDlg::createPrompt(int id) {
     }
 }
 
-// Tomorrow's login reward, as a reason to come back.
+/// Tomorrow's login reward, as a reason to come back.
 void CBoardDlg::LoginDayNumShow() {
     const int day = login::today();
     addSprite(this, "Tomorrow.png").at(0, 40).scale(0.8f);

@@ -96,16 +96,13 @@ void countMoney(const stBillingInfo& item) {
 }
 
 void spendDiamonds(int price) {
-    auto& player = CDataMgr::player();
-    fort().setFortAddDiamond(-price);
-    money::increase(player.nCostDiamondNum, price);
-    money::increase(player.nActDiamond, price);
-    lobby().actDBtnState(true);
+    money::increase(CDataMgr::player().nCostDiamondNum, price);
+    CUIManager::getSingletonPtr()->spendDiamonds(price);
 }
 
 // Goods
 
-// The diamonds or coins of a pack. A first purchase uses up its double here.
+/// The diamonds or coins of a pack. A first purchase uses up its double here.
 int takeAmount(const stBillingInfo& item, double multiplier) {
     const int amount = money::truncate(money::add(item.commonDiamond.value(), billing::bonusOf(item)) * multiplier);
     if (billing::hasFirstBuyDouble(item)) {
@@ -157,7 +154,7 @@ std::optional<stReceipt> creditDiamondPack(int index, double multiplier) {
     return receipt;
 }
 
-// Starts the month card, or takes the running card's reward of the day. True when it is a new card.
+/// Starts the month card, or takes the running card's reward of the day. True when it is a new card.
 bool bookMonthCard() {
     const bool isNew = CDataMgr::player().nYkPackEndTime == 0;
     if (isNew) {
@@ -189,7 +186,7 @@ stReceipt unpackGoldPack(const stBillingInfo& item, double multiplier) {
     return receipt;
 }
 
-// Hands out an item pack's extras and takes its button away; coins and diamonds are left to the caller.
+/// Hands out an item pack's extras and takes its button away; coins and diamonds are left to the caller.
 stReceipt unpackItemPack(const stBillingInfo& item) {
     stReceipt receipt{.coins = item.commonDiamond.value(), .diamonds = item.presentDiamond.value()};
     if (item.billingId == kItemFirstPack) {

@@ -15,7 +15,7 @@ namespace {
 constexpr int kFreeCoins = 10000;
 constexpr int kMonthCardDays = 30;
 
-// The rows of a pack, each a caption with icons and amounts to its right.
+/// The rows of a pack, each a caption with icons and amounts to its right.
 class PackRows {
 public:
     PackRows(Node* board, const char* caption, float x, float scale)

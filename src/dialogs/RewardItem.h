@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Engine.h"
 
 /// One day's card of the login reward, a child of CLoginDlg.
@@ -9,6 +11,11 @@ public:
 
     static CRewardItem* createItem(int day);
 
+    /// Each does nothing when the card has no such label.
+    void setDay(const std::string& text);
+    void setMoney(const std::string& text);
+    void setDiamond(const std::string& text);
+    void setCall(const std::string& text);
     void setLight(Light light);
 
 private:
@@ -16,4 +23,8 @@ private:
 
     engine::Weak<engine::Sprite> m_pCard;
     engine::Weak<engine::Sprite> m_pStamp;
+    engine::Weak<engine::BitmapLabel> m_pDayLabel;
+    engine::Weak<engine::BitmapLabel> m_pMoneyLabel;
+    engine::Weak<engine::BitmapLabel> m_pDiamondLabel;
+    engine::Weak<engine::BitmapLabel> m_pCallLabel;
 };

@@ -52,7 +52,10 @@ private:
     void createShop(engine::Node* panel);  // coins
     void createItem(engine::Node* panel);  // diamonds
     void createNew(engine::Node* panel);   // packs
-    void createList(engine::Node* panel, enList list, const Items& items);
+    /// The number of coin items, with those that only the pack list shows.
+    static int setShopGoldInfo();
+    /// The list is long enough for `slots` rows.
+    void createList(engine::Node* panel, enList list, const Items& items, int slots);
     void createTab(engine::Node* panel, enList list);
 
     void showList(enList list);

@@ -34,7 +34,7 @@ TabLook tabLook(CShopLayer::enList list) {
     return (edition.isTeVi() ? kTeVi : edition.is(Edition::kSuRes) ? kSu : kPlain)[list];
 }
 
-// A glow behind the pack tab.
+/// A glow behind the pack tab.
 void addPackMarker(Node* panel) {
     const Vec2 tab = tabLook(CShopLayer::kPackList).at;
     auto marker = addSprite(panel, "uishop_008.png").at(panel->point(tab.x, tab.y) - Vec2{0, 30});
@@ -79,12 +79,17 @@ void CShopLayer::initUI(Node* root) {
     }
 }
 
+int CShopLayer::setShopGoldInfo() {
+    const auto& items = Config::m_mapShopInfo;
+    return static_cast<int>(std::distance(items.begin(), items.upper_bound(billing::kLastCoinItem)));
+}
+
 void CShopLayer::createShop(Node* panel) {
     Items items;
     for (const auto& [id, item] : Config::m_mapShopInfo) {
         if (id <= billing::kLastCoinItem && item.nShopListFlag != kPackListOnly) items.push_back(&item);
     }
-    createList(panel, kCoinList, items);
+    createList(panel, kCoinList, items, setShopGoldInfo());
 }
 
 void CShopLayer::createItem(Node* panel) {
@@ -93,7 +98,7 @@ void CShopLayer::createItem(Node* panel) {
         const auto* item = billing::item(id);
         if (item && item->nShopListFlag != kPackListOnly && !billing::isSoldOut(*item)) items.push_back(item);
     }
-    createList(panel, kDiamondList, items);
+    createList(panel, kDiamondList, items, static_cast<int>(items.size()));
 }
 
 void CShopLayer::createNew(Node* panel) {
@@ -104,12 +109,13 @@ void CShopLayer::createNew(Node* panel) {
     }
     if (items.empty()) return;
 
+    const int slots = static_cast<int>(items.size());
     std::erase_if(items, [](auto* item) { return billing::isSoldOut(*item); });
-    createList(panel, kPackList, items);
+    createList(panel, kPackList, items, slots);
     addPackMarker(panel);
 }
 
-void CShopLayer::createList(Node* panel, enList list, const Items& items) {
+void CShopLayer::createList(Node* panel, enList list, const Items& items, int slots) {
     constexpr int kFirstRowTag[] = {10, 50, 50};
     const bool te = edition.isTeVi();
     const float pitch = te ? 100 : 105;
@@ -119,7 +125,7 @@ void CShopLayer::createList(Node* panel, enList list, const Items& items) {
     const int count = static_cast<int>(items.size());
 
     auto* container = make<Node>();
-    container->setSize({viewSize.width, std::max(pitch * std::max((count + 1) / 2, kMinLines), viewSize.height)});
+    container->setSize({viewSize.width, std::max(pitch * std::max((slots + 1) / 2, kMinLines), viewSize.height)});
     for (int i = 0; i < count; ++i) {
         const Vec2 at{(i % 2 == 0 ? 0.25f : 0.75f) * viewSize.width,
                       container->height() - firstLineBelowTop - pitch * (i / 2)};

@@ -9,7 +9,7 @@ using namespace engine;
 
 namespace {
 
-// On the row's picture: the goods to the left of the text, the price on its button to the right.
+/// On the row's picture: the goods to the left of the text, the price on its button to the right.
 constexpr float kTextLeft = 116;
 constexpr float kTextWidth = 146;
 constexpr Vec2 kPriceAt{307, 52};

@@ -36,8 +36,8 @@ CFort* playerFort() {
     return CPlayerManager::getSingleton().getPlayer(kSeatPlayer);
 }
 
-// The locked type that the finger recommends: the first while the treasure maps are barely begun, later the one
-// that they have raised most. 0 when nothing is locked.
+/// The locked type that the finger recommends: the first while the treasure maps are barely begun, later the one
+/// that they have raised most. 0 when nothing is locked.
 int recommendedType() {
     const auto& player = CDataMgr::player();
     const bool barelyBegun = player.nDrawMapId == 1 && player.m_nDrawMapNum < 2;

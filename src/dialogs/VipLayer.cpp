@@ -33,7 +33,7 @@ Placed<Sprite> addBenefit(Node* card, const char* caption, const std::string& va
     return line;
 }
 
-// `card` is the right half of the level's card.
+/// `card` is the right half of the level's card.
 void fillCard(Node* card, int level) {
     const bool te = edition.isTeVi();
     addLevelBadge(card, level).atFraction(-0.1f, 0.85f);

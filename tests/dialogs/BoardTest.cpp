@@ -1,5 +1,6 @@
 #include "activities/ActCorona.h"
 #include "activities/ActTowerTask.h"
+#include "dialogs/Billing.h"
 #include "dialogs/DialogTest.h"
 #include "dialogs/ShopLayer.h"
 #include "foundation/AwardItem.h"
@@ -17,16 +18,16 @@ using testing::Not;
 
 namespace {
 
-constexpr int kAnywhere[] = {303, 304,  305,  306,  307,  311,  314,  316,  317,  318, 319, 320,
-                             322, 323,  327,  328,  331,  332,  340,  341,  342,  346, 347, 348,
-                             355, 1000, 1006, 1016, 1019, 1022, 1023, 1024, 1025, 1029};
-constexpr int kOnlyInRooms[] = {201, 209, 324, 334, 339, 343, 344, 345, 351, 352, 353, 354, 308, 309, 310, 349, 312};
+constexpr int kAnywhere[] = {303, 304, 305, 306, 307, 311, 314, 316, 317, 318, 319, 320, 322,
+                             323, 327, 328, 331, 332, 340, 341, 342, 346, 347, 348, 355};
+constexpr int kLastResult = 1301;
+constexpr int kOnlyInRooms[] = {324, 334, 339, 343, 344, 345, 351, 352, 353, 354, 308, 309, 310, 349, 312};
 
 class BoardTest : public DialogTest {
 protected:
     static bool inRoom() { return CSceneManager::getSingletonPtr()->m_bInGame; }
 
-    // Opens the board once for each of its buttons, and clears away what the button opened.
+    /// Opens the board once for each of its buttons, and clears away what the button opened.
     void pressEveryButton(int id, bool room) {
         for (const Button which : {kOk, kCancel, kX}) {
             SCOPED_TRACE(format("board %d, button %d", id, which));
@@ -35,6 +36,7 @@ protected:
             open(id);
             const Weak<CBoardDlg> opened = board();
             ASSERT_TRUE(opened);
+            EXPECT_EQ(opened->id(), billing::isBulletItem(id) ? kDlgPurchaseResult + id : id);
             if (!button(which)->isVisible()) continue;
 
             tap(button(which));
@@ -50,6 +52,7 @@ protected:
 struct Look {
     const char* edition;
     int payPromptMode;
+    bool emptyResults;  // also the results of items that are not on sale
 };
 
 class EveryBoardTest : public BoardTest, public testing::WithParamInterface<Look> {};
@@ -58,8 +61,14 @@ TEST_P(EveryBoardTest, ClosesByEachButtonAndPlayGoesOn) {
     setup.edition = GetParam().edition;
     enterLobby();
     CGlobal::getSingleton().m_nPayPromptMode = GetParam().payPromptMode;
-    for (const int id : kAnywhere) pressEveryButton(id, false);
-    for (const int id : kAnywhere) pressEveryButton(id, true);
+    for (const bool room : {false, true}) {
+        for (const int id : kAnywhere) pressEveryButton(id, room);
+        for (int id = kDlgPurchaseResult; id <= kLastResult; ++id) {
+            const int index = id - kDlgPurchaseResult;
+            if (GetParam().emptyResults || billing::item(index) || billing::shopItem(index)) pressEveryButton(id, room);
+        }
+    }
+    for (int type = kBulletRocket; type < kBulletTypeCount; ++type) pressEveryButton(kDlgBuyBullet + type, true);
     for (const int id : kOnlyInRooms) pressEveryButton(id, true);
     EXPECT_THAT(missingNames(), IsEmpty());
 
@@ -69,7 +78,8 @@ TEST_P(EveryBoardTest, ClosesByEachButtonAndPlayGoesOn) {
     EXPECT_TRUE(runUntil([&] { return coins() < before; }, 5)) << "the cannon does not fire";
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, EveryBoardTest, testing::Values(Look{"teResEn", 0}, Look{"moRes", 3}),
+INSTANTIATE_TEST_SUITE_P(Editions, EveryBoardTest,
+                         testing::Values(Look{"teResEn", 0, true}, Look{"moRes", 3, false}, Look{"teResFan", 1, false}),
                          [](const auto& info) { return info.param.edition; });
 
 TEST_F(BoardTest, ThePayPromptModeLaysOutAnOffer) {
@@ -158,6 +168,10 @@ TEST_F(BoardTest, ButtonsLeadOnAndPay) {
     }
     EXPECT_EQ(coins() - before, 5000 + 10000);
     EXPECT_FALSE(CDataMgr::instance().m_bDialogOpen);
+
+    open(kItemGoldEgg);
+    press(kOk);
+    EXPECT_EQ(boardId(), kDlgPurchaseResult + int{kItemGoldEgg}) << "OK on an item's id orders the item";
 
     open(kDlgNextRoom1);
     press(kOk);

@@ -5,7 +5,7 @@
 #include "hud/UIManager.h"
 #include "support/GameTest.h"
 
-// The game fixture, with the popup board at hand.
+/// The game fixture, with the popup board at hand.
 class DialogTest : public GameTest {
 protected:
     enum Button : int { kOk = 0, kCancel = 1, kX = 2 };
@@ -22,7 +22,7 @@ protected:
         settle();
     }
 
-    // Lets a board pop in, then touches its button.
+    /// Lets a board pop in, then touches its button.
     static void press(Button which) {
         ASSERT_NE(board(), nullptr);
         settle();

@@ -21,7 +21,7 @@ using testing::IsEmpty;
 
 namespace {
 
-// The visible nodes under `root` that show an image, in drawing order.
+/// The visible nodes under `root` that show an image, in drawing order.
 std::vector<Node*> allShowing(Node* root, std::string_view image) {
     std::vector<Node*> found;
     root->forEachVisible([&](Node& node) {
