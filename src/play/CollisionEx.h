@@ -18,4 +18,11 @@ public:
                                std::max(0.f, std::abs(offset.y) - rect.m_tSize.height / 2)};
         return gap.length() <= static_cast<float>(circle.m_nRadius);
     }
+
+    /// Where the line of slope k1 through p1 meets the line of slope k2 through p2; (0, 0) for parallel lines.
+    static engine::Vec2 TwoLineFocus(float k1, engine::Vec2 p1, float k2, engine::Vec2 p2) {
+        if (k1 == k2) return {};
+        const float x = (k1 * p1.x - k2 * p2.x + p2.y - p1.y) / (k1 - k2);
+        return {x, p1.y + k1 * (x - p1.x)};
+    }
 };

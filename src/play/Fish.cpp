@@ -53,6 +53,7 @@ bool CFish::init(enFishType kind, bool queueFish) {
 
 void CFish::wear(enFishType kind) {
     m_stFishInfo = clampedAt(CFileManager::getSingleton().m_vecFishInfo, kind);
+    m_nTickets = 0;
     if (kind == kFishRandomLook) return createRandFish();
     setFrame(m_stFishInfo.moveAction + "_001.png");
     setFishColCircle();
@@ -141,11 +142,13 @@ void CFish::runPass(float wait, Action move, float speed) {
     park();
     m_nState = kFishSwimming;
     placeAt(m_stPathInfo.start);
-    const Action show = call([this] {
-        setVisible(true);
-        runSwim();
-    });
+    const Action show = call([this] { doIsVisible(); });
     runMove(sequence(delay(wait), show, std::move(move), call([this] { callFuncActionOver(); })), speed, kActPass);
+}
+
+void CFish::doIsVisible() {
+    setVisible(true);
+    runSwim();
 }
 
 void CFish::swimToEnd(float seconds, float speed) {
@@ -167,7 +170,9 @@ void CFish::update(float dt) {
     if (!isVisible()) return;
     if (m_nState != kFishCaught) updateDir();
     updateCircle();
-    if (m_pDecoration) m_pDecoration->setRotation(std::fmod(m_pDecoration->rotation() + m_fDecorationSpin * dt, 360.f));
+    if (m_pDecoration && !isPaused()) {
+        m_pDecoration->setRotation(std::fmod(m_pDecoration->rotation() + m_fDecorationSpin * dt, 360.f));
+    }
     if (m_nKind == kFishLv04) {
         m_fRestTime -= dt;
         if (m_fRestTime <= 0) rest();
@@ -188,9 +193,13 @@ void CFish::updateDir() {
 void CFish::playBeAttackEff(enHitType type) {
     const Color flash = type == kHitIce ? kBlue : type == kHitEnraged ? kYellow : kRed;
     stopAction(kActHitTint);
-    run(sequence(tintTo(0.1f, flash), tintTo(0.1f, kWhite), delay(0.5f), call([this] { changeMoveActionSpeed(1); })),
+    run(sequence(tintTo(0.1f, flash), tintTo(0.1f, kWhite), delay(0.5f), call([this] { BeAttackEffCallback(); })),
         kActHitTint);
     changeMoveActionSpeed(type == kHitIce ? 0.25f : 0.8f);
+}
+
+void CFish::BeAttackEffCallback() {
+    changeMoveActionSpeed(1);
 }
 
 void CFish::changeMoveActionSpeed(float factor) {

@@ -83,8 +83,8 @@ public:
     bool isOnScreen() const { return Convertor::m_curRect.contains(position()); }
 
     // Kinds (FishKinds.cpp)
-    /// Turns a pool fish into the line fish of the current room.
-    void createLineFish();
+    /// Turns a pool fish into a line fish: `kind` if that is one, else the current room's.
+    void createLineFish(enFishType kind);
 
     // Rewards (FishRewards.cpp)
     void setPlayerGetScore(enPlayerID seat, int value, enBullSourcse source, bool multiply);
@@ -93,6 +93,8 @@ public:
     void setTreasureGoldFish(enPlayerID seat, enBullSourcse source);
     /// Pays a fish whose payout is set and plays its death; returns what was credited.
     int land(enPlayerID seat, bool coinSound, bool longAnimation, CBullet* bullet);
+    /// As land(), for a fish that a bomb fish's blast caught: whoever is paid, it dies with the player's effects.
+    int landInBlast(enPlayerID seat);
 
     // Boss (FishBoss.cpp)
     void setBossRoundHP(int damage);
@@ -124,7 +126,9 @@ private:
     void runSwim();
     void stopSwim();
     void runPass(float wait, engine::Action move, float speed);
+    void doIsVisible();
     void updateDir();
+    void BeAttackEffCallback();
     void changeMoveActionSpeed(float factor);
 
     // FishKinds.cpp
@@ -136,7 +140,10 @@ private:
     void callFuncRestActionOver();
     void doCatchAction(enPlayerID seat, bool longAnimation, CBullet* bullet);
     void playDeath(engine::Action throes, const CBullet* bullet);
-    void callFuncChangeGold(enFishType kind);
+    /// Takes the look and the record of the golden kind.
+    void callFuncChangeGold_0(enFishType kind);
+    /// Swims on in them.
+    void callFuncChangeGold_1();
     void playNetLv30Eff(const CBullet& bullet);
     void bombFishAction();
 
@@ -157,7 +164,7 @@ private:
     void updateBossAttack();
     void bossFadeIn();
     void bossStandAndAttack();
-    void bossUpdataCol();
+    void bossUpdataCol(bool attack);
     engine::Vec2 strikePoint() const;
     void showGlassBreak() const;
     void resetRotation();

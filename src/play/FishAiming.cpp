@@ -25,10 +25,12 @@ bool isUnderFinger(const CFish* fish, Vec2 point) {
     return distance(bounds.m_tCenter, point) <= static_cast<float>(bounds.m_nRadius) && fish->collisionWithPos(point);
 }
 
-/// The call-ticket fish first, then the boss, then the highest kind.
-int aimRank(const CFish* fish) {
-    if (fish->m_nKind == kFishCallTicket) return kFishKindCount + 1;
-    return fish->m_nKind == kFishBoss ? kFishKindCount : static_cast<int>(fish->m_nKind);
+/// The call-ticket fish first, then the boss, then the highest kind; of one kind, a fish that has turned golden.
+std::pair<int, int> aimRank(const CFish* fish) {
+    int rank = fish->m_nKind;
+    if (fish->m_nKind == kFishBoss) rank = kFishKindCount;
+    if (fish->m_nKind == kFishCallTicket) rank = kFishKindCount + 1;
+    return {rank, fish->realKind()};
 }
 
 /// The first fish of the seat's favourite kind that swims near its cannon, well inside the screen.
@@ -109,14 +111,14 @@ void CFishManager::followTarget(enPlayerID seat) {
     if (!target) return;
     if (!canBeAimedAt(target)) return dropTarget(seat);
     const stPlayerData& record = CDataMgr::seat(seat);
-    if (!record.m_bPlayTouch || !record.m_bAimLock) return;
+    if (!record.m_bPlayTouch) return;  // no coins are spent behind a panel
 
     CFort& fort = fortOf(seat);
     const bool canPay = record.coin.value() >= fort.m_stFortInfo.score;
     if (record.m_bDoubleGun) {
         CPlayerManager::getSingleton().onDoubleTouchPoint(target->position(), seat);
-        if (canPay) CPlayerManager::getSingleton().onDoubleFire(seat);
-    } else {
+        if (record.m_bAimLock && canPay) CPlayerManager::getSingleton().onDoubleFire(seat);
+    } else if (record.m_bAimLock) {
         fort.aimAt(target->position());
         if (canPay) fort.onFire();
     }

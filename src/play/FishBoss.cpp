@@ -25,6 +25,15 @@ void stopBossMusic() {
     if (sound.m_nCurMusic == kMusicBoss) sound.stopMusic();
 }
 
+void runBossViolent() {
+    level().runBossEffect2();
+}
+
+/// A gem that has landed bursts into coins.
+void callFuncGem(const Node& gem, enPlayerID seat, int value) {
+    CCoinManager::getSingleton().addOneCoin(seat, value, gem.position());
+}
+
 }  // namespace
 
 float CFish::startBossPass() {
@@ -95,13 +104,14 @@ void CFish::bossStandAndAttack() {
     setRotation(m_fColAngle);
     setFlipX(x() < Convertor::m_tCenterPt.x);
     const Action strike = animate("Fish_Lv15_Attack");
-    run(sequence(call([this] { bossUpdataCol(); }), delay(0.1f), strike, delay(0.2f),
-                 call([this] { showGlassBreak(); }), strike, call([] { level().runBossEffect2(); }),
+    run(sequence(call([this] { bossUpdataCol(true); }), delay(0.1f), strike, delay(0.2f),
+                 call([this] { showGlassBreak(); }), strike, call([] { runBossViolent(); }),
                  call([this] { resetRotation(); }), animateBackwards("Fish_Lv15_Move"),
                  call([this] { bossFadeOut(); })));
 }
 
-void CFish::bossUpdataCol() {
+void CFish::bossUpdataCol(bool attack) {
+    if (!attack) return setFishColCircle();
     m_vecLocalCircle = {ColCircle({0, -80}, 160), ColCircle({0, 120}, 0)};
     for (ColCircle& circle : m_vecLocalCircle) circle.m_bFlag = true;
     updateCircle();
@@ -134,7 +144,7 @@ void CFish::bossFadeOut() {
 void CFish::calmBoss() {
     m_bBossAttack = m_bBossEnraged = false;
     setFrame(m_stFishInfo.moveAction + "_001.png");
-    setFishColCircle();
+    bossUpdataCol(false);
     showBossMarks(true);
 }
 
@@ -160,8 +170,7 @@ void CFish::bossDeadEffectEnd() {
 void CFish::dropGem(enPlayerID seat, Vec2 point, int value, int multiplier) {
     Node* layer = global().m_pFishNumberNode;
     const Vec2 hop{SmallTools::RandomBool() ? 80 : -80, 0};
-    const Action burst =
-        call([seat, value](Node* gem) { CCoinManager::getSingleton().addOneCoin(seat, value, gem->position()); });
+    const Action burst = call([seat, value](Node* gem) { callFuncGem(*gem, seat, value); });
     addSprite(layer, "Money_02_001.png")
         .at(point)
         .run(forever(animate("Money_02")))

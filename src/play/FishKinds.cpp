@@ -60,8 +60,8 @@ void CFish::setDecoration(const char* frame, float secondsPerTurn) {
     m_fDecorationSpin = 360 / secondsPerTurn;
 }
 
-void CFish::createLineFish() {
-    const enFishType kind = lineFishOfRoom(currentRoom());
+void CFish::createLineFish(enFishType kind) {
+    if (!isLineFish(kind)) kind = lineFishOfRoom(currentRoom());
     setZ(kFishZ + 1);
     setFishType(kind);
     decorate(kind);
@@ -148,7 +148,7 @@ void CFish::doCatchAction(enPlayerID seat, bool longAnimation, CBullet* bullet) 
 void CFish::playDeath(Action throes, const CBullet* bullet) {
     const GoldTurn* turn = m_bQueueFish ? nullptr : findTurn(type(), &GoldTurn::plain);
     if (turn && SmallTools::RandomRange(1, 100) <= turn->percent) {
-        run(sequence(std::move(throes), call([this, turn] { callFuncChangeGold(turn->golden); })));
+        run(sequence(std::move(throes), call([this, turn] { callFuncChangeGold_0(turn->golden); })));
     } else if (bullet && bullet->m_eBulletType == kBulletBlackHole) {
         playNetLv30Eff(*bullet);
     } else {
@@ -156,11 +156,15 @@ void CFish::playDeath(Action throes, const CBullet* bullet) {
     }
 }
 
-void CFish::callFuncChangeGold(enFishType kind) {
+void CFish::callFuncChangeGold_0(enFishType kind) {
     // A fish that was called away meanwhile must not swim on into the tide or the lobby.
     if (m_bRecall) return callFuncActionOver();
     stopAllActions();
     wear(kind);
+    callFuncChangeGold_1();
+}
+
+void CFish::callFuncChangeGold_1() {
     m_nState = kFishSwimming;
     swimToEnd(distance(position(), m_stPathInfo.end) / (200 * coverScale()) * cruiseSpeed(), m_stFishInfo.speed);
 }

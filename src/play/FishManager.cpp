@@ -73,6 +73,10 @@ void CFishManager::initFish(Node* layer) {
     m_pGameLayer = layer;
     CCoinManager::getSingleton().init();
     for (const auto& [node, z] : fishLayers()) layer->addChild(node, z);
+    randVectorNum();
+}
+
+void CFishManager::randVectorNum() {
     SmallTools::RandomNotRepeatNumber(m_vecGroupOrder, 0, 100, static_cast<int>(m_vecGroup.size()));
 }
 
@@ -95,14 +99,22 @@ void CFishManager::removeAllFish() {
     m_vecPoolFish.clear();
 }
 
+void CFishManager::pauseFish() {
+    for (const auto& layer : fishLayers()) CGlobal::pause(layer.first);
+}
+
 void CFishManager::resumeFish() {
     for (const auto& layer : fishLayers()) CGlobal::resume(layer.first);
 }
 
 void CFishManager::setGameTime(bool on) {
-    if (on) return schedule(kGameTimeSchedule, 0, [this](float dt) { m_fGameTime += dt; });
+    if (on) return schedule(kGameTimeSchedule, 0, [this](float dt) { scheduleUpdateGameTime(dt); });
     unschedule(kGameTimeSchedule);
     m_fGameTime = 0;
+}
+
+void CFishManager::scheduleUpdateGameTime(float dt) {
+    m_fGameTime += dt;
 }
 
 void CFishManager::overBossDeadEffect() {

@@ -40,6 +40,8 @@ public:
     void initFish(engine::Node* layer);
     void clear();
     void update(float dt) override;
+    /// Holds everything on the layers of the fish, nets and numbers, until resumeFish().
+    void pauseFish();
     void resumeFish();
     void setGameTime(bool on);
     void overBossDeadEffect();
@@ -57,7 +59,7 @@ public:
     void newFishGroup();
 
     // Skills (FishAiming.cpp)
-    /// Whether any seat's freeze skill holds the fish.
+    /// Whether the player's freeze skill holds the fish.
     static bool isFrozen();
     void FreezeScreen(bool on);
     void collisionWithFinger(engine::Vec2 point, enPlayerID seat, bool any);
@@ -89,13 +91,15 @@ private:
     // FishManager.cpp
     void addFishChild(CFish* fish);
     void removeAllFish();
+    void randVectorNum();
+    void scheduleUpdateGameTime(float dt);
     void scheduleUpdateLoadFish(float dt);
     static void releaseGroup(const CFishGroup& group);
     bool isRecover() const;
     void finishRecovery();
 
     // FishRings.cpp
-    void startRing();
+    void scheduleUpdateNewFish();
     void newQueue();
     void launchRing();
     void scheduleThreeNewFish(float dt);
@@ -109,6 +113,7 @@ private:
     void runTideMove(CFish* fish, engine::Action move) const;
     bool isQueueOver() const;
     void repeateQueue();
+    void removeSpecialFish();
     void endTide();
 
     // FishAiming.cpp

@@ -46,15 +46,23 @@ bool countsForWeapon(enFortCOMType weapon, enBulletType bullet) {
     return weapon == kCOMDoubleTime || weapon == kCOMWanPao || weapon == kCOMYiWang;
 }
 
-/// Pays the fish that the decision caught, each once, and returns the sum. They are picked out first, because a
-/// bomb or a line fish among them catches and pays more of the list.
-int landCaught(const FishList& candidates, enPlayerID seat, bool coinSound, CBullet* bullet) {
+/// The fish that the decision caught, each once. They are picked out before any is paid, because a bomb or a line
+/// fish among them catches and pays more of the list.
+FishList caughtAmong(const FishList& candidates) {
     FishList caught;
     for (CFish* fish : candidates) {
         if (fish->m_nState == kFishCaught && std::ranges::count(caught, fish) == 0) caught.push_back(fish);
     }
+    return caught;
+}
+
+/// Pays the caught fish, with one coin sound for all, and returns the sum.
+int landCaught(const FishList& candidates, enPlayerID seat, CBullet* bullet) {
     int sum = 0;
-    for (CFish* fish : caught) money::increase(sum, fish->land(seat, std::exchange(coinSound, false), false, bullet));
+    bool first = true;
+    for (CFish* fish : caughtAmong(candidates)) {
+        money::increase(sum, fish->land(seat, std::exchange(first, false), false, bullet));
+    }
     return sum;
 }
 
@@ -124,7 +132,7 @@ void CFishManager::collisionWithBulletAfter(CBullet* bullet) {
     int gems = 0;
     CProbabilityManager::instance().CatchfishT01(seat, candidates, type, bullet->m_eFortType, gems,
                                                  std::exchange(bullet->m_bOwnSeat, false), bullet->position(), bullet);
-    const int sum = landCaught(candidates, seat, true, bullet);
+    const int sum = landCaught(candidates, seat, bullet);
 
     CFort& fort = fortOf(seat);
     if (gems > 0) fort.setOnceTotalMoney(gems);
@@ -155,7 +163,7 @@ void CFishManager::lineCatchFish(enPlayerID seat, Vec2 point) {
     }
     if (!struck) return;
     auto flash = addPicture(m_pGameLayer, "image/shake.png").z(-2).opacity(0);
-    Convertor::mapRatio(flash, Convertor::m_virSize.center(), flash->size());
+    stretchOverScreen(flash);
     flash->run(sequence(fadeIn(0.3f), fadeOut(0.3f), removeSelf()));
 }
 
@@ -192,7 +200,7 @@ void CFishManager::net09CatchFish(CFish* fish, CBullet* bullet) {
     int gems = 0;
     CProbabilityManager::instance().CatchfishT01(seat, candidates, bullet->m_eBulletType, bullet->m_eFortType, gems,
                                                  false, bullet->position(), bullet);
-    if (const int sum = landCaught(candidates, seat, true, nullptr)) fortOf(seat).setOnceTotalMoney(sum);
+    if (const int sum = landCaught(candidates, seat, nullptr)) fortOf(seat).setOnceTotalMoney(sum);
 }
 
 void CFishManager::bombFishCatch(enPlayerID seat, const CBaseSprite* net) {
@@ -205,5 +213,7 @@ void CFishManager::bombFishCatch(enPlayerID seat, const CBaseSprite* net) {
     int gems = 0;
     CProbabilityManager::instance().CatchfishT01(seat, candidates, kBulletBombFish, kFortBombFish, gems, false, {},
                                                  nullptr);
-    if (const int sum = landCaught(candidates, seat, false, nullptr)) fortOf(seat).setOnceTotalMoney(sum);
+    int sum = 0;
+    for (CFish* fish : caughtAmong(candidates)) money::increase(sum, fish->landInBlast(seat));
+    if (sum != 0) fortOf(seat).setOnceTotalMoney(sum);
 }

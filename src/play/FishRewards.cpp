@@ -39,11 +39,21 @@ void flyTicket(Sprite* ticket, Vec2 target, std::function<void()> arrive) {
     ticket->run(sequence(jumpBy(1, {}, 50, 2), moveTo(seconds, target), call(std::move(arrive)), removeSelf()));
 }
 
-void reportMatchScore(int payout) {
+/// The contest ticket has arrived: the catch is reported.
+void zbRemoveZBTicket(int payout) {
     if (!level().isActivityType(kActivityMatch)) return;
     const std::string proof = CGlobal::getMatchData(payout, static_cast<int>(fishes().m_fGameTime));
     CJniMgr::sendNetMsg(kMsgMatchScore, format(R"({"A1":%d, "A2":%d, "A3":"%s"})",
                                                level().setActivityID(kActivityMatch, false), payout, proof));
+}
+
+/// The player's call ticket has arrived: the server is asked for the coupons.
+void callRemoveCallTicket(int count) {
+    CDataMgr::instance().setPlayerAddCallTick(count);
+}
+
+void callRemoveFragTicket(enPlayerID seat) {
+    if (seat == kSeatPlayer) hud().subUpShortcutChange();
 }
 
 Action ParabolaTo(float seconds, Vec2 from, Vec2 to, Arc arc) {
@@ -104,7 +114,7 @@ void CFish::addContestPoints() {
     const int points = std::max(1, payout() / divisor);
     CDataMgr::player().m_nAllScore.offset(points);
     flyTicket(addTicket("ZB_Ticket", points, 0.4f, 0.7f), hud().getCallOrFortPoint(kPointContestScore, kSeatPlayer),
-              [amount = payout()] { reportMatchScore(amount); });
+              [amount = payout()] { zbRemoveZBTicket(amount); });
 }
 
 void CFish::countForTower() const {
@@ -133,7 +143,7 @@ void CFish::setPlayerGetCall(int count, enPlayerID seat, enBullSourcse source) {
     if (seat != kSeatPlayer) return;
     CDataMgr::player().m_nReportCoupon = count;
     flyTicket(addTicket("callTicket", count, 0.65f, 0.8f), hud().getCallOrFortPoint(kPointCoupons, seat),
-              [count] { CDataMgr::instance().setPlayerAddCallTick(count); });
+              [count] { callRemoveCallTicket(count); });
 }
 
 void CFish::setPlayerGetFrag(enPlayerID seat, enBullSourcse source, enFishType kind) {
@@ -142,9 +152,8 @@ void CFish::setPlayerGetFrag(enPlayerID seat, enBullSourcse source, enFishType k
     const char* animation = kind == kFishLineLow   ? "fish_01_Frag"
                             : kind == kFishLineMid ? "fish_02_Frag"
                                                    : "fish_03_Frag";
-    flyTicket(addTicket(animation, 1, 0.65f, 0.8f), hud().getCallOrFortPoint(kPointSeat, seat), [seat] {
-        if (seat == kSeatPlayer) hud().subUpShortcutChange();
-    });
+    flyTicket(addTicket(animation, 1, 0.65f, 0.8f), hud().getCallOrFortPoint(kPointSeat, seat),
+              [seat] { callRemoveFragTicket(seat); });
 }
 
 void CFish::setTreasureGoldFish(enPlayerID seat, enBullSourcse source) {
@@ -164,6 +173,13 @@ int CFish::land(enPlayerID seat, bool coinSound, bool longAnimation, CBullet* bu
     m_nCatchSeat = seat;
     const int credited = runNumberEffect(seat, coinSound);
     doCatchAction(seat, longAnimation, bullet);
+    return credited;
+}
+
+int CFish::landInBlast(enPlayerID seat) {
+    m_nCatchSeat = seat;
+    const int credited = runNumberEffect(seat, false);
+    doCatchAction(kSeatPlayer, false, nullptr);
     return credited;
 }
 

@@ -36,10 +36,10 @@ void CFishManager::newFishGroup() {
     const enFishType lastKind = m_nRingKind;
     while (m_nRingKind == lastKind)
         m_nRingKind = static_cast<enFishType>(SmallTools::RandomRange(kFishLv03, kFishLv09));
-    startRing();
+    scheduleUpdateNewFish();
 }
 
-void CFishManager::startRing() {
+void CFishManager::scheduleUpdateNewFish() {
     schedule(kBuildSchedule, 0, [this](float) { newQueue(); });
 }
 
@@ -78,7 +78,7 @@ void CFishManager::scheduleThreeNewFish(float dt) {
     if (!isFrozen()) m_fRingWait -= dt;
     if (m_fRingWait > 0) return;
     unschedule(kWaitSchedule);
-    startRing();
+    scheduleUpdateNewFish();
 }
 
 void CFishManager::initNewFish() {

@@ -78,10 +78,11 @@ void CFishManager::createQueue(float dt) {
 CFish* CFishManager::addTideFish(const stQueueFish& row, bool line) {
     CFish* fish = m_vecPoolFish[m_vecQueueFish.size()];
     m_vecQueueFish.push_back(fish);
+    const auto kind = static_cast<enFishType>(row.type);
     if (line) {
-        fish->createLineFish();
+        fish->createLineFish(kind);
     } else {
-        fish->setFishType(static_cast<enFishType>(row.type));
+        fish->setFishType(kind);
     }
     fish->placeAt(row.start);
     fish->setVisible(true);
@@ -113,12 +114,16 @@ void CFishManager::repeateQueue() {
     }
 }
 
-void CFishManager::endTide() {
+void CFishManager::removeSpecialFish() {
     for (CFish* fish : m_vecQueueFish) {
         fish->callFuncActionOver();
         fish->resetFishInfo();
     }
     m_vecQueueFish.clear();
+}
+
+void CFishManager::endTide() {
+    removeSpecialFish();
     m_eState = kWaveTideOver;
     m_bTidePending = false;
     unschedule(kTideSchedule);

@@ -181,6 +181,25 @@ TEST_F(CatchRule, NoFishIsPaidTwiceByAHarpoonOrByABombUnderTheSameNet) {
     }
 }
 
+TEST_F(CatchRule, ASimulatedSeatsBlastPaysThatSeatShakesTheScreenAndSparesTheSpecialFish) {
+    enterEmptyRoom();
+    const std::vector<CFish*> spared{addFish(kFishBonus), addFish(kFishCallTicket), addFish(kFishLineLow),
+                                     addFish(kFishRandomLook), addFish(kFishLv01, {800, 320})};
+    const CFish* golden = addFish(kFishGoldenLv08);
+    const engine::Ref<CBaseSprite> blast = CBaseSprite::baseSprite();
+    blast->m_vecColCircle = {ColCircle({480, 320}, 250)};
+    const int playerBefore = coins();
+    const int seatBefore = CDataMgr::instance().getPlayerCurMoney(kSeatLeft);
+    for (int i = 0; i < 20000; ++i) fishes().bombFishCatch(kSeatLeft, blast);
+
+    ASSERT_EQ(golden->m_nState, kFishCaught);
+    EXPECT_TRUE(std::ranges::all_of(spared, &CFish::isSwimming));
+    EXPECT_EQ(coins(), playerBefore);
+    EXPECT_EQ(CDataMgr::instance().getPlayerCurMoney(kSeatLeft) - seatBefore, golden->payout());
+    const engine::Node* playLayer = global().m_pFishBatch->parent();
+    EXPECT_TRUE(runUntil([playLayer] { return playLayer->x() != 0; }, 0.2f));
+}
+
 TEST_F(CatchRule, DoubleTimeDoublesWhatTheCannonCatchesButNotTheSubmarine) {
     enterEmptyRoom();
     fortOf(kSeatPlayer).m_nCOMType = kCOMDoubleTime;

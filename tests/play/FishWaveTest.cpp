@@ -40,6 +40,8 @@ TEST(FishShapes, CirclesTurnClockwiseTruncateAndTouchAsBoxes) {
     }
     EXPECT_TRUE(CollisionEx::collisionCircleToRect({{59, 0}, 10}, {{}, {100, 100}}));
     EXPECT_FALSE(CollisionEx::collisionCircleToRect({{59, 59}, 10}, {{}, {100, 100}}));
+    EXPECT_EQ(CollisionEx::TwoLineFocus(2, {1, 1}, -1, {0, 8}), Vec2(3, 5));
+    EXPECT_EQ(CollisionEx::TwoLineFocus(2, {1, 1}, 2, {0, 8}), Vec2());
 }
 
 TEST_F(FishWave, TwoWholeWavesUnderFireLeaveNoNodeBehind) {
@@ -188,6 +190,29 @@ TEST_F(FishWave, AimPrefersTheCallTicketFishAndItsShotsPassTheRest) {
     EXPECT_EQ(fishes().m_pAimFish[kSeatPlayer], ticket);
     EXPECT_TRUE(runUntil([&] { return ticket->hasAction(CFish::kActHitTint); }, 3));
     EXPECT_FALSE(inTheWay->hasAction(CFish::kActHitTint));
+}
+
+TEST_F(FishWave, OfTwoFishOfOneKindAimTakesTheOneThatTurnedGolden) {
+    enterEmptyRoom();
+    addFish(kFishLv08);
+    CFish* golden = addFish(kFishGoldenLv08);
+    golden->m_nKind = kFishLv08;
+    player().m_bSkilling[kSkillAim] = true;
+    fishes().collisionWithFinger({}, kSeatPlayer, true);
+    EXPECT_EQ(fishes().m_pAimFish[kSeatPlayer], golden);
+}
+
+TEST_F(FishWave, PausedFishStayPutUntilTheyAreResumed) {
+    enterEmptyRoom();
+    CFish* fish = addFish(kFishLv06);
+    fish->swimToEnd(10, 1);
+    const float start = fish->x();
+    fishes().pauseFish();
+    runFor(0.5f);
+    EXPECT_EQ(fish->x(), start);
+    fishes().resumeFish();
+    runFor(0.5f);
+    EXPECT_GT(fish->x(), start);
 }
 
 TEST_F(FishWave, TheSubmarineCrossesTwiceFiringAndIsThenBack) {
