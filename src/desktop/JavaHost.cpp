@@ -6,6 +6,7 @@
 
 #include "desktop/MainLoop.h"
 #include "desktop/Program.h"
+#include "desktop/Toast.h"
 #include "engine/MessageBox.h"
 
 namespace desktop {
@@ -115,6 +116,10 @@ JNIEXPORT jint JNICALL Java_com_kestrel_fish_Desktop_run(JNIEnv* env, jclass des
 JNIEXPORT void JNICALL Java_com_kestrel_fish_Desktop_showMessageBox(JNIEnv* env, jclass, jbyteArray text,
                                                                     jbyteArray title) {
     engine::showMessageBox(desktop::textOf(env, text), desktop::textOf(env, title));
+}
+
+JNIEXPORT void JNICALL Java_com_kestrel_fish_Desktop_showToast(JNIEnv* env, jclass, jbyteArray text) {
+    desktop::showToast(desktop::textOf(env, text));
 }
 
 JNIEXPORT void JNICALL Java_com_kestrel_fish_Desktop_pasteClipboard(JNIEnv*, jclass) {

@@ -170,7 +170,7 @@ void ClassicalMode::buildSmallButtons(Node* menu, Size bar) {
     auto partner = addLobbyButton(menu, edition.isTeVi() ? "setButtonUI2.png" : "setButtonUI3.png", kPartnerButton);
     partner.at(first - Vec2(100, 0)).scale(0.9f).visible(gameConfig().isBdBtn);
     if (edition.isTeVi()) partner.at(bar.point(-0.7f, 0.8f) - Vec2(85, 0));
-    if (inCorners) partner.at(bar.point(-0.7f, 0.55f) - Vec2(150, 0));
+    if (inCorners) partner.at(menu->toLocal({0, 0}).x + 50, 1.5f * bar.height);
 }
 
 void ClassicalMode::DateUpdateUI(float) {

@@ -86,9 +86,8 @@ class Editions(Scenario):
     def tour_lobby(self):
         self.visit(LOBBY_PANELS)
         self.visit(DAILY_PACK_PANELS if self.edition in WITH_DAILY_PACKS else MONTH_CARD_PANELS)
-        if self.edition != "suRes":  # which has this button outside the window
-            partner = "setButtonUI2.png" if self.edition in TE_AND_VI else "setButtonUI3.png"
-            self.visit({"partner": (partner, MESSAGE_OK, MESSAGE_OK)})
+        partner = "setButtonUI2.png" if self.edition in TE_AND_VI else "setButtonUI3.png"
+        self.visit({"partner": (partner, MESSAGE_OK, MESSAGE_OK)})
 
         self.open("wheel", "ui_button1.png", "ActCorona_Tit.png")
         self.open("exchange", "ui_btn_exchange.png", "exchange_tit.png")

@@ -26,12 +26,19 @@ final class Desktop {
         showMessageBox(bytes(text), bytes(title));
     }
 
+    /** A line that goes by itself and takes no touches. Game thread only. */
+    static void showToast(String text) {
+        showToast(bytes(text));
+    }
+
     /** Types the clipboard's text into the edit box that has the keyboard. Game thread only. */
     static native void pasteClipboard();
 
     private static native int run(byte[][] arguments, byte[] defaultAssets);
 
     private static native void showMessageBox(byte[] text, byte[] title);
+
+    private static native void showToast(byte[] text);
 
     // Called by the loop.
 

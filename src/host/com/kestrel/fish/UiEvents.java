@@ -6,6 +6,7 @@ final class UiEvents {
     private static final int MORE_GAMES = 2;
     private static final int SERVICE = 3;
     private static final int HUD_SERVICE = 6;
+    private static final int NEWS = 10;
     private static final int REISSUE_ORDERS = 24;
     private static final int LOGIN_QQ = 29;
     private static final int LOGIN_WECHAT = 30;
@@ -26,6 +27,8 @@ final class UiEvents {
             case LOGIN_QQ, LOGIN_WECHAT -> fish.nativeSendMsgToC(MESSAGE_LOGIN, LOGIN_OK);
             case PASTE -> Desktop.pasteClipboard();
             case SERVICE, HUD_SERVICE, PARTNER -> Desktop.showMessage(fish.nativeGetConfigString(CONFIG_ABOUT), "About");
+            // The game also sends this one unasked, after the day's greetings, so it must not get in the way.
+            case NEWS -> Desktop.showToast("There is no news today.");
             case MORE_GAMES -> notice("There are no other games here yet.");
             case REISSUE_ORDERS -> notice("Every order has been delivered.");
             case PROMOTION -> notice("No promotion is running.");
