@@ -38,6 +38,7 @@ private:
     void switchBrrage();
     void showSwitch();
     void closeInputBox();
+    void closeCallFunc();
     void openCallFunc();
     void teachClosing();
 

@@ -119,10 +119,11 @@ void BarrageLayer::showSwitch() {
 void BarrageLayer::closeInputBox() {
     delTouchDispatcher();
     m_pMenu->setEnabled(false);
-    for (Node* half : {m_pLeftHalf.get(), m_pRightHalf.get()}) {
-        half->stopAllActions();
-        half->run(sequence(together(scaleTo(0.3f, 0), moveTo(0.3f, speakerPosition())), removeSelf()));
-    }
+    const Action shrink = together(scaleTo(0.3f, 0), moveTo(0.3f, speakerPosition()));
+    m_pLeftHalf->stopAllActions();
+    m_pRightHalf->stopAllActions();
+    m_pLeftHalf->run(sequence(shrink, call([this] { closeCallFunc(); })));
+    m_pRightHalf->run(shrink);
 
     CDataMgr& data = CDataMgr::instance();
     if (!data.m_bEduOn) return;
@@ -130,6 +131,12 @@ void BarrageLayer::closeInputBox() {
     data.m_bEduOn = false;
     data.m_nEduNext = kTeachNone;
     player().m_bPlayTouch = true;
+}
+
+void BarrageLayer::closeCallFunc() {
+    m_pRightHalf->removeFromParent();
+    m_pLeftHalf->removeFromParent();
+    m_pLeftHalf = m_pRightHalf = nullptr;
 }
 
 // The tutorial: first the switch, then the close mark. Each is a lit copy over the darkened real one.

@@ -19,8 +19,15 @@ constexpr float kRecentUntil = 175;
 constexpr float kWarningAt = 5.5f;
 constexpr float kPulseFrom = 60;
 constexpr float kBigCounterFrom = 20;
+constexpr float kTooShortWait = 5;
+constexpr float kWaitOnReturn = 10;
 
 constexpr float kBigCounterScale = 10;
+
+/// The warning is over, so the next one may be spoken.
+void callZbRandCaveat() {
+    CGlobal::getSingleton().m_bZbVoiceFree = true;
+}
 
 }  // namespace
 
@@ -54,7 +61,7 @@ void CUIManager::leaveContest() {
     removeZbRandScore();
     m_bZbCaveatOn = m_bZbRecent = false;
     // Nobody walks into a run without its warning.
-    if (m_fZbWaitTime <= 5) m_fZbWaitTime = 10;
+    if (m_fZbWaitTime <= kTooShortWait) m_fZbWaitTime = kWaitOnReturn;
 }
 
 void CUIManager::updateContest(float dt) {
@@ -150,7 +157,7 @@ void CUIManager::ZbRandCaveat() {
 }
 
 void CUIManager::removeZbRandCaveat() {
-    CGlobal::getSingleton().m_bZbVoiceFree = true;
+    callZbRandCaveat();
     if (m_pZbCaveat) m_pZbCaveat->removeFromParent();
     m_pZbCaveat = nullptr;
 }

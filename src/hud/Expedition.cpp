@@ -24,6 +24,22 @@ int tripSeconds(const CSubmarineUI& panel) {
     return panel.getTreasureTime(player().nSubmairType.value());
 }
 
+void SubGoPlaySoundEff() {
+    playSound(kSoundSubLaunch);
+}
+
+/// Fades out the track behind a box that has arrived.
+void callbackFade(std::initializer_list<Node*> track, float seconds) {
+    for (Node* piece : track) piece->run(fadeOut(seconds));
+}
+
+/// The box is in its place and asks to be opened.
+void callFuncBack(Node* box, Node* ring, Node* finger) {
+    ring->setVisible(true);
+    finger->setVisible(true);
+    box->run(forever(pulse(1.3f, kBoxScale, 1)));
+}
+
 }  // namespace
 
 void CUIManager::launchSubmarine() {
@@ -52,7 +68,7 @@ void CUIManager::SubGoSealEff() {
     if (const stSubmarineInfo* submarine = activeSubmarine()) {
         auto sprite = add(m_pUILayer, make<Sprite>()).at(windowPoint(0.5f, 0.5f, {0, 50})).scale(5 * r).z(kTopZ);
         showSubmarine(sprite.rotation(90), *submarine);
-        sprite.run(sequence(scaleTo(0.15f, r), delay(0.8f), call([] { playSound(kSoundSubLaunch); }),
+        sprite.run(sequence(scaleTo(0.15f, r), delay(0.8f), call([] { SubGoPlaySoundEff(); }),
                             together(easeIn(moveBy(0.5f, {-window().width / 2, 0}), 2), fadeOut(0.5f)), removeSelf()));
     }
     playSound(kSoundReward);
@@ -126,13 +142,9 @@ void CUIManager::refreshSubTime() {
 
 void CUIManager::bringInSubBox(float seconds) {
     if (!m_pSubBox) return;
-    m_pSubPath->run(fadeOut(0.75f * seconds));
-    m_pSubPathOrigin->run(fadeOut(0.75f * seconds));
-    m_pSubBox->run(sequence(moveTo(seconds, m_pExpedition->point(0.5f, kTrackY)), call([this] {
-                                m_pSubBoxRing->setVisible(true);
-                                m_pSubBoxFinger->setVisible(true);
-                                m_pSubBox->run(forever(pulse(1.3f, kBoxScale, 1)));
-                            })));
+    callbackFade({m_pSubPath.get(), m_pSubPathOrigin.get()}, 0.75f * seconds);
+    m_pSubBox->run(sequence(moveTo(seconds, m_pExpedition->point(0.5f, kTrackY)),
+                            call([this] { callFuncBack(m_pSubBox, m_pSubBoxRing, m_pSubBoxFinger); })));
 }
 
 void CUIManager::setSubVisible(bool travelling, bool changeBox) {

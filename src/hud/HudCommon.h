@@ -64,6 +64,14 @@ inline void playSound(int id) {
     CSoundManager::getSingleton().playEffect(id);
 }
 
+/// Slides a seat's cannon in, and its second one with it when the seat has the double gun.
+inline void showFortIn(enPlayerID seat) {
+    CPlayerManager::getSingleton().getPlayer(seat)->enterSeat();
+}
+inline void hideFortOut(enPlayerID seat) {
+    CPlayerManager::getSingleton().getPlayer(seat)->leaveSeat();
+}
+
 /// Whether both the configuration and the server allow barrage comments.
 bool isBarrageAllowed();
 /// The first of the three gift packs that is on sale and not bought yet, from 0; -1 when there is none.

@@ -5,6 +5,7 @@ using namespace hud;
 
 namespace {
 
+constexpr int kTaughtSkillUses = 2;
 constexpr std::array kRevealedLater = {kHudTagLevelUpTitle, kHudTagLevelUpNumber, kHudTagVipStamp};
 
 void pay(int coins, int diamonds, enConsumRecord kind) {
@@ -116,7 +117,7 @@ void CUIManager::teachNewLevel() {
         holdFire();
     };
     const auto teachSkill = [&](enSkillType skill, enBlackLoadType step) {
-        addSkillNum(kSeatPlayer, skill, 2);
+        addSkillNum(kSeatPlayer, skill, kTaughtSkillUses);
         teach(step);
     };
 

@@ -69,7 +69,7 @@ void CUIManager::callFuncFullEnterGame() {
 
 void CUIManager::seatPlayers() {
     if (player().level > 0) player().m_bDoubleGun = true;
-    playerFort().enterSeat();
+    showFortIn(kSeatPlayer);
 
     m_nNpcSeatIndex = SmallTools::RandomRange(0, static_cast<int>(m_vecNpcSeatIn.size()) - 1);
     const bool oneEmpty = room() != kTopRoom && player().level < kFullTableLevel && !m_vecNpcSeatIn.empty();
@@ -87,7 +87,7 @@ void CUIManager::seatPlayers() {
 }
 
 void CUIManager::hideAllUIVisible() {
-    playerFort().leaveSeat();
+    hideFortOut(kSeatPlayer);
     for (enPlayerID seat : kAllSeats) {
         CPlayerManager::getSingleton().getPlayer(seat)->pause();
         CPlayerManager::getSingleton().getLeftFort(seat)->pause();

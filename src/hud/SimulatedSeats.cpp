@@ -132,7 +132,7 @@ void CUIManager::updateNpcFortState(enPlayerID seat) {
 void CUIManager::QuitFight(enPlayerID seat) {
     const CPlayerManager& players = CPlayerManager::getSingleton();
     slideSeatPanel(seat, false);
-    players.getPlayer(seat)->leaveSeat();
+    hideFortOut(seat);
     players.getPlayer(seat)->pause();
     players.getLeftFort(seat)->pause();
     vacateSeat(seat);
@@ -152,7 +152,7 @@ void CUIManager::EnterFight(enPlayerID seat) {
 
 void CUIManager::takeSeat(enPlayerID seat) {
     slideSeatPanel(seat, true);
-    CPlayerManager::getSingleton().getPlayer(seat)->enterSeat();
+    showFortIn(seat);
     setWaitIconVisible(seat, false);
     CDataMgr::seat(seat).m_nNpcState = kSeated;
     moveSeat(seat, m_vecNpcSeatOut, m_vecNpcSeatIn);

@@ -11,16 +11,18 @@ namespace {
 struct Skill {
     enHudButton button;
     float seconds;
-    float coolDown;  // during a contest run only
     const char* boughtEvent;
     const char* usedEvent;
 };
 
 constexpr std::array<Skill, kSkillCount> g_Skill = {{
-    {kHudSkillAim, 12, 50, "273", "item01"},
-    {kHudSkillFreeze, 10, 50, "271", "item02"},
-    {kHudSkillSpeed, 12, 50, "272", "item03"},
+    {kHudSkillAim, 12, "273", "item01"},
+    {kHudSkillFreeze, 10, "271", "item02"},
+    {kHudSkillSpeed, 12, "272", "item03"},
 }};
+
+/// Seconds that a button rests after its skill, during a contest run only.
+constexpr std::array<float, kSkillCount> g_BtnCoolDownTime = {50, 50, 50};
 
 CFishManager& fishes() {
     return *CFishManager::getSingletonPtr();
@@ -154,7 +156,7 @@ void CUIManager::SkillEndCallBack(enSkillType skill) {
 
     if (!CDataMgr::instance().m_bSkillCoolDown) return;
     m_pSkillBtn[skill]->setEnabled(false);
-    m_pSkillCoolDown[skill]->run(sequence(progressFromTo(g_Skill[skill].coolDown, 99.99f, 0),
+    m_pSkillCoolDown[skill]->run(sequence(progressFromTo(g_BtnCoolDownTime[skill], 99.99f, 0),
                                           call([this, skill] { SkillCoolDownCallBack(skill); })));
 }
 

@@ -14,6 +14,9 @@ namespace {
 
 constexpr float kPayPromptInterval = 120;
 
+/// The pay-prompt modes in which a player is offered coins unasked.
+constexpr std::array kOfferingModes = {2, 3};
+
 bool isLobbyReady() {
     return CGlobal::getSingleton().m_bLobbyReady;
 }
@@ -156,7 +159,7 @@ bool CUIManager::canAutoOpenMoneyDialog() {
 void CUIManager::callFuncPopLb() {
     if (m_bPayPromptDone) return;
     const int mode = CGlobal::getSingleton().m_nPayPromptMode;
-    if (canAutoOpenMoneyDialog() && (mode == 2 || mode == 3)) {
+    if (canAutoOpenMoneyDialog() && std::ranges::count(kOfferingModes, mode) > 0) {
         m_bPayPromptDone = true;
         playerFort().popNoMoney();
     } else {

@@ -36,10 +36,18 @@ Placed<Node> addFloorStamp(Node* parent, bool open, std::optional<int> floor) {
                             open ? nullptr : picture("Stamp_TowerCompTit.png")});
 }
 
+void callFuncPlaySoundEff01() {
+    playSound(kSoundReward);
+}
+
+void callFuncPlaySoundEff02() {
+    playSound(kSoundRewardShow);
+}
+
 void strike(Placed<Node> seal, float after, float stays) {
     const float r = ratio();
     seal.z(kShowZ).scale(7 * r).hidden().run(sequence(delay(after), appear(), stamp(0.7f * r, r),
-                                                      call([] { playSound(kSoundReward); }), delay(stays), fadeOut(1),
+                                                      call([] { callFuncPlaySoundEff01(); }), delay(stays), fadeOut(1),
                                                       removeSelf()));
 }
 
@@ -58,9 +66,9 @@ void showPrize(Node* parent, const Prize& prize, Vec2 target) {
     auto icon = addSprite(group, prize.frame).at(0, 50).scale(scale);
     add(icon, Particles::create(CGlobal::relativePath("image/partStars.plist"))).centered().scale(0.5f);
     addNumber(group, prize.amount, font::kYellowNumber).at(0, -25).scale(scale);
-    group.run(sequence(
-        delay(kBeat * prize.beat), appear(), scaleTo(0.15f, r), call([] { playSound(kSoundRewardShow); }), delay(1),
-        together(jumpTo(1.5f, target, 200 * r), scaleTo(1.5f, 0.4f * r)), call(prize.landed), removeSelf()));
+    group.run(sequence(delay(kBeat * prize.beat), appear(), scaleTo(0.15f, r), call([] { callFuncPlaySoundEff02(); }),
+                       delay(1), together(jumpTo(1.5f, target, 200 * r), scaleTo(1.5f, 0.4f * r)), call(prize.landed),
+                       removeSelf()));
 }
 
 }  // namespace

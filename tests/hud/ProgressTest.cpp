@@ -125,3 +125,22 @@ TEST_F(Progress, TheTickerCrossesTheScreenAndRests) {
     EXPECT_TRUE(runUntil([&] { return number().maxX() < 0; }, 25));
     EXPECT_TRUE(runUntil([&] { return number().minX() > 960; }, 10));
 }
+
+TEST_F(Progress, TheBossTitleAndAtMostTwentyFireworksClearThemselvesAway) {
+    enterRoom();
+    const auto fireworks = [] {
+        int count = 0;
+        CGlobal::sceneRoot()->forEachVisible([&](engine::Node& node) {
+            const auto* sprite = dynamic_cast<engine::Sprite*>(&node);
+            if (sprite && sprite->imageName().starts_with("fireworks_")) ++count;
+        });
+        return count;
+    };
+    hud().OpenFireWork(25);
+    hud().BossShowTit(true);
+    EXPECT_EQ(fireworks(), 20);
+    EXPECT_TRUE(shows("bossShowTit.png"));
+    runFor(15);
+    EXPECT_EQ(fireworks(), 0);
+    EXPECT_FALSE(shows("bossShowTit.png"));
+}
