@@ -25,6 +25,7 @@ constexpr float kBigNetShortOfHeight = 250;
 constexpr int kNetBoundingRadius = 140;
 constexpr float kNetOpeningSeconds = 0.15f;
 constexpr float kNetOpenSeconds = 0.65f;
+constexpr float kBeamFadeSeconds = 0.5f;
 
 /// The edge bounces after which a net opens where it is.
 int bounceLimit(enBulletType type) {
@@ -42,6 +43,10 @@ bool leavesScreen(enBulletType type) {
 
 bool pierces(enBulletType type) {
     return leavesScreen(type) || type == kBulletTrident;
+}
+
+bool isWeaponsOnlyShot(enBulletType type) {
+    return type == kBulletCannonBeam || type == kBulletChainNet || type == kBulletBigNet;
 }
 
 int netRadius(enBulletType type) {
@@ -111,6 +116,10 @@ void CBullet::bulletMove(float speed, float angle) {
     m_nMoveState = kBulletStateFlying;
     setHeading(angle);
 
+    if (m_eBulletType == kBulletCannonBeam) {
+        callFuncOpenNets();
+        run(sequence(fadeOut(kBeamFadeSeconds), call([this] { callFuncActionOver(); })));
+    }
     if (m_eBulletType != kBulletLinkSegment) return;
     if (m_bLinkEnd) {
         showLinkEnd();
@@ -244,9 +253,11 @@ void CBullet::openBigNet() {
 /// The net takes effect. That of a piercing bullet is small, and the bullet flies on.
 void CBullet::callFuncOpenNets() {
     m_nMoveState = pierces(m_eBulletType) ? kBulletStateFlying : kBulletStateNetOpen;
-    m_vecLocalCircle.assign(1, {{}, static_cast<int>(static_cast<float>(netRadius(m_eBulletType)) * m_fSize)});
-    m_vecColCircle = m_vecLocalCircle;
-    m_nColRadius = static_cast<int>(kNetBoundingRadius * m_fSize);
+    if (m_eBulletType != kBulletCannonBeam) {  // a beam is its own net
+        m_vecLocalCircle.assign(1, {{}, static_cast<int>(static_cast<float>(netRadius(m_eBulletType)) * m_fSize)});
+        m_vecColCircle = m_vecLocalCircle;
+        m_nColRadius = static_cast<int>(kNetBoundingRadius * m_fSize);
+    }
 
     if (m_ePlayerID == kSeatPlayer && CGlobal::getSingleton().voicesFree()) {
         if (m_eBulletType == kBulletRicochet) playSound(kSoundNetType2);
@@ -257,7 +268,7 @@ void CBullet::callFuncOpenNets() {
 }
 
 void CBullet::callFuncActionOver() {
-    const bool endsWeapon = isInUse() && (m_eBulletType == kBulletChainNet || m_eBulletType == kBulletBigNet);
+    const bool endsWeapon = isInUse() && isWeaponsOnlyShot(m_eBulletType);
     stopAllActions();
     unscheduleUpdate();
     removeLianSuo();

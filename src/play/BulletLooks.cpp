@@ -64,6 +64,24 @@ void setShape(CBullet& bullet, const Shape& shape, float size) {
     }
 }
 
+/// The straight beam: one stretched picture over a row of circles.
+void shapeAsBeam(CBullet& bullet, float size) {
+    constexpr int kCircles = 12;
+    constexpr float kFirstCircle = -540;
+    constexpr float kCirclePitch = 90;
+    constexpr int kReach = 750;
+
+    bullet.setFrame("Bullet_Cannon_001.png");
+    bullet.setScaleX(3 * Convertor::m_fScale);
+    bullet.setScaleY(15 * Convertor::m_fScale);
+    bullet.m_vecLocalCircle.clear();
+    for (int i = 0; i < kCircles; ++i) {
+        const float y = kFirstCircle + kCirclePitch * static_cast<float>(i) + 30 * size;
+        bullet.m_vecLocalCircle.emplace_back(Vec2{0, y}, static_cast<int>(60 * size));
+    }
+    bullet.m_nColRadius = static_cast<int>(kReach * Convertor::m_fEqualRatio);
+}
+
 struct NetLook {
     const char* frame;
     float scale;
@@ -97,11 +115,13 @@ NetLook netLook(enBulletType type, float r) {
 }  // namespace
 
 void CBullet::initBullet() {
+    setOpacity(kFlightOpacity);
+    if (m_eBulletType == kBulletCannonBeam) return shapeAsBeam(*this, m_fSize);
+
     const FlightLook& look = flightLook(m_eBulletType);
     const float netScale = look.scale * m_fSize * Convertor::m_fEqualRatio;
     setFrame(look.frame);
     setScale(netScale);
-    setOpacity(kFlightOpacity);
     if (m_eBulletType == kBulletBigNet) setColor(kYellow);
     if (look.animation) run(forever(animate(look.animation)));
     if (look.spinSeconds > 0) run(spin(look.spinSeconds));

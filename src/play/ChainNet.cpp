@@ -29,7 +29,7 @@ void holdInPlace(CFish& fish) {
 }  // namespace
 
 void CBullet::startLianSuo(CFish& fish) {
-    if (fish.realKind() > kLargestFirstFish) return;
+    if (fish.type() > kLargestFirstFish) return;
     m_nMoveState = kBulletStateNetOpen;
     holdInPlace(fish);
     CSceneManager::getSingletonPtr()->m_bChainGoOn = true;

@@ -23,6 +23,7 @@ constexpr int kBulletZ = -50;
 constexpr int kBarrelZ = -10;
 constexpr enFortType kStartLevel{2};
 constexpr enFortType kLevelUnderWeapon{10};
+constexpr enFortCOMType kModesOfFixedLevel[] = {kCOMTurntable, kCOMCannon, kCOMLinkCannon, kCOMLianSuo};
 
 // In design points.
 constexpr float kOffScreen = 65;
@@ -244,7 +245,7 @@ void CFort::wearWeapon(enFortType type) {
 
 void CFort::changeFort(bool up) {
     if (m_nPlayerID == kSeatPlayer) playSound(kSoundChangeFort);
-    if (m_nCOMType == kCOMLinkCannon || m_nCOMType == kCOMLianSuo) return;
+    if (std::ranges::count(kModesOfFixedLevel, m_nCOMType) > 0) return;
 
     const stRoomRules& room = roomRules(currentRoom());
     const enFortType level{m_nFortLevel + (up ? 1 : -1)};

@@ -116,6 +116,7 @@ public:
     stLevelUpReward m_LevelUpReward;
 
     engine::Weak<engine::MenuItem> m_pLockBtn;
+    engine::Ref<engine::MenuItem> m_pDoubleGunBtn;  ///< disabled and in no menu: the HUD switches the double gun
     std::unique_ptr<CUnlockBulletScorll> m_pUnlockScorll;
 
 private:
@@ -165,9 +166,10 @@ private:
     void callFuncFortIn();
     void callDoubleGunOut();
 
+    void removeMoneyUI(engine::Node* banner);
     void initButtons();
     void placeLockButton();
-    void fortLockCallback();
+    void fortLockCallback(engine::Node* sender);
 
     enSubFortType m_eSubFortType = kSubFortMain;
     engine::Weak<engine::BitmapLabel> m_pScoreLabel;

@@ -28,8 +28,10 @@ constexpr int kZbPackItem = 22;
 constexpr int kFirstTopUpItem = 25;
 
 constexpr int kLockButtonTag = 23;
+constexpr int kDoubleGunButtonTag = 24;
 constexpr int kUnlockMarkTag = 25;
 constexpr int kPreviewTag = 101;
+constexpr int kDoubleGunLevel = 1;
 constexpr int kChooserLevel = 3;
 constexpr int kUnlockMarkLevel = 4;
 
@@ -107,7 +109,12 @@ void CFort::showGetMoneyUI(int amount, enShowMoneyType type, bool sound, float s
     if (sound && amount > 0) playSound(kSoundWinBanner);
 
     banner->run(repeat(jumpBy(2, {}, 20, 2), 3));
-    banner->run(sequence(delay(seconds), call([this] { --m_nMoneyUINum; }), removeSelf()));
+    banner->run(sequence(delay(seconds), call([this](Node* done) { removeMoneyUI(done); })));
+}
+
+void CFort::removeMoneyUI(Node* banner) {
+    --m_nMoneyUINum;
+    banner->removeFromParent();
 }
 
 void CFort::setOnceTotalMoney(int amount) {
@@ -157,9 +164,21 @@ void CFort::PopPackShow(bool fromFire) {
 
 void CFort::initButtons() {
     const bool su = edition.is(Edition::kSuRes);
-    const auto face = [su] { return place(picture("unlock.png")).flipX(su).get(); };
-    m_pLockBtn = add(addMenu(this).z(-35), MenuItem::create(face(), face(), [this](Node*) { fortLockCallback(); }))
-                     .tag(kLockButtonTag);
+    const auto button = [this](bool flipped) {
+        const auto face = [flipped] { return place(picture("unlock.png")).flipX(flipped).get(); };
+        return MenuItem::create(face(), face(), [this](Node* sender) { fortLockCallback(sender); });
+    };
+
+    m_pDoubleGunBtn = button(!su && !edition.isTeVi());
+    m_pDoubleGunBtn->setEnabled(false);
+    place(m_pDoubleGunBtn.get())
+        .at(edition.isTeVi() ? Vec2{-145, -10}
+            : su             ? Vec2{-185, 13}
+                             : Vec2{-180, 15})
+        .scale(edition.isTeVi() ? 0.97f : 1)
+        .tag(kDoubleGunButtonTag);
+
+    m_pLockBtn = add(addMenu(this).z(-35), button(su)).tag(kLockButtonTag);
     addSprite(m_pLockBtn, "text_unlock.png")
         .at(edition.isTeVi() ? Vec2{52, 52}
             : su             ? Vec2{50, 10}
@@ -201,8 +220,13 @@ void CFort::refreshFortLockBtnState() {
         .run(previewMotion(preview));
 }
 
-void CFort::fortLockCallback() {
-    if (seatData().level >= kChooserLevel) unlockBullet(true);
+void CFort::fortLockCallback(Node* sender) {
+    if (sender->tag() == kDoubleGunButtonTag) {
+        CUIManager::getSingletonPtr()->setAutoFire(true);
+        if (!m_bHoldFire) replaceFort();
+    } else if (seatData().level >= kChooserLevel) {
+        unlockBullet(true);
+    }
 }
 
 void CFort::unlockBullet(bool showFinger) {
@@ -236,7 +260,7 @@ void CFort::releaseUnLockScorll() {
 // The double gun
 
 void CFort::replaceFort() {
-    if (isBusy() || m_bMoving || seatData().level < 1) return;
+    if (isBusy() || m_bMoving || seatData().level < kDoubleGunLevel) return;
     CPlayerManager& seats = CPlayerManager::getSingleton();
     if (seatData().m_bDoubleGun) {
         seats.endDoubleGun();

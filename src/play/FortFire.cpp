@@ -32,6 +32,7 @@ namespace {
 constexpr float kPivotSetback = 30;
 constexpr float kMuzzleDistance = 89;
 constexpr float kChainMuzzleDistance = 150;
+constexpr float kBeamMuzzleDistance = 467;
 constexpr float kSplitDistance = 20;
 constexpr float kRecoil = 10;
 
@@ -54,6 +55,14 @@ constexpr enSoundId kShotSounds[kChoosableBulletCount] = {
 
 enBulletType chosenBullet(const stPlayerData& seat) {
     return isChoosableBullet(seat.CurBulletType) ? enBulletType{seat.CurBulletType} : kBulletNet;
+}
+
+float muzzleDistance(enBulletType type) {
+    switch (type) {
+        case kBulletChainNet: return kChainMuzzleDistance;
+        case kBulletCannonBeam: return kBeamMuzzleDistance;
+        default: return kMuzzleDistance;
+    }
 }
 
 void closeActivityPanels() {
@@ -90,7 +99,7 @@ void CFort::onFire() {
 
     if (m_nCOMType == kCOMLinkCannon) {
         m_bHoldFire = true;
-    } else {
+    } else if (m_stFortInfo.type != kFortCannon) {
         const Vec2 kick = headingVector(m_pFortSprite->rotation()) * (kRecoil * Convertor::m_fScale);
         moveBarrel(sequence(moveTo(kRecoilSeconds, kBarrelRest - kick), moveTo(kRecoilSeconds, kBarrelRest)));
     }
@@ -98,10 +107,10 @@ void CFort::onFire() {
     playShotSound();
 }
 
-/// While the player runs any weapon but double time, no cannon is asked for its coins.
+/// While the player runs one of the wheel's weapons other than double time, no cannon is asked for its coins.
 bool CFort::canPay() const {
     const enFortCOMType playersMode = CPlayerManager::getSingleton().getPlayer(kSeatPlayer)->m_nCOMType;
-    if (playersMode != kCOMNone && playersMode != kCOMDoubleTime) return true;
+    if (playersMode >= kCOMLinkCannon && playersMode != kCOMDoubleTime) return true;
     return CDataMgr::instance().getPlayerCurMoney(m_nPlayerID) >= std::max(m_stFortInfo.score, 1);
 }
 
@@ -148,7 +157,7 @@ bool CFort::addBullet() {
     setBulletPoint(bullet);
 
     const float setback = isSideFort() ? 0 : kPivotSetback * Convertor::m_fEqualRatio;
-    const float muzzle = (type == kBulletChainNet ? kChainMuzzleDistance : kMuzzleDistance) * Convertor::m_fScale;
+    const float muzzle = muzzleDistance(type) * Convertor::m_fScale;
     bullet.setPosition(position() - headingVector(rotation()) * setback + headingVector(heading()) * muzzle);
     const auto speed = static_cast<float>(m_stFortInfo.speed);
     bullet.bulletMove(m_nCOMType == kCOMYeCha ? std::trunc(speed * kHarpoonSpeedFactor) : speed, heading());

@@ -15,6 +15,7 @@ using namespace engine;
 namespace {
 
 constexpr int kTurntableZ = -9;
+constexpr int kWheelAsWeaponZ = -1;
 constexpr float kTurntableBesideTwin = 216;
 constexpr float kSwapSeconds = 0.25f;
 
@@ -61,7 +62,7 @@ void CFort::addFortCOM(enFortCOMType mode) {
     CFortComponent* weapon = makeWeapon(*this, mode);
     if (!weapon) return;
 
-    addChild(weapon);
+    addChild(weapon, mode == kCOMTurntable ? kWheelAsWeaponZ : 0);
     m_pFortCOM = weapon;
     m_nCOMType = mode;
     m_nCOMStep = kCOMStepCreated;

@@ -10,9 +10,10 @@ using namespace engine;
 
 namespace {
 
-constexpr float kSlotPitch = 40;
+constexpr float kSlotPitch = 64;
+constexpr float kLabelWidth = 52;  // leaves a clear gap between the amounts of two bars of one height
 constexpr float kBarMiddle = 20;
-constexpr float kPointsPerPercent = 2.35f;
+constexpr float kPointsPerPercent = 1.15f;
 constexpr float kSecondsPerPercent = 0.007f;
 constexpr int kCloseUpAction = 100;
 
@@ -44,7 +45,7 @@ void CGoldStack::playGoldStackEff(int amount) {
     const float seconds = percent * kSecondsPerPercent;
 
     bar.label->setText(std::to_string(amount));
-    place(bar.label).at(kBarMiddle, top + 20).scale(0.8f).fitWidth(kSlotPitch - 4).hidden();
+    place(bar.label).at(kBarMiddle, top + 20).scale(0.8f).fitWidth(kLabelWidth).hidden();
     place(bar.coin)
         .at(kBarMiddle, 0)
         .visible(true)

@@ -192,6 +192,7 @@ void CSceneManager::updateWave(float dt) {
         fishes->setFishMgrState(kWaveLeaving);
         m_bGroupTimerOn = m_bBossTitleOn = false;
     } else if (fishes->m_eState == kWaveEmpty) {
+        m_fWaveTime = m_fGroupTime = m_fBossTitleTime = 0;
         fishes->setFishMgrState(kWaveTideRequested);
     } else if (fishes->m_eState == kWaveReleasing) {
         m_fWaveTime = m_fGroupTime = 0;

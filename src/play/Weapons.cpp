@@ -9,12 +9,14 @@
 #include "play/PlayHelpers.h"
 #include "play/PlayerManager.h"
 #include "play/SceneManager.h"
+#include "play/TurntableCOM.h"
 
 using namespace engine;
 
 namespace {
 
 // clang-format off
+constexpr stWeaponLook kCannon    {kFortCannon,     "Cannon_BG_001.png",     kSoundWeaponCharge, kVoiceLinkCannon,  kShowMoneyCannon};
 constexpr stWeaponLook kLinkCannon{kFortLinkCannon, "Cannon_BG_001.png",     kSoundWeaponCharge, kVoiceLinkCannon,  kShowMoneyCannon};
 constexpr stWeaponLook kDoubleTime{kFortDoubleTime, "doubletime_001.png",    kSoundWeaponReady,  kVoiceDoubleTime,  kShowMoneyDoubleTime};
 constexpr stWeaponLook kYeCha     {kFortYeCha,      "title_YeCha_001.png",   kSoundWeaponReady,  kVoiceHarpoon,     kShowMoneyYeCha};
@@ -39,7 +41,9 @@ std::string countdownText(int seconds) {
 
 CFortComponent* makeWeapon(CFort& fort, enFortCOMType mode) {
     switch (mode) {
-        case kCOMLinkCannon: return make<CCannonCOM>(fort);
+        case kCOMTurntable: return make<CTurntableCOM>(fort);
+        case kCOMCannon:
+        case kCOMLinkCannon: return make<CCannonCOM>(fort, mode);
         case kCOMDoubleTime: return make<CDoubleTime>(fort);
         case kCOMYeCha: return make<CYeChaCOM>(fort);
         case kCOMLianSuo: return make<CLianSuoCOM>(fort);
@@ -180,10 +184,11 @@ void CWanPaoCOM::ShowAimSpr(bool visible, Vec2 point) {
     if (m_pAimSprite) place(m_pAimSprite).at(point).visible(visible);
 }
 
-// The link cannon
+// The beams
 
-CCannonCOM::CCannonCOM(CFort& fort) : CWeaponCOM(fort, kLinkCannon) {
-    showHelp(true);
+CCannonCOM::CCannonCOM(CFort& fort, enFortCOMType mode)
+    : COneShotCOM(fort, mode == kCOMCannon ? kCannon : kLinkCannon) {
+    if (mode == kCOMLinkCannon) showHelp(true);
 }
 
 void CCannonCOM::stop() {

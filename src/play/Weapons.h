@@ -54,7 +54,7 @@ private:
     float m_fRunTime = 0;
 };
 
-/// A weapon of a single bullet, which ends it when it is parked.
+/// A weapon of a single shot, with whose end it ends.
 class COneShotCOM : public CWeaponCOM {
 public:
     void onShot() override { m_bCanFire = false; }
@@ -63,10 +63,10 @@ protected:
     using CWeaponCOM::CWeaponCOM;
 };
 
-/// The link cannon: one long beam, which the cannon runs and ends.
-class CCannonCOM : public CWeaponCOM {
+/// The two beams: the straight one, which strikes once, and the link cannon's, which the cannon runs and ends.
+class CCannonCOM : public COneShotCOM {
 public:
-    explicit CCannonCOM(CFort& fort);
+    CCannonCOM(CFort& fort, enFortCOMType mode);
     void stop() override;
     void abandon() override;
 

@@ -169,14 +169,32 @@ TEST_F(Cannon, TheGoldStackShowsFiveCatchesAndClosesUp) {
     EXPECT_THAT(texts, testing::Not(Contains(testing::AnyOf("11", "50006"))));
 
     std::vector<float> places;
+    std::vector<Rect> amounts;
     fort().forEachVisible([&](Node& node) {
         if (node.imageName().ends_with("goldpower.spr")) places.push_back(node.x());
+        if (dynamic_cast<BitmapLabel*>(&node) && node.parent()->imageName().ends_with("goldpower.spr")) {
+            amounts.push_back(node.worldBounds());
+        }
     });
-    EXPECT_THAT(places, ElementsAre(-160, -200, -240, -280));
+    EXPECT_THAT(places, ElementsAre(-160, -224, -288, -352));
+    ASSERT_EQ(amounts.size(), 4);
+    EXPECT_GE(amounts[0].minX() - amounts[1].maxX(), 10) << "two amounts read as one number";
     runFor(1);
     fort().setOnceTotalMoney(77);
     runFor(0.5f);
     EXPECT_THAT(shownTexts(), Contains("77"));
+}
+
+TEST_F(Cannon, TheDoubleGunButtonSwitchesItOffAndOnButNotDuringASlide) {
+    enterRange();
+    MenuItem& button = *fort().m_pDoubleGunBtn;
+    button.setEnabled(true);
+    for (const bool expected : {false, true}) {
+        button.activate();
+        button.activate();
+        runFor(1);
+        EXPECT_EQ(player().m_bDoubleGun, expected);
+    }
 }
 
 // The level around the cannons

@@ -70,6 +70,30 @@ protected:
     }
 };
 
+TEST_F(Weapons, TheStraightBeamStrikesOnceAlongItsWholeLength) {
+    enterRange();
+    silenceAllBut(kSeatPlayer);
+    fort().addFortCOM(kCOMCannon);
+    runFor(1.2f);
+    addFish(enFishType{5}, ahead(180));
+    addFish(enFishType{5}, ahead(600));
+    addFish(enFishType{5}, {200, 400});
+    const CBullet& beam = fire(kBulletNet, ahead(400));
+    EXPECT_EQ(beam.m_eBulletType, kBulletCannonBeam);
+    EXPECT_EQ(beam.m_vecNetFish.size(), 2);
+    runFor(3);
+    expectCannonFires();
+}
+
+TEST_F(Weapons, AWheelInTheWeaponsPlaceSpinsAndGivesNothing) {
+    enterRange();
+    fort().addFortCOM(kCOMTurntable);
+    runFor(1);
+    EXPECT_TRUE(shows("turntable_bg.png"));
+    runFor(4);
+    expectCannonFires();
+}
+
 enum class Gunner { kDoubleGun, kSingleGun, kSimulated };
 
 class WeaponRun : public Weapons, public testing::WithParamInterface<std::tuple<Weapon, Gunner>> {};
