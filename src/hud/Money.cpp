@@ -17,6 +17,14 @@ void showNumber(Label* label, int number) {
     label->setText(std::to_string(number));
 }
 
+/// A long amount shrinks, so that it stays in its well.
+void showInPurse(Label* label, int amount) {
+    constexpr float kScale = 0.6f;
+    constexpr float kWellWidth = 112;
+    showNumber(label, amount);
+    place(label).scale(kScale).fitWidth(kWellWidth);
+}
+
 }  // namespace
 
 void CUIManager::Bar::attach(Sprite* picture) {
@@ -30,8 +38,8 @@ void CUIManager::Bar::fill(float rate) const {
 }
 
 void CUIManager::refreshMoneyUI() {
-    for (enPlayerID seat : kAllSeats) showNumber(m_seats[seat].coins, CDataMgr::instance().getPlayerCurMoney(seat));
-    showNumber(m_pDiamondLabel, player().diamond.value());
+    for (enPlayerID seat : kAllSeats) showInPurse(m_seats[seat].coins, CDataMgr::instance().getPlayerCurMoney(seat));
+    showInPurse(m_pDiamondLabel, player().diamond.value());
 }
 
 void CUIManager::moneyUpdate(float dt) {

@@ -16,7 +16,7 @@ const char* leftPanelFrame() {
 Placed<BitmapLabel> addPurse(Node* panel, const char* icon, const char* font, Vec2 corner) {
     const Rect well = addSprite(panel, "Min_Strip.png").anchor(0, 0).at(corner).scale(0.8f, 0.9f)->bounds();
     addSprite(panel, icon).at(well.minX() + 10, well.center().y).scale(0.65f);
-    return addLabel(panel, "", font).anchor(0, 0.5f).at(well.minX() + 28, well.center().y + 5).scale(0.6f);
+    return addLabel(panel, "", font).anchor(0, 0.5f).at(well.minX() + 28, well.center().y + 5);
 }
 
 }  // namespace

@@ -67,7 +67,8 @@ void CUIManager::update(float dt) {
         if (room() != kTopRoom && m_bNextMapPending) MapLevelOKDialog(room());
         if (room() != 0) updateContest(dt);
         SkillAsfTime(dt);
-        m_pCallActFinger->setVisible(player().m_nCoupon.value() >= kCouponsForSpin &&
+        // The contest's countdown hangs where the finger points from.
+        m_pCallActFinger->setVisible(!m_pZbTimeLabel->isVisible() && player().m_nCoupon.value() >= kCouponsForSpin &&
                                      player().nActCoronaYetGetNum != 0);
     }
     if (CGlobal::getSingleton().m_bMenuUI) {
