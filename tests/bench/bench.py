@@ -50,12 +50,17 @@ def fish_count(game):
     return sum(node.get("image", "").startswith("Fish_") for node in game.nodes())
 
 
-def busy_room(command):
-    """Runs the command in the last room while all seats fire and a ring burst is out; adds the memory in use."""
+def side_seats_are_taken(game):
+    places = [node["box"][0] for node in game.nodes() if node.get("image", "").startswith("Fort_")]
+    return any(-60 < x < 100 for x in places) and any(760 < x < 900 for x in places)
+
+
+def busy_room(command, seed):
+    """Runs the command in the last room during a ring burst; adds the memory in use, and whether all seats fired."""
     with tempfile.TemporaryDirectory() as home:
         Game(home).quit()
         edit_save(home, **VETERAN)
-        game = Game(home)
+        game = Game(home, seed=seed)
         game.walk_to_room()
         game.seconds(180)
         game("down 0 480 400")
@@ -69,17 +74,20 @@ def busy_room(command):
             sys.exit("bench: no ring burst came")
         game.seconds(2)
         game("shot " + str(BUILD / "bench.png"))
-        figures = {**game(f"{command} {BUSY_FRAMES}"), "fish": fish_count(game), "rss_mb": game("state")["rss_mb"]}
+        full_at_start = side_seats_are_taken(game)
+        figures = {**game(f"{command} {BUSY_FRAMES}"), "fish": fish_count(game), "rss_mb": game("state")["rss_mb"],
+                   "full": full_at_start and side_seats_are_taken(game)}
         game.quit()
     return figures
 
 
 def main():
+    seed = next(seed for seed in range(1, 20) if busy_room("step", seed)["full"])
     # The same seed gives the same frames every time; the machine's speed drifts, so the two take turns.
-    rounds = [(reference_ms(), busy_room("draw")) for _ in range(3)]
+    rounds = [(reference_ms(), busy_room("draw", seed)) for _ in range(3)]
     reference = statistics.median(ms for ms, _ in rounds)
     drawn = {key: statistics.median(figures[key] for _, figures in rounds) for key in rounds[0][1]}
-    logic = busy_room("step")
+    logic = busy_room("step", seed)
     print(f"busy room: {drawn['fish']} fish, {drawn['frame_ms']:.2f} ms a frame; reference: {reference:.2f} ms\n")
     for name, value, budget in [
         ("drawn frame, against the reference", drawn["frame_ms"] / reference, 1.25),
