@@ -72,12 +72,13 @@ Vec2 turnedBack(Vec2 offset, float quarterTurnDegrees) {
 
 CFort::CFort() = default;
 
-CFort::~CFort() = default;
+CFort::~CFort() {
+    removeAllBullet();
+}
 
 void CFort::init(enPlayerID seat, enSubFortType role) {
     m_nPlayerID = seat;
     m_eSubFortType = role;
-    m_ptCoinPoint = coinPoint(seat);
     resetFortPos();
     setScale(Convertor::m_fEqualRatio);
     setVisible(!isSideFort());
@@ -137,16 +138,24 @@ void CFort::resume() {
 // Placement
 
 void CFort::resetFortPos() {
+    float angle = seatAngle(m_nPlayerID);
+    Vec2 home = inFrontOfSeat(m_nPlayerID, -kOffScreen);
     if (isSideFort()) {
         const SideFortPlace& place = sidePlace(m_eSubFortType);
-        setRotation(place.rotation);
-        setPosition(Convertor::m_curSize.point(place.edge.x, place.edge.y) +
-                    place.outward * (kOffScreen * Convertor::m_fEqualRatio));
-        return;
+        angle = place.rotation;
+        home = Convertor::m_curSize.point(place.edge.x, place.edge.y) +
+               place.outward * (kOffScreen * Convertor::m_fEqualRatio);
+    } else if (m_eSubFortType == kSubFortSecond) {
+        home -= twinOffset(m_nPlayerID);
     }
-    setRotation(seatAngle(m_nPlayerID));
-    const Vec2 home = inFrontOfSeat(m_nPlayerID, -kOffScreen);
-    setPosition(m_eSubFortType == kSubFortSecond ? home - twinOffset(m_nPlayerID) : home);
+    setRotation(angle);
+    setAngleOffset(angle);
+    setPosition(std::trunc(home.x), std::trunc(home.y));
+}
+
+void CFort::setAngleOffset(float angle) {
+    m_fAngleOffset = angle;
+    m_ptCoinPoint = coinPoint(m_nPlayerID);
 }
 
 /// The main cannon makes room for the second one, except while it has the seat to itself as a weapon.
@@ -198,13 +207,13 @@ void CFort::leaveSeat() {
 }
 
 void CFort::aimAt(Vec2 point) {
-    const float facing = isSideFort() ? sidePlace(m_eSubFortType).facing : rotation();
+    const float facing = isSideFort() ? sidePlace(m_eSubFortType).facing : m_fAngleOffset;
     const Vec2 offset = turnedBack(point - position(), facing);
     const std::optional<float> angle = barrelAngle(offset.x, offset.y);
     if (!angle) return;
 
     const float turn = std::remainder(*angle - m_pFortSprite->rotation(), 360.f);
-    m_pFortSprite->setRotation(*angle + facing - rotation());
+    m_pFortSprite->setRotation(*angle + facing - m_fAngleOffset);
     if (isLinkOn()) setLinkAngle(std::clamp(turn, -kMaxLinkTurn, kMaxLinkTurn));
 }
 
@@ -243,25 +252,40 @@ void CFort::wearWeapon(enFortType type) {
         m_pFortSprite->run(forever(animation), kBarrelAnimation);
 }
 
+void CFort::checkLimmitFort(int& low, int& high) const {
+    const stRoomRules& room = roomRules(currentRoom());
+    low = room.lowestLevel;
+    high = room.highestLevel;
+}
+
 void CFort::changeFort(bool up) {
     if (m_nPlayerID == kSeatPlayer) playSound(kSoundChangeFort);
     if (std::ranges::count(kModesOfFixedLevel, m_nCOMType) > 0) return;
 
-    const stRoomRules& room = roomRules(currentRoom());
-    const enFortType level{m_nFortLevel + (up ? 1 : -1)};
-    m_nFortLevel = level > room.highestLevel ? room.lowestLevel : level < room.lowestLevel ? room.highestLevel : level;
+    int low = 0;
+    int high = 0;
+    checkLimmitFort(low, high);
+    const int level = m_nFortLevel + (up ? 1 : -1);
+    m_nFortLevel = enFortType{level > high ? low : level < low ? high : level};
     // A weapon keeps its own record to its end; the new level shows then.
     if (!m_pFortCOM || m_pFortCOM->check(kCOMStateStopped)) wearLevel();
 }
 
 void CFort::changeToMaxFort() {
-    if (!isBusy()) changeToDirectFort(roomRules(currentRoom()).highestLevel);
+    if (isBusy()) return;
+    int low = 0;
+    int high = 0;
+    checkLimmitFort(low, high);
+    changeToDirectFort(enFortType{high});
 }
 
 void CFort::changeToMinFort() {
     if (isBusy()) return;
+    int low = 0;
+    int high = 0;
+    checkLimmitFort(low, high);
     m_bHoldFire = false;
-    changeToDirectFort(roomRules(currentRoom()).lowestLevel);
+    changeToDirectFort(enFortType{low});
 }
 
 void CFort::changeToDirectFort(enFortType type) {
@@ -295,10 +319,12 @@ void CFort::MoneyMaxFortCut() {
         budget = std::exchange(data.m_nMoneyMaxCut, 0);
     }
 
-    const stRoomRules& room = roomRules(currentRoom());
-    if (m_nFortLevel <= room.lowestLevel) return;
+    int low = 0;
+    int high = 0;
+    checkLimmitFort(low, high);
+    if (m_nFortLevel <= low) return;
     const auto& table = CFileManager::getSingleton().m_mapFortInfo;
-    for (int level = room.highestLevel; level >= room.lowestLevel; --level) {
+    for (int level = high; level >= low; --level) {
         const auto found = table.find(level);
         if (found == table.end() || found->second.score > budget) continue;
         m_nFortLevel = enFortType{level};

@@ -39,8 +39,10 @@ public:
     void updateLogic(float dt);
     void pause();
     void resume();
-    /// Back to its place outside the screen.
+    /// Back to its place outside the screen, turned toward the screen from its edge.
     void resetFortPos();
+    /// The base angle of the seat's edge; it also decides where the seat's flying coins land.
+    void setAngleOffset(float angle);
     /// On a main cannon: it slides to its seat, with the second cannon when the double gun is on, or away again.
     void enterSeat();
     void leaveSeat();
@@ -52,15 +54,20 @@ public:
     void changeToMinFort();
     void changeToDirectFort(enFortType type);
     void changeBullet(enBulletType type);
+    /// The lowest and highest level of the room being played.
+    void checkLimmitFort(int& low, int& high) const;
     /// Whether a special weapon or the prize wheel has taken the cannon over.
     bool isBusy() const { return m_pFortCOM || m_pTurntable; }
     /// The barrel's heading on the screen, in degrees clockwise from straight up.
-    float heading() const { return m_pFortSprite->rotation() + rotation(); }
+    float heading() const { return m_pFortSprite->rotation() + m_fAngleOffset; }
 
     // Firing (FortFire.cpp)
     void onFire();
     bool isNoBullet() const;
+    /// Parks every flying bullet, as the level ends.
     void removeBullet();
+    /// Gives the pooled bullets back to the layer of nets, as the cannon goes.
+    void removeAllBullet();
     void LevelUpBullet2(engine::Vec2 point);
     void BulletSpreadOut(engine::Vec2 point, float angle);
     const std::vector<engine::Ref<CBullet>>& getBullets() const { return m_vecBullet; }
@@ -105,6 +112,7 @@ public:
     enFortType m_nFortLevel = kFortLevelMin;
     engine::Weak<engine::Sprite> m_pFortSprite;  ///< the barrel
     engine::Vec2 m_ptCoinPoint;                  ///< where the seat's flying coins land
+    float m_fAngleOffset = 0;                    ///< degrees clockwise: 0 bottom, 90 left, 270 right
     bool m_bMoving = false;                      ///< sliding in or out
 
     enFortCOMType m_nCOMType = kCOMNone;
@@ -120,7 +128,11 @@ public:
     std::unique_ptr<CUnlockBulletScorll> m_pUnlockScorll;
 
 private:
-    enum class Power { kFilling, kFull, kDraining };
+    enum enPowerState : int {
+        kPowerFilling = 2,
+        kPowerFull = 3,  ///< the wheel is given; the next shot starts the drain
+        kPowerDraining = 4,
+    };
 
     static constexpr engine::Vec2 kBarrelRest{0, -20};
     static constexpr engine::Vec2 kBarrelSunk{0, -170};
@@ -137,6 +149,7 @@ private:
     void fitToSeat();
     void showBarrel(std::string_view frame);
     void moveBarrel(engine::Action action);
+    engine::Vec2 recoilOffset() const;
     void MoneyMaxFortCut();
 
     bool canPay() const;
@@ -145,8 +158,8 @@ private:
     bool addBullet();
     void payForShot();
     enBulletType nextBulletType() const;
-    CBullet& takeBullet();
-    CBullet& launchFrom(engine::Vec2 point, float angle, enBulletType type, enFortType fortType, enFortType like);
+    CBullet* takeBullet();
+    CBullet* launchFrom(engine::Vec2 point, float angle, enBulletType type, enFortType fortType, enFortType like);
     void setBulletPoint(CBullet& bullet) const;
     void fortFire();
     void playShotSound() const;
@@ -180,8 +193,8 @@ private:
     std::vector<engine::Ref<CBullet>> m_vecBullet;
     std::size_t m_nBulletIndex = 0;
 
-    int m_nPowerRoom = 0;
-    Power m_nPowerState = Power::kFilling;
+    int m_nPowerMax = 3990;  ///< power that fills the bar in the room being played
+    enPowerState m_nPowerState = kPowerFilling;
 
     enCOMStep m_nTurntableStep = kCOMStepIdle;
     std::unique_ptr<CLinkBeam> m_pLinkBeam;  ///< main cannons only

@@ -31,10 +31,33 @@ namespace {
 // In design points.
 constexpr float kPivotSetback = 30;
 constexpr float kMuzzleDistance = 89;
-constexpr float kChainMuzzleDistance = 150;
-constexpr float kBeamMuzzleDistance = 467;
 constexpr float kSplitDistance = 20;
 constexpr float kRecoil = 10;
+
+/// How far from the pivot a bullet leaves the barrel; the player's nets all start at the plain muzzle.
+struct stMuzzle {
+    enBulletType type;
+    float distance;
+};
+constexpr stMuzzle kWeaponMuzzles[] = {
+    {kBulletCannonBeam, 467},         {kBulletHarpoon, kMuzzleDistance}, {kBulletChainNet, 150},
+    {kBulletBigNet, kMuzzleDistance}, {kBulletShell, kMuzzleDistance},
+};
+
+/// The barrel kicks back along its own axis. With a = barrel rotation + base angle, the offset from the rest point is
+/// recoil x (sinX sin a + cosX cos a, sinY sin a + cosY cos a).
+struct stRecoil {
+    float sinX, cosX, sinY, cosY;
+};
+constexpr stRecoil kRecoilBottom{-1, 0, 0, -1};  // seat 0, side cannon 2
+constexpr stRecoil kRecoilTop{1, 0, 0, 1};       // side cannon 4
+constexpr stRecoil kRecoilLeft{0, 1, -1, 0};     // seat 1, side cannon 3
+constexpr stRecoil kRecoilRight{0, -1, 1, 0};    // seat 2, side cannon 5
+constexpr stRecoil kSeatRecoils[] = {kRecoilBottom, kRecoilLeft, kRecoilRight};
+constexpr stRecoil kSideRecoils[] = {kRecoilBottom, kRecoilLeft, kRecoilTop, kRecoilRight};
+
+/// Where a shot starts, seen from a main or second cannon's position, before the muzzle distance.
+constexpr Vec2 kSeatSetbacks[] = {{0, -kPivotSetback}, {-kPivotSetback, 0}, {kPivotSetback, 0}};
 
 constexpr float kRecoilSeconds = 0.05f;
 constexpr float kHarpoonSpeedFactor = 1.5f;
@@ -58,11 +81,9 @@ enBulletType chosenBullet(const stPlayerData& seat) {
 }
 
 float muzzleDistance(enBulletType type) {
-    switch (type) {
-        case kBulletChainNet: return kChainMuzzleDistance;
-        case kBulletCannonBeam: return kBeamMuzzleDistance;
-        default: return kMuzzleDistance;
-    }
+    if (isChoosableBullet(type)) return kMuzzleDistance;
+    const auto* row = std::ranges::find(kWeaponMuzzles, type, &stMuzzle::type);
+    return row == std::end(kWeaponMuzzles) ? 0 : row->distance;
 }
 
 void closeActivityPanels() {
@@ -87,8 +108,9 @@ void CFort::onFire() {
 
     if (!std::exchange(m_bReady, false)) return;
     if (CFishManager::getSingletonPtr()->m_bRecovering) return;
-    if (m_pTurntable || (m_pFortCOM && !m_pFortCOM->m_bCanFire)) return;
-    if (m_nPowerState == Power::kFull) startPowerDrain();
+    if ((m_pFortCOM && !m_pFortCOM->m_bCanFire) || (m_pTurntable && !m_pTurntable->m_bCanFire)) return;
+    if (m_nPowerState == kPowerFull) startPowerDrain();
+    // Before the weapon hears of the shot: a one-shot weapon would lose its only shot to a held cannon.
     if (m_bHoldFire) return;
     if (m_pFortCOM) m_pFortCOM->onShot();
 
@@ -97,14 +119,20 @@ void CFort::onFire() {
         return;
     }
 
-    if (m_nCOMType == kCOMLinkCannon) {
-        m_bHoldFire = true;
-    } else if (m_stFortInfo.type != kFortCannon) {
-        const Vec2 kick = headingVector(m_pFortSprite->rotation()) * (kRecoil * Convertor::m_fScale);
-        moveBarrel(sequence(moveTo(kRecoilSeconds, kBarrelRest - kick), moveTo(kRecoilSeconds, kBarrelRest)));
+    if (m_stFortInfo.type != kFortCannon && m_stFortInfo.type != kFortLinkCannon) {
+        const Vec2 kick = recoilOffset() * (kRecoil * Convertor::m_fScale);
+        moveBarrel(sequence(moveTo(kRecoilSeconds, kBarrelRest + kick), moveTo(kRecoilSeconds, kBarrelRest)));
     }
     if (m_nCOMType == kCOMNone && seatData().CurBulletType == kBulletHoming) fortFire();
+    if (m_nCOMType == kCOMLinkCannon) m_bHoldFire = true;
     playShotSound();
+}
+
+/// The unit offset of the barrel's kick, in the cannon's own frame.
+Vec2 CFort::recoilOffset() const {
+    const stRecoil& row = isSideFort() ? kSideRecoils[m_eSubFortType - kSubFortSide0] : kSeatRecoils[m_nPlayerID];
+    const float a = toRadians(m_pFortSprite->rotation() + m_fAngleOffset);
+    return {row.sinX * std::sin(a) + row.cosX * std::cos(a), row.sinY * std::sin(a) + row.cosY * std::cos(a)};
 }
 
 /// While the player runs one of the wheel's weapons other than double time, no cannon is asked for its coins.
@@ -151,14 +179,16 @@ bool CFort::addBullet() {
         return true;
     }
 
+    CBullet* const next = takeBullet();
+    if (!next) return false;
+    CBullet& bullet = *next;
     const enBulletType type = nextBulletType();
-    CBullet& bullet = takeBullet();
     bullet.init(type, enFortType{m_stFortInfo.type}, m_stFortInfo.bulletsize, m_nPlayerID, this, false, kSourceFort, 1);
     setBulletPoint(bullet);
 
-    const float setback = isSideFort() ? 0 : kPivotSetback * Convertor::m_fEqualRatio;
+    const Vec2 setback = isSideFort() ? Vec2{} : kSeatSetbacks[m_nPlayerID] * Convertor::m_fEqualRatio;
     const float muzzle = muzzleDistance(type) * Convertor::m_fScale;
-    bullet.setPosition(position() - headingVector(rotation()) * setback + headingVector(heading()) * muzzle);
+    bullet.setPosition(position() + setback + headingVector(heading()) * muzzle);
     const auto speed = static_cast<float>(m_stFortInfo.speed);
     bullet.bulletMove(m_nCOMType == kCOMYeCha ? std::trunc(speed * kHarpoonSpeedFactor) : speed, heading());
 
@@ -181,9 +211,10 @@ enBulletType CFort::nextBulletType() const {
     return enBulletType{m_stFortInfo.bullettype};
 }
 
-/// The pool goes round: a bullet that still flies when its turn comes is fired anew.
-CBullet& CFort::takeBullet() {
-    CBullet& bullet = *m_vecBullet[m_nBulletIndex];
+/// The pool goes round: a bullet that still flies when its turn comes is fired anew. None once the pool is given back.
+CBullet* CFort::takeBullet() {
+    if (m_vecBullet.empty()) return nullptr;
+    CBullet* bullet = m_vecBullet[m_nBulletIndex];
     m_nBulletIndex = (m_nBulletIndex + 1) % m_vecBullet.size();
     return bullet;
 }
@@ -214,15 +245,22 @@ void CFort::removeBullet() {
     }
 }
 
+void CFort::removeAllBullet() {
+    for (CBullet* bullet : m_vecBullet) bullet->removeFromParent();
+    m_vecBullet.clear();
+    m_nBulletIndex = 0;
+}
+
 // Bursts that bullets ask for
 
 /// A free bullet with the speed and the net size of the record `like`.
-CBullet& CFort::launchFrom(Vec2 point, float angle, enBulletType type, enFortType fortType, enFortType like) {
+CBullet* CFort::launchFrom(Vec2 point, float angle, enBulletType type, enFortType fortType, enFortType like) {
     const stFortInfo& record = CFileManager::getSingleton().m_mapFortInfo[like];
-    CBullet& bullet = takeBullet();
-    bullet.init(type, fortType, record.bulletsize, m_nPlayerID, this, false, kSourceFort, 1);
-    bullet.setPosition(point);
-    bullet.bulletMove(static_cast<float>(record.speed), angle);
+    CBullet* bullet = takeBullet();
+    if (!bullet) return nullptr;
+    bullet->init(type, fortType, record.bulletsize, m_nPlayerID, this, false, kSourceFort, 1);
+    bullet->setPosition(point);
+    bullet->bulletMove(static_cast<float>(record.speed), angle);
     return bullet;
 }
 
@@ -230,8 +268,9 @@ void CFort::LevelUpBullet2(Vec2 point) {
     for (int i = 0; i < kBurstBullets; ++i) {
         const float angle = static_cast<float>(i) * kBurstStep;
         const Vec2 start = point + headingVector(angle) * (kMuzzleDistance * Convertor::m_fScale);
-        CBullet& bullet = launchFrom(start, angle, kBulletBlackHole, kFortYiWang, kBurstRecord);
-        bullet.m_fHoldTime = static_cast<float>(SmallTools::RandomRange_double(0.5, 1.5));
+        CBullet* bullet = launchFrom(start, angle, kBulletBlackHole, kFortYiWang, kBurstRecord);
+        if (!bullet) return;
+        bullet->m_fHoldTime = static_cast<float>(SmallTools::RandomRange_double(0.5, 1.5));
     }
 }
 
@@ -240,10 +279,15 @@ void CFort::BulletSpreadOut(Vec2 point, float angle) {
     for (int i = 0; i < 3; ++i) {
         const float branch = angle + static_cast<float>(i - 1) * kSplitAngle;
         const Vec2 start = point + headingVector(branch) * (kSplitDistance * Convertor::m_fScale);
-        CBullet& bullet = launchFrom(start, branch, kBulletSplit, enFortType{m_stFortInfo.type}, kSplitRecord);
-        bullet.setScale(bullet.scale() * 0.7f);
-        bullet.m_nSplitLeft = 0;
-        bullet.m_fHoldTime = i == catcher ? kSplitCatchDelay : kNeverCatches;
+        CBullet* bullet = launchFrom(start, branch, kBulletSplit, enFortType{m_stFortInfo.type}, kSplitRecord);
+        if (!bullet) return;
+        bullet->setScale(bullet->scale() * 0.7f);
+        // Only one of the three catches, and it never splits again; the others just fly.
+        bullet->m_fHoldTime = kNeverCatches;
+        if (i == catcher) {
+            bullet->m_fHoldTime = kSplitCatchDelay;
+            bullet->m_nSplitLeft = 0;
+        }
     }
 }
 

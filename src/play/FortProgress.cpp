@@ -20,26 +20,24 @@ constexpr int kLastLevelThatRaisesCannon = 9;
 }  // namespace
 
 int& CFort::roomPower() const {
-    return clampedAt(seatData().power, m_nPowerRoom);
+    return clampedAt(seatData().power, currentRoom());
 }
 
 void CFort::setPowerBarMax(int room) {
-    m_nPowerRoom = room;
+    if (room >= 0 && room < kRoomCount) m_nPowerMax = roomRules(room).powerMax;
 }
 
 float CFort::getPowerBarRate() const {
-    const auto powerMax = static_cast<float>(roomRules(m_nPowerRoom).powerMax);
-    return std::clamp(static_cast<float>(roomPower()) / powerMax, 0.f, 1.f);
+    return std::clamp(static_cast<float>(roomPower()) / static_cast<float>(m_nPowerMax), 0.f, 1.f);
 }
 
 void CFort::setPowerBarRate(int add) {
     if (isBusy()) return;
-    const int powerMax = roomRules(m_nPowerRoom).powerMax;
     money::increase(roomPower(), add);
-    if (roomPower() < powerMax || m_nPowerState != Power::kFilling) return;
+    if (roomPower() < m_nPowerMax || m_nPowerState != kPowerFilling) return;
 
-    roomPower() = powerMax;
-    m_nPowerState = Power::kFull;
+    roomPower() = m_nPowerMax;
+    m_nPowerState = kPowerFull;
     const stPlayerData& player = seatData();
     if (player.bFirstSkill && player.nMapMax == 0 && player.level <= kLastPowerLessonLevel) {
         ClassicalMode::getSingletonPtr()->createBlackLoad(kTeachPowerBar);
@@ -50,7 +48,7 @@ void CFort::setPowerBarRate(int add) {
 }
 
 void CFort::startPowerDrain() {
-    m_nPowerState = Power::kDraining;
+    m_nPowerState = kPowerDraining;
     schedule(kDrainSchedule, 0, [this](float) { powerLogic(); });
 }
 
@@ -61,7 +59,7 @@ void CFort::powerLogic() {
 
 void CFort::resetPower() {
     roomPower() = 0;
-    m_nPowerState = Power::kFilling;
+    m_nPowerState = kPowerFilling;
     unschedule(kDrainSchedule);
 }
 

@@ -76,12 +76,14 @@ void taxShot(int cost, float taxRate) {
     player.nGamePrincipal -= static_cast<float>(cost) * taxRate * data.getBulletTaxRateEffect();
     if (player.nGamePrincipal < kPrincipalFloor) player.nGamePrincipal = -1;
 
-    const int multiplier = player.nBigWaveNum / kBigWaveUnit;
-    if (player.nGamePrincipal >= 0 || multiplier < 1) return;
-    if (data.getCalMapForceUpScore(false) <= data.getPlayerCurMoney(kSeatPlayer)) return;
-    const int half = std::max(player.nBigWaveNum % kBigWaveUnit / 2, kSmallestRefill);
-    data.changeBigWaveNum(half, multiplier - 1);
-    data.addGamePrincipal(half);
+    // The stored big wave is spent half at a time while the principal stays negative. A player who holds more coins
+    // than the room's target gets nothing from it, and then the principal stays as it is.
+    while (player.nGamePrincipal < 0 && player.nBigWaveNum / kBigWaveUnit >= 1) {
+        if (data.getCalMapForceUpScore(false) <= data.getPlayerCurMoney(kSeatPlayer)) break;
+        const int half = std::max(player.nBigWaveNum % kBigWaveUnit / 2, kSmallestRefill);
+        data.changeBigWaveNum(half, player.nBigWaveNum / kBigWaveUnit - 1);
+        data.addGamePrincipal(half);
+    }
 }
 
 int goldBarPercent(int amount) {

@@ -121,7 +121,7 @@ void CFort::initFortCOM() {
     GoGameFortCOM();
     stopAllActions();
     resetFortPos();
-    if (m_nPowerState != Power::kFilling) resetPower();
+    if (m_nPowerState != kPowerFilling) resetPower();
 }
 
 // The link beam

@@ -116,6 +116,7 @@ void CSceneManager::resume() {
     CPlayerManager::getSingleton().resume();
     CFishManager::getSingletonPtr()->resumeFish();
     CUIManager::getSingletonPtr()->resume();
+    CGlobal::resume(m_pBossDeadNode);
     CGlobal::getSingleton().m_bPause = false;
 }
 
