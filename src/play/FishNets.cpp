@@ -41,7 +41,6 @@ bool isHoming(const CBullet& bullet) {
 }
 
 bool countsForWeapon(enFortCOMType weapon, enBulletType bullet) {
-    if (weapon == kCOMCannon) return bullet == kBulletCannonBeam;
     if (weapon == kCOMLinkCannon) return bullet == kBulletLinkSegment;
     if (weapon == kCOMYeCha) return bullet == kBulletHarpoon;
     return weapon == kCOMDoubleTime || weapon == kCOMWanPao || weapon == kCOMYiWang;

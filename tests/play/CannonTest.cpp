@@ -125,15 +125,59 @@ TEST_F(Cannon, TheOfferDependsOnWhatIsLeftToBuy) {
 }
 
 TEST_F(Cannon, TheShotTaxDrawsOnThePrincipalAndThenOnAStoredBigWave) {
+    enterRange();  // room 3: a big wave refills the principal of a player below 200000 coins (times 0.5 to 3)
+    struct Case {
+        const char* name;
+        int level, coins;
+        double principal;
+        int bigWave;
+        double principalAfter;
+        int bigWaveAfter;
+    };
+    for (const Case& c : {
+             Case{"a beginner pays no tax", 5, 1, 50, 20005000, 50, 20005000},
+             Case{"the principal covers the tax", 6, 1, 150, 20005000, 50, 20005000},
+             Case{"half the stored wave refills it", 6, 1, 50, 20005000, 2500, 10002500},
+             Case{"at least 100", 6, 1, 50, 10000100, 100, 100},
+             Case{"no multiplier left", 6, 1, 50, 5000, -50, 5000},
+             Case{"too rich for a refill", 6, 1000000, 50, 20005000, -50, 20005000},
+             Case{"far below the floor", 6, 1000000, -9999950, 20005000, -1, 20005000},
+         }) {
+        CDataMgr::instance().setPlayerMoney(kSeatPlayer, c.coins);
+        player().level = c.level;
+        player().nGamePrincipal = c.principal;
+        player().nBigWaveNum = c.bigWave;
+        taxShot(1000, 0.1f);
+        EXPECT_NEAR(player().nGamePrincipal, c.principalAfter, 0.01) << c.name;
+        EXPECT_EQ(player().nBigWaveNum, c.bigWaveAfter) << c.name;
+    }
+}
+
+TEST_F(Cannon, EverySeatsShotsStartAtItsMuzzleAndKickItsBarrelBack) {
     enterRange();
-    CDataMgr::instance().setPlayerMoney(kSeatPlayer, 1);
-    player().nGamePrincipal = 150;
-    player().nBigWaveNum = 20005000;
-    taxShot(1000, 0.1f);
-    EXPECT_NEAR(player().nGamePrincipal, 50, 0.01);
-    taxShot(1000, 0.1f);
-    EXPECT_EQ(player().nGamePrincipal, 2500);
-    EXPECT_EQ(player().nBigWaveNum, 10002500);
+    for (const enPlayerID seat : kAllSeats) {
+        CFort& cannon = fort(seat);
+        cannon.changeBullet(kBulletNet);
+        cannon.removeBullet();
+        cannon.resume();
+        cannon.m_pFortSprite->setRotation(30);
+        cannon.onFire();
+        const std::vector<CBullet*> shots = inUse(cannon);
+        ASSERT_EQ(shots.size(), 1) << seat;
+        // 30 points behind the cannon's position toward its edge, then 89 along the barrel.
+        const Vec2 pivot = cannon.position() - headingVector(seatAngle(seat)) * 30;
+        const Vec2 expected = pivot + headingVector(30 + seatAngle(seat)) * 89;
+        EXPECT_NEAR(shots[0]->x(), expected.x, 0.01) << seat;
+        EXPECT_NEAR(shots[0]->y(), expected.y, 0.01) << seat;
+
+        step(3);
+        // The barrel is a child of the turned cannon: it moves back along its own axis, away from its aim.
+        const Vec2 kick = cannon.m_pFortSprite->position() - Vec2{0, -20};
+        const Vec2 back = headingVector(30) * -1;
+        EXPECT_GT(kick.length(), 5) << seat;
+        EXPECT_NEAR(kick.x * back.y - kick.y * back.x, 0, 0.01) << seat;
+        EXPECT_GT(kick.x * back.x + kick.y * back.y, 0) << seat;
+    }
 }
 
 TEST_F(Cannon, LevelUpsPayAndRaiseTheCannonUpToLevelNine) {
