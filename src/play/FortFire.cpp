@@ -255,7 +255,9 @@ void CFort::removeAllBullet() {
 
 /// A free bullet with the speed and the net size of the record `like`.
 CBullet* CFort::launchFrom(Vec2 point, float angle, enBulletType type, enFortType fortType, enFortType like) {
-    const stFortInfo& record = CFileManager::getSingleton().m_mapFortInfo[like];
+    const auto& table = CFileManager::getSingleton().m_mapFortInfo;
+    const auto found = table.find(like);
+    const stFortInfo record = found == table.end() ? stFortInfo() : found->second;
     CBullet* bullet = takeBullet();
     if (!bullet) return nullptr;
     bullet->init(type, fortType, record.bulletsize, m_nPlayerID, this, false, kSourceFort, 1);

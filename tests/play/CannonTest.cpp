@@ -180,6 +180,16 @@ TEST_F(Cannon, EverySeatsShotsStartAtItsMuzzleAndKickItsBarrelBack) {
     }
 }
 
+TEST_F(Cannon, ACannonThatGoesTakesItsBulletsFromTheNets) {
+    enterRange();
+    const Node& nets = *CGlobal::getSingleton().m_pNetBatch;
+    const std::size_t before = nets.children().size();
+    make<CFort>()->init(kSeatPlayer, kSubFortSide0);
+    EXPECT_EQ(nets.children().size(), before + 60);
+    step();
+    EXPECT_EQ(nets.children().size(), before);
+}
+
 TEST_F(Cannon, LevelUpsPayAndRaiseTheCannonUpToLevelNine) {
     enterRange(2);
     for (CFort* cannon : {&fort(), &twin()}) cannon->changeToMinFort();
