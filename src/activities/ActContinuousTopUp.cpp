@@ -29,7 +29,6 @@ ActContinuousTopUp* ActContinuousTopUp::create() {
 
 void ActContinuousTopUp::createContinuousTopUp() {
     openPanel();
-    m_bWaiting = false;
     auto board = addBoard();
     const Halves halves = addWideBoard(board);
     addTexts(halves.left.z(1));
@@ -122,16 +121,15 @@ void ActContinuousTopUp::NextPageSpec(bool next) {
 }
 
 void ActContinuousTopUp::claim(int day) {
-    if (m_bWaiting && day != m_claimedDay) return;
+    // The same day may be asked again, as when its answer was lost.
+    if (m_claimedDay && day != *m_claimedDay) return;
     m_claimedDay = day;
-    m_bWaiting = true;
     const int activity = CSceneManager::getSingletonPtr()->setActivityID(kActivityContinuousTopUp, false);
     CJniMgr::sendNetMsg(kMsgContinuousClaim, format(R"({"A1":"%d", "A2":"%d"})", activity, day + 1), 1);
 }
 
 void ActContinuousTopUp::setCardState(bool success) {
     const auto day = std::exchange(m_claimedDay, std::nullopt);
-    m_bWaiting = false;
     if (!success) {
         closeInputBox();
         CShopLayer::open(CShopLayer::kDiamondList);
@@ -139,6 +137,10 @@ void ActContinuousTopUp::setCardState(bool success) {
         if (*day < std::ssize(m_vecCards)) refreshCard(*day);
         ClassicalMode::getSingletonPtr()->actCTBtnState();
     }
+}
+
+void ActContinuousTopUp::endClaim() {
+    m_claimedDay.reset();
 }
 
 void ActContinuousTopUp::closeInputBox() {

@@ -16,8 +16,10 @@ public:
 
     void createContinuousTopUp();
     void closeInputBox();
-    /// The server's answer to the last claim: granted, or refused because the day is not paid for.
+    /// The server's answer to the claim: granted, or refused because the day is not paid for.
     void setCardState(bool success);
+    /// The claim was answered otherwise, or its answer was dropped: no day is paid, and any may be claimed again.
+    void endClaim();
 
     bool touchBegan(const engine::Touch& touch) override;
     void touchEnded(const engine::Touch& touch) override;
@@ -38,8 +40,7 @@ private:
 
     std::vector<stSlideBlock> m_vecCards;
     SwipePager m_pager;
-    /// The answer does not name its day. This outlasts a closing, so that a late answer is still paid.
+    /// The day of the claim that waits for its answer, which does not name it. It outlasts a closing, so that a late
+    /// answer pays its own day, and until then no other day can be claimed.
     std::optional<int> m_claimedDay;
-    /// Until the answer, or the next opening, no other day can be claimed.
-    bool m_bWaiting = false;
 };

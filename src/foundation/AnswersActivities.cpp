@@ -246,9 +246,9 @@ void CNetManager::onContinuousRecord(const NetAnswer& answer) {
 
 void CNetManager::onContinuousClaim(const NetAnswer& answer) {
     ActContinuousTopUp& dialog = *lobby().m_pContinuousTopUp;
+    if (answer.res == kResOk || answer.res == kResNotPaidEnough) return dialog.setCardState(answer.res == kResOk);
+    dialog.endClaim();
     switch (answer.res) {
-        case kResOk: return dialog.setCardState(true);
-        case kResNotPaidEnough: return dialog.setCardState(false);
         case kResActivityEnded: showGameMessage(kTextActivityEnded); return dialog.closeInputBox();
         case kResAlreadyClaimed: dialog.closeInputBox(); return showGameMessage(kTextAlreadyClaimed);
         default: dialog.closeInputBox(); return showGameMessage(kTextNoNetwork);

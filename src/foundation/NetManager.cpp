@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "activities/ActContinuousTopUp.h"
 #include "activities/ActCorona.h"
 #include "activities/ActTowerTask.h"
 #include "activities/SubmarineUI.h"
@@ -93,8 +94,10 @@ void CNetManager::apply(const Inbox::Message& message) {
 }
 
 void CNetManager::releaseWaiters(int droppedId) {
-    if (!CGlobal::getSingleton().m_bMenuUI) return;
     ClassicalMode* lobby = ClassicalMode::getSingletonPtr();
+    // Held until the screens exist, so the lobby is built.
+    if (droppedId == kMsgContinuousClaimRes && lobby->m_pContinuousTopUp) lobby->m_pContinuousTopUp->endClaim();
+    if (!CGlobal::getSingleton().m_bMenuUI) return;
     lobby->setCovered(false);
     if (droppedId == kMsgCoronaSpinRes && lobby->m_pActCorona) lobby->m_pActCorona->cancelSpin();
     releasePanels();

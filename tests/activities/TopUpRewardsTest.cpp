@@ -131,6 +131,49 @@ TEST_F(Continuous, ALateClaimPaysItsOwnDayEvenAfterClosing) {
     EXPECT_FALSE(lobby().m_bPopupOpen);
 }
 
+TEST_F(Continuous, AnAnswerPaysTheDayOfItsClaimAfterTheDialogWasReopened) {
+    open(2);
+    const int coinsBefore = coins();
+    const int diamondsBefore = diamonds();
+    tap(allShown("ui_btn_get.png")[0]);
+    tap("X.png");
+    tap("actContinuous_ico.png");
+    tap(allShown("ui_btn_get.png")[1]);
+    EXPECT_THAT(java.bodies(kMsgContinuousClaim), ElementsAre(R"({"A1":"110", "A2":"2"})")) << "today waits";
+
+    answer(kMsgContinuousClaimRes, R"({"res":0})");
+    EXPECT_EQ(diamonds(), diamondsBefore + 500);
+    EXPECT_EQ(coins(), coinsBefore);
+    tap(allShown("ui_btn_get.png")[0]);
+    answer(kMsgContinuousClaimRes, R"({"res":0})");
+    EXPECT_EQ(coins(), coinsBefore + 50000);
+    EXPECT_EQ(saved("strActContinuous"), "0,0|10,1|0,1|0,0");
+}
+
+TEST_F(Continuous, AnyOtherAnswerLetsAnotherDayBeClaimed) {
+    // 999 is "no server"; an answer with a code not of ours, or no answer in JSON, is dropped.
+    for (const char* refusal : {R"({"res":992})", R"({"res":989})", R"({"res":999})", R"({"res":5})", "]"}) {
+        SCOPED_TRACE(refusal);
+        java.clear();
+        open(2);
+        tap(allShown("ui_btn_get.png")[0]);
+        answer(kMsgContinuousClaimRes, refusal);
+        while (closeMessageBox()) step();
+        if (shows("X.png")) tap("X.png");
+        goOnline();
+
+        const int coinsBefore = coins();
+        tap("actContinuous_ico.png");
+        tap(allShown("ui_btn_get.png")[1]);
+        EXPECT_THAT(java.bodies(kMsgContinuousClaim),
+                    ElementsAre(R"({"A1":"110", "A2":"2"})", R"({"A1":"110", "A2":"3"})"));
+        answer(kMsgContinuousClaimRes, R"({"res":0})");
+        EXPECT_EQ(coins(), coinsBefore + 50000);
+        EXPECT_EQ(days()[1].claimed, 0);
+        tap("X.png");
+    }
+}
+
 TEST_F(Continuous, PagesWithinItsDaysAlsoWhenTodayLiesBeyondThem) {
     open(9);
     const float middle = cardX(3);
