@@ -17,12 +17,15 @@ void showNumber(Label* label, int number) {
     label->setText(std::to_string(number));
 }
 
-/// A long amount shrinks, so that it stays in its well.
-void showInPurse(Label* label, int amount) {
-    constexpr float kScale = 0.6f;
-    constexpr float kWellWidth = 112;
+constexpr float kCoinsScale = 0.6f;
+// The diamonds' font is the smaller one.
+constexpr float kDiamondsScale = 0.65f;
+
+/// A long amount shrinks, so that it stays in its well: 136 wide, of which the icon takes the first 28.
+void showInPurse(Label* label, int amount, float scale) {
+    constexpr float kRoom = 100;
     showNumber(label, amount);
-    place(label).scale(kScale).fitWidth(kWellWidth);
+    place(label).scale(scale).fitWidth(kRoom);
 }
 
 }  // namespace
@@ -38,8 +41,10 @@ void CUIManager::Bar::fill(float rate) const {
 }
 
 void CUIManager::refreshMoneyUI() {
-    for (enPlayerID seat : kAllSeats) showInPurse(m_seats[seat].coins, CDataMgr::instance().getPlayerCurMoney(seat));
-    showInPurse(m_pDiamondLabel, player().diamond.value());
+    for (enPlayerID seat : kAllSeats) {
+        showInPurse(m_seats[seat].coins, CDataMgr::instance().getPlayerCurMoney(seat), kCoinsScale);
+    }
+    showInPurse(m_pDiamondLabel, player().diamond.value(), kDiamondsScale);
 }
 
 void CUIManager::moneyUpdate(float dt) {

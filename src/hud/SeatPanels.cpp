@@ -34,8 +34,8 @@ void CUIManager::initPlayerPanel() {
 
     view.coins = addPurse(left, "DataIcon0.png", font::kScore, {60, 3}).tag(kHudTagCoins);
     m_pDiamondLabel = addPurse(left, "DataIcon1.png", font::kSf003, {60, 30}).tag(kHudTagDiamonds);
-    // That font is smaller, and its digits hang lower.
-    place(m_pDiamondLabel).at(m_pDiamondLabel->position() + Vec2(0, 4)).scale(0.65f);
+    // That font's digits hang lower.
+    place(m_pDiamondLabel).at(m_pDiamondLabel->position() + Vec2(0, 4));
 
     const Vec2 power(edition.isTeVi() ? 190 : 166, 31);
     addSprite(right, "ui_powerBarup.png").anchor(0, 0).at(power);

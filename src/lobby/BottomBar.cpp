@@ -34,6 +34,14 @@ MoneyPlace moneyPlace(Size p, int kind) {
     return {p.point(1.3f, 0.3f) + across * 225, p.point(1.45f, 0.37f) + across * 230};
 }
 
+float moneyIconScale() {
+    return edition.isTeVi() ? 1.5f : 1;
+}
+
+float moneyLabelScale() {
+    return edition.isTeVi() ? 1.3f : 1;
+}
+
 /// Adds the two halves and returns the right one, which carries the buttons.
 Node* addBarHalves(Node* root) {
     const auto [w, h] = Convertor::m_curSize;
@@ -116,19 +124,21 @@ void ClassicalMode::buildPortrait(Node* menu, Size bar) {
     addEditMark(button);
     m_pNameLabel = addNamePlate(button);
 
+    std::array<Rect, 3> icons;
     for (const int kind : {kCoins, kDiamonds, kCoupons}) {
         const bool shown = kind != kCoupons || CDataMgr::player().m_strSwitchWM != "0";
         const MoneyPlace where = moneyPlace(button->size(), kind);
-        addSprite(button, format("DataIcon%d.png", kind))
-            .at(where.icon)
-            .scale(edition.isTeVi() ? 1.5f : 1)
-            .visible(shown);
-        m_pMoneyLabels[kind] = addNumber(button, 0, font::kScore)
-                                   .anchor(0, 0.5f)
-                                   .at(where.label)
-                                   .scale(edition.isTeVi() ? 1.3f : 1)
-                                   .visible(shown);
+        icons[kind] = addSprite(button, format("DataIcon%d.png", kind))
+                          .at(where.icon)
+                          .scale(moneyIconScale())
+                          .visible(shown)
+                          ->bounds();
+        m_pMoneyLabels[kind] =
+            addNumber(button, 0, font::kScore).anchor(0, 0.5f).at(where.label).scale(moneyLabelScale()).visible(shown);
     }
+    // The coins end short of the diamonds' icon, and the other amounts get as much room.
+    constexpr float kGap = 8;
+    m_fMoneyRoom = icons[kDiamonds].minX() - kGap - m_pMoneyLabels[kCoins]->position().x;
 }
 
 void ClassicalMode::showPortrait() {
@@ -176,9 +186,12 @@ void ClassicalMode::buildSmallButtons(Node* menu, Size bar) {
 void ClassicalMode::DateUpdateUI(float) {
     CDataMgr::instance().VipLevelUpdate();
     const stPlayerData& player = CDataMgr::player();
-    m_pMoneyLabels[kCoins]->setText(std::to_string(player.coin.value()));
-    m_pMoneyLabels[kDiamonds]->setText(std::to_string(player.diamond.value()));
-    m_pMoneyLabels[kCoupons]->setText(std::to_string(player.m_nCoupon.value()));
+    const std::array amounts = {player.coin.value(), player.diamond.value(), player.m_nCoupon.value()};
+    for (const int kind : {kCoins, kDiamonds, kCoupons}) {
+        Label* label = m_pMoneyLabels[kind];
+        label->setText(std::to_string(amounts[kind]));
+        place(label).scale(moneyLabelScale()).fitWidth(m_fMoneyRoom);
+    }
     m_pVipLabel->setText(std::to_string(player.m_nVipLevel));
     m_pNameLabel->setText(player.m_strNickName);
 }

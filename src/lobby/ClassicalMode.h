@@ -199,6 +199,8 @@ private:
 
     std::array<engine::Weak<engine::Node>, 6> m_pPortraits;
     std::array<engine::Weak<engine::Label>, 3> m_pMoneyLabels;
+    /// How wide an amount may grow before it shrinks, in the portrait button's units.
+    float m_fMoneyRoom = 0;
     engine::Weak<engine::Label> m_pNameLabel;
     engine::Weak<engine::Label> m_pVipLabel;
 

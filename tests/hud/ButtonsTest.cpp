@@ -6,6 +6,7 @@
 #include "activities/TreasureMap.h"
 #include "dialogs/ShopLayer.h"
 #include "foundation/Config.h"
+#include "foundation/Money.h"
 #include "lobby/ClassicalMode.h"
 #include "play/Fort.h"
 #include "play/PlayerManager.h"
@@ -80,6 +81,31 @@ TEST_P(HudOnScreen, ButtonsLieInTheWindowAndApart) {
             if (one >= other) continue;
             EXPECT_FALSE(box.intersects(inset(other->worldBounds()))) << one->tag() << " and " << other->tag();
         }
+    }
+}
+
+TEST_P(HudOnScreen, LongAmountsKeepToTheirWells) {
+    player().coin.setValue(money::kMaxCoins);
+    player().diamond.setValue(money::kMaxCoins);
+    step();
+
+    std::vector<Rect> wells, amounts;
+    hud().m_pUILayer->forEachVisible([&](Node& node) {
+        if (node.imageName() == "Min_Strip.png") wells.push_back(node.worldBounds());
+        if (auto* label = dynamic_cast<Label*>(&node); label && label->text() == std::to_string(money::kMaxCoins)) {
+            amounts.push_back(inset(node.worldBounds()));
+        }
+    });
+    ASSERT_EQ(amounts.size(), 2u) << "coins and diamonds";
+    const Rect minus = inset(button(kHudFortDown)->worldBounds());
+    for (const Rect& amount : amounts) {
+        EXPECT_FALSE(amount.intersects(minus));
+        EXPECT_TRUE(std::ranges::any_of(wells,
+                                        [&](const Rect& well) {
+                                            return well.contains(amount.center()) && well.minX() <= amount.minX() &&
+                                                   amount.maxX() <= well.maxX();
+                                        }))
+            << amount.minX() << ".." << amount.maxX();
     }
 }
 
