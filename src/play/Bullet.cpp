@@ -15,10 +15,12 @@ namespace {
 
 constexpr Vec2 kParkingSpot{9999, 9999};
 constexpr float kPointsPerSpeedUnit = 70;
+constexpr int kFlightOpacity = 200;
 constexpr int kRicochets = 3;
 constexpr int kSplitOnFish = 2;
 
 constexpr Vec2 kBounceMargin{15, 5};
+constexpr int kMostTurningBounces = 999;
 constexpr float kExitMargin = 50;
 constexpr float kBigNetShortOfHeight = 250;
 
@@ -32,9 +34,18 @@ int bounceLimit(enBulletType type) {
     switch (type) {
         case kBulletNet: return 3;
         case kBulletRocket: return 4;
+        case kBulletLaser:
+        case kBulletSplit:
+        case kBulletHarpoon:
+        case kBulletBigNet:
         case kBulletShell: return 1;
         default: return 1000;
     }
+}
+
+/// The beams stand where their cannon puts them.
+bool fliesByItself(enBulletType type) {
+    return type != kBulletCannonBeam && type != kBulletLinkSegment;
 }
 
 bool leavesScreen(enBulletType type) {
@@ -47,6 +58,11 @@ bool pierces(enBulletType type) {
 
 bool isWeaponsOnlyShot(enBulletType type) {
     return type == kBulletCannonBeam || type == kBulletChainNet || type == kBulletBigNet;
+}
+
+/// Those whose net is one round circle about the bullet.
+bool opensRoundNet(enBulletType type) {
+    return type <= kBulletHoming || type == kBulletHarpoon || type == kBulletShell;
 }
 
 int netRadius(enBulletType type) {
@@ -71,36 +87,63 @@ float glanceOff(float heading, float fishHeading) {
 
 }  // namespace
 
-CBullet::CBullet() {
+CBullet::CBullet(bool linkFlavour) {
     setVisible(false);
     setPosition(kParkingSpot);
+    initAction();
+    if (linkFlavour) initActionForLinkCannon();
+}
+
+/// The actions that every shot runs alike are made once, and each shot runs them again.
+void CBullet::initAction() {
+    m_pActions[kBulletActChainLightning] = forever(animate("purplelightning"));
+    m_pActions[kBulletActNetOpenLv20] = animate("Bullet_NetOpenLv20");
+}
+
+void CBullet::initActionForLinkCannon() {
+    m_pActions[kBulletActLinkFlicker] = forever(animate("Bullet_LinkCannon"));
+    m_pActions[kBulletActLinkEndFade] = forever(fadeOut(0.1f));
+    m_pActions[kBulletActLinkHeadFade] = forever(fadeOut(0.1f));
+}
+
+/// Keeps the storage of the lists, so that a shot need not allocate.
+void CBullet::clear() {
+    m_vecNetFish.clear();
+    m_vecColCircle.clear();
+    m_vecLocalCircle.clear();
+}
+
+void CBullet::setAllColor(Color color) {
+    setColor(color);
 }
 
 void CBullet::init(enBulletType type, enFortType fortType, float size, enPlayerID seat, CFort* fort, bool linkEnd,
                    enBullSourcse source, int value) {
     stopAllActions();
-    removeLianSuo();
-    m_vecNetFish.clear();
-    m_vecPierced.clear();
-
+    clear();
     m_eBulletType = type;
     m_eFortType = fortType;
     m_fSize = size;
     m_ePlayerID = seat;
     m_pFort = fort;
-    m_bLinkEnd = linkEnd;
-    m_eSource = source;
-    m_nValue = source == kSourceFort ? fort->m_stFortInfo.score : value;
-    m_bOwnSeat = fort->m_nPlayerID == seat;
-    m_nBossHitLeft = 1;
     m_nBounce = 0;
+    m_bMove = true;
+    m_bLinkEnd = linkEnd;
+    m_vecPierced.clear();
     m_fHoldTime = 0;
     m_nRicochet = kRicochets;
     m_nSplitLeft = kSplitOnFish;
     m_pLastFish = nullptr;
+    m_mapChainKind.clear();
+    removeLianSuo();
+    m_nBossHitLeft = 1;
+    m_eSource = source;
+    m_nValue = source == kSourceFort ? fort->m_stFortInfo.score : value;
 
+    setOpacity(kFlightOpacity);
+    m_bOwnSeat = fort->m_nPlayerID == seat;
     setVisible(true);
-    setColor(kWhite);
+    setAllColor(kWhite);
     if (type == kBulletLinkSegment) {
         initLink();
     } else {
@@ -111,10 +154,12 @@ void CBullet::init(enBulletType type, enFortType fortType, float size, enPlayerI
 }
 
 void CBullet::bulletMove(float speed, float angle) {
-    m_fSpeed = kPointsPerSpeedUnit * speed * Convertor::m_fScale;
+    const float pace = kPointsPerSpeedUnit * speed * Convertor::m_fScale;
+    m_ptSpeed = {pace, pace};
     m_ptLastPos = position();
     m_nMoveState = kBulletStateFlying;
     setHeading(angle);
+    m_ptDir = headingVector(angle);
 
     if (m_eBulletType == kBulletCannonBeam) {
         callFuncOpenNets();
@@ -124,74 +169,89 @@ void CBullet::bulletMove(float speed, float angle) {
     if (m_bLinkEnd) {
         showLinkEnd();
     } else {
-        m_nMoveState = kBulletStateNetOpen;
-        m_fLinkTick = 0;
-        run(forever(animate("Bullet_LinkCannon")));
+        run(m_pActions[kBulletActLinkFlicker]);
+        m_nMoveState = kBulletStateNetOpen;  // a beam's net is open from the start
+        updateCircle();
     }
 }
 
 void CBullet::setHeading(float angle) {
-    if (angle != m_fColAngle || m_ptDir == Vec2{}) m_ptDir = headingVector(angle);
     m_fColAngle = angle;
     setRotation(angle);
 }
 
 void CBullet::update(float dt) {
-    if (m_eBulletType == kBulletLinkSegment) return updateLink(dt);
-    if (m_nMoveState != kBulletStateFlying) return;
-
+    updateCircle();
     m_fHoldTime = std::max(m_fHoldTime - dt, 0.f);
+    if (m_eBulletType == kBulletLinkSegment) return updateLink();
+
     if (m_eBulletType != kBulletBigNet && m_fHoldTime == 0) {
-        updateCircle();
         CFishManager::getSingletonPtr()->collisionWithBulletBefore(this);
     }
-    if (m_nMoveState == kBulletStateFlying) updateMoveLogic(dt);
+    if (m_bMove) updateMoveLogic(dt);
 }
 
-void CBullet::updateLink(float dt) {
+/// A beam segment hurts what it touches every 80 to 150 ms.
+void CBullet::updateLink() {
     if (m_bLinkEnd) {
         m_pLinkHead->setPosition(position());
         m_pLinkTail->setPosition(position());
         return;
     }
-    m_fLinkTick -= dt;
-    if (m_fLinkTick > 0) return;
-    m_fLinkTick = static_cast<float>(SmallTools::RandomRange(80, 150)) / 1000;
-    updateCircle();
+    const auto now = static_cast<int>(CGlobal::getTickTime());
+    if (!isVisible() || now <= m_nLinkTick) return;
+    m_nLinkTick = now + SmallTools::RandomRange(80, 150);
     CFishManager::getSingletonPtr()->collisionWithBulletAfter(this);
 }
 
 // Flight
 
 void CBullet::updateMoveLogic(float dt) {
-    if (m_nBounce >= bounceLimit(m_eBulletType)) return bulletMoveWithCollision(nullptr);
+    if (!fliesByItself(m_eBulletType) || m_nMoveState != kBulletStateFlying) return;
+    if (m_nBounce >= bounceLimit(m_eBulletType)) {
+        bulletMoveWithCollision(nullptr);
+        m_nBounce = 0;
+        return;
+    }
 
-    setPosition(position() + m_ptDir * (m_fSpeed * dt));
+    setPosition(position() + Vec2{m_ptDir.x * m_ptSpeed.x, m_ptDir.y * m_ptSpeed.y} * dt);
     const Size window = Convertor::m_curSize;
     if (leavesScreen(m_eBulletType)) {
         const Rect range{-kExitMargin, -kExitMargin, window.width + 2 * kExitMargin, window.height + 2 * kExitMargin};
-        if (!range.contains(position())) callFuncActionOver();
+        if (range.contains(position())) return;
+        callFuncActionOver();
+        m_nBounce = 0;
     } else if (m_eBulletType == kBulletBigNet) {
         const Vec2 seat = CUIManager::getSingletonPtr()->getCallOrFortPoint(kPointSeat, m_ePlayerID);
         const float reach = window.height - kBigNetShortOfHeight * Convertor::m_fEqualRatio;
-        if (distance(position(), seat) > reach) bulletMoveWithCollision(nullptr);
+        if (distance(position(), seat) <= reach) return;
+        bulletMoveWithCollision(nullptr);
+        m_nBounce = 0;
     } else {
         bounceOffEdges();
     }
 }
 
+/// The speed's sign turns the flight; the heading turns the picture and the collision shapes with it.
 void CBullet::bounceOffEdges() {
     const Size window = Convertor::m_curSize;
-    const Vec2 inside{std::clamp(x(), kBounceMargin.x, window.width - kBounceMargin.x),
-                      std::clamp(y(), kBounceMargin.y, window.height - kBounceMargin.y)};
-    const auto bounce = [this](float heading) {
-        setHeading(heading);
+    const float left = kBounceMargin.x;
+    const float right = window.width - kBounceMargin.x;
+    const float bottom = kBounceMargin.y;
+    const float top = window.height - kBounceMargin.y;
+    if (x() > right || x() < left) {
+        setPosition(std::clamp(x(), left, right), y());
         m_pLastFish = nullptr;
+        m_ptSpeed.x = -m_ptSpeed.x;
+        if (++m_nBounce <= kMostTurningBounces) setHeading(-m_fColAngle);
+    }
+    if (y() > top || y() < bottom) {
+        setPosition(x(), std::clamp(y(), bottom, top));
+        m_pLastFish = nullptr;
+        m_ptSpeed.y = -m_ptSpeed.y;
         ++m_nBounce;
-    };
-    if (inside.x != x()) bounce(-m_fColAngle);
-    if (inside.y != y()) bounce(m_fColAngle > 0 ? 180 - m_fColAngle : -(180 + m_fColAngle));
-    setPosition(inside);
+        setHeading(m_fColAngle > 0 ? 180 - m_fColAngle : -(180 + m_fColAngle));
+    }
 }
 
 // Contact
@@ -221,6 +281,8 @@ void CBullet::ricochet(CFish& fish) {
     m_pLastFish = &fish;
     fish.playBeAttackEff(kHitPlain);
     setHeading(glanceOff(m_fColAngle, fish.m_fColAngle));
+    m_ptDir = headingVector(m_fColAngle);
+    m_ptSpeed = {std::abs(m_ptSpeed.x), std::abs(m_ptSpeed.y)};
 }
 
 void CBullet::split(CFish& fish) {
@@ -228,13 +290,19 @@ void CBullet::split(CFish& fish) {
     if (&fish == std::exchange(m_pLastFish, &fish) || --m_nSplitLeft != 0) return;
 
     m_nMoveState = kBulletStateNetOpening;
+    m_bMove = false;
+    stopAllActions();
+    m_pFort->BulletSpreadOut(position(), m_fColAngle);
     runBulletActions();
     run(sequence(delay(0.6f), call([this] { callFuncActionOver(); })));
-    m_pFort->BulletSpreadOut(position(), m_fColAngle);
 }
 
 void CBullet::openNet() {
     m_nMoveState = kBulletStateNetOpening;
+    m_bMove = false;
+    setAllColor(m_color);
+    stopAllActions();
+    setFrame("Bullet_Net_Open_001.png");
     runBulletActions();
     run(sequence(delay(kNetOpeningSeconds), call([this] { callFuncOpenNets(); }), delay(kNetOpenSeconds),
                  call([this] { callFuncActionOver(); })));
@@ -242,21 +310,23 @@ void CBullet::openNet() {
 
 void CBullet::openBigNet() {
     m_nMoveState = kBulletStateNetOpening;
+    m_bMove = false;
     stopAllActions();
     setFrame("Bullet_Net_OpenLv05_001.png");
-    setScale(4 * Convertor::m_fEqualRatio);
-    run(sequence(animate("Bullet_NetOpenLv20"), delay(2), fadeOut(1), delay(2),
+    setScale(4);
+    run(sequence(m_pActions[kBulletActNetOpenLv20], delay(2), fadeOut(1), delay(2),
                  call([this] { callFuncActionOver(); })));
     m_pFort->LevelUpBullet2(position());
 }
 
 /// The net takes effect. That of a piercing bullet is small, and the bullet flies on.
 void CBullet::callFuncOpenNets() {
-    m_nMoveState = pierces(m_eBulletType) ? kBulletStateFlying : kBulletStateNetOpen;
-    if (m_eBulletType != kBulletCannonBeam) {  // a beam is its own net
+    m_nMoveState = kBulletStateNetOpen;
+    if (opensRoundNet(m_eBulletType)) {
         m_vecLocalCircle.assign(1, {{}, static_cast<int>(static_cast<float>(netRadius(m_eBulletType)) * m_fSize)});
         m_vecColCircle = m_vecLocalCircle;
         m_nColRadius = static_cast<int>(kNetBoundingRadius * m_fSize);
+        if (pierces(m_eBulletType)) m_nMoveState = kBulletStateFlying;
     }
 
     if (m_ePlayerID == kSeatPlayer && CGlobal::getSingleton().voicesFree()) {
@@ -276,6 +346,8 @@ void CBullet::callFuncActionOver() {
     m_nMoveState = kBulletStateParked;
     setPosition(kParkingSpot);
     setVisible(false);
+    setOpacity(255);
+    setAllColor(kWhite);
 
     if (endsWeapon && m_pFort->m_pFortCOM && m_pFort->m_stFortInfo.type == m_eFortType) m_pFort->m_pFortCOM->stop();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -19,12 +20,21 @@ enum enBulletMoveState : int {
     kBulletStateParked = 4,
 };
 
+/// The keys of the actions that a bullet keeps and runs again at every shot.
+enum enBulletAction : int {
+    kBulletActLinkFlicker = 12,     // a beam segment's animation, forever
+    kBulletActLinkEndFade = 13,     // the end bullet's flicker
+    kBulletActLinkHeadFade = 14,    // that of the flare at its head
+    kBulletActChainLightning = 15,  // the chain net's lightning, forever
+    kBulletActNetOpenLv20 = 16,     // the splitting net's and the big net's opening
+};
+
 /// One shot: it flies, bounces off the screen's edges and opens its net on a fish. It never decides a catch;
 /// that is the fish manager's. Bullets are pooled by their cannon, or by the submarine, and hang on the net batch.
 class CBullet : public CBaseSprite {
 public:
-    /// Hidden until its first `init`.
-    CBullet();
+    /// Hidden until its first `init`. The link flavour is a piece of the link cannon's beam.
+    explicit CBullet(bool linkFlavour = false);
 
     // Flight and net (Bullet.cpp)
     using CBaseSprite::init;
@@ -33,6 +43,7 @@ public:
               enBullSourcse source, int value);
     /// Launches from the present position; `angle` in degrees clockwise from straight up.
     void bulletMove(float speed, float angle);
+    /// The heading of the collision shapes and the picture's rotation, in degrees.
     void setHeading(float angle);
     void update(float dt) override;
     /// Contact with `fish`, or the end of the flight when it is null.
@@ -57,11 +68,17 @@ public:
     engine::Vec2 m_ptTarget;  ///< where a homing net opens
     float m_fHoldTime = 0;    ///< seconds for which it passes over every fish
     int m_nSplitLeft = 0;
+    float m_fLinkAngle = 0;  ///< the barrel's turn that a beam segment follows, some frames late; degrees
 
 private:
+    void initAction();
+    void initActionForLinkCannon();
+    void clear();
+    void setAllColor(engine::Color color);
+
     void updateMoveLogic(float dt);
     void bounceOffEdges();
-    void updateLink(float dt);
+    void updateLink();
     void ricochet(CFish& fish);
     void split(CFish& fish);
     void openNet();
@@ -80,19 +97,24 @@ private:
     CFish* findNextLianSuoFish() const;
     void callFuncLianSuoEnd();
 
+    std::map<int, engine::Action> m_pActions;
     engine::Weak<CFort> m_pFort;
     float m_fSize = 1;
-    float m_fSpeed = 0;  ///< points a second
+    float m_fNetScale = 1;
+    engine::Vec2 m_ptSpeed;  ///< points a second along each axis; the signs carry the bounces off the edges
     engine::Vec2 m_ptDir;
     int m_nBounce = 0;
     int m_nRicochet = 0;
     CFish* m_pLastFish = nullptr;
+    engine::Color m_color = engine::kWhite;  ///< that of an opening net
+    bool m_bMove = true;                     ///< the flight goes on
 
     bool m_bLinkEnd = false;
-    float m_fLinkTick = 0;  ///< seconds until a beam segment next hurts what it touches
+    int m_nLinkTick = 0;  ///< tick time, in milliseconds, at which a beam segment next hurts what it touches
     engine::Weak<engine::Sprite> m_pLinkHead;
     engine::Weak<engine::Sprite> m_pLinkTail;
 
+    std::map<int, int> m_mapChainKind;  ///< fish of each kind in the chain
     std::vector<CFish*> m_vecChainFish;
     std::vector<engine::Weak<engine::Sprite>> m_vecLightning;
 };

@@ -1,5 +1,6 @@
 // The pictures and the collision shapes of bullets in flight, and the pictures of their nets.
 
+#include "foundation/Global.h"
 #include "play/Bullet.h"
 #include "play/PlayHelpers.h"
 
@@ -47,7 +48,6 @@ constexpr FlightLook kFlightLooks[] = {
 };
 // clang-format on
 
-constexpr int kFlightOpacity = 200;
 constexpr float kBoundingRadius = 30;
 constexpr const char* kLinkFrame = "Bullet_LinkCannon_001.png";
 
@@ -65,7 +65,7 @@ void setShape(CBullet& bullet, const Shape& shape, float size) {
 }
 
 /// The straight beam: one stretched picture over a row of circles.
-void shapeAsBeam(CBullet& bullet, float size) {
+void shapeAsBeam(CBullet& bullet, float size, float netScale) {
     constexpr int kCircles = 12;
     constexpr float kFirstCircle = -540;
     constexpr float kCirclePitch = 90;
@@ -79,7 +79,7 @@ void shapeAsBeam(CBullet& bullet, float size) {
         const float y = kFirstCircle + kCirclePitch * static_cast<float>(i) + 30 * size;
         bullet.m_vecLocalCircle.emplace_back(Vec2{0, y}, static_cast<int>(60 * size));
     }
-    bullet.m_nColRadius = static_cast<int>(kReach * Convertor::m_fEqualRatio);
+    bullet.m_nColRadius = static_cast<int>(kReach * netScale);
 }
 
 struct NetLook {
@@ -89,15 +89,17 @@ struct NetLook {
 };
 
 Action quiver(float open, float wide, float narrow) {
-    return sequence(scaleTo(0.15f, open), repeat(pulse(wide, narrow, 0.075f), 3));
+    return sequence(scaleTo(0.15f, open), repeat(pulse(wide, narrow, 0.075f), 3), delay(0.2f));
 }
 
 Action flash(const char* animation, float fadeSeconds) {
     return sequence(animate(animation), fadeOut(fadeSeconds));
 }
 
-NetLook netLook(enBulletType type, float r) {
+/// `split` is the kept animation of the splitting net.
+NetLook netLook(enBulletType type, float r, const Action& split) {
     switch (type) {
+        case kBulletNet: return {"Bullet_Net_Open_001.png", 0.1f, quiver(0.8f * r, 0.8f * r, 0.7f * r)};
         case kBulletRocket: return {"Bullet_Net_OpenLv05_001.png", 2.5f, flash("Bullet_Net_OpenLv05", 0.2f)};
         case kBulletRicochet: return {"Bullet_NetOpenLv08_001.png", 1.5f, flash("Bullet_NetOpenLv08", 0.2f)};
         case kBulletSnowflake: return {"Bullet_Open_XueHua_001.png", 0.1f, quiver(r, 1.2f * r, r)};
@@ -105,43 +107,53 @@ NetLook netLook(enBulletType type, float r) {
         case kBulletBlackHole:
             return {"Bullet_Open_HeiDong_001.png", 0.1f,
                     together(forever(animate("Bullet_Open_HeiDong")), sequence(scaleTo(0.2f, 2 * r), fadeOut(0.5f)))};
-        case kBulletSplit: return {"Bullet_NetOpenLv20_001.png", 1.5f, flash("Bullet_NetOpenLv20", 0.3f)};
+        case kBulletSplit: return {"Bullet_NetOpenLv20_001.png", 1.5f, sequence(split, fadeOut(0.3f))};
         case kBulletHoming: return {"Bullet_NetYouNengWang_001.png", 2, forever(animate("Bullet_NetYouNengWang"))};
         case kBulletShell: return {"WanPao_001.png", 2.5f, flash("Bullet_Net_OpenLv05", 0.2f)};
-        default: return {"Bullet_Net_Open_001.png", 0.1f, quiver(0.8f * r, 0.8f * r, 0.7f * r)};
+        default: return {};
     }
 }
 
 }  // namespace
 
 void CBullet::initBullet() {
-    setOpacity(kFlightOpacity);
-    if (m_eBulletType == kBulletCannonBeam) return shapeAsBeam(*this, m_fSize);
+    // The beam's row gives the picture's scale by axis and keeps the net scale of 1.
+    m_fNetScale = 1;
+    if (m_eBulletType == kBulletCannonBeam) return shapeAsBeam(*this, m_fSize, m_fNetScale);
 
     const FlightLook& look = flightLook(m_eBulletType);
-    const float netScale = look.scale * m_fSize * Convertor::m_fEqualRatio;
+    m_fNetScale = look.scale * m_fSize * Convertor::m_fEqualRatio;
     setFrame(look.frame);
-    setScale(netScale);
-    if (m_eBulletType == kBulletBigNet) setColor(kYellow);
+    setScale(m_fNetScale);
+    if (m_eBulletType == kBulletBigNet) setAllColor(kYellow);
     if (look.animation) run(forever(animate(look.animation)));
     if (look.spinSeconds > 0) run(spin(look.spinSeconds));
-    if (look.swell > 1) run(forever(pulse(netScale * look.swell, netScale, 0.2f)));
+    if (look.swell > 1) run(forever(pulse(m_fNetScale * look.swell, m_fNetScale, 0.2f)));
 
     setShape(*this, look.shape, m_fSize);
-    m_nColRadius = static_cast<int>(kBoundingRadius * netScale);
+    m_nColRadius = static_cast<int>(kBoundingRadius * m_fNetScale);
 }
 
 void CBullet::runBulletActions() {
-    const NetLook look = netLook(m_eBulletType, Convertor::m_fEqualRatio);
+    if (!isVisible()) return;
     stopAllActions();
+    const NetLook look = netLook(m_eBulletType, Convertor::m_fEqualRatio, m_pActions[kBulletActNetOpenLv20]);
+    if (!look.frame) return;
     setFrame(look.frame);
     setScale(look.scale * Convertor::m_fEqualRatio);
     run(look.opening);
 }
 
+/// A segment's size thins it; the end bullet is the flare at the far end.
 void CBullet::initLink() {
     setFrame(kLinkFrame);
-    setScale((m_bLinkEnd ? 2.7f : 0.833f) * Convertor::m_fScale);
+    if (m_bLinkEnd) {
+        setScale(2.7f * Convertor::m_fScale);
+    } else {
+        setScaleX((std::min(m_fSize, 0.f) + 0.833f) * Convertor::m_fScale);
+        setScaleY(0.833f * Convertor::m_fScale);
+    }
+    m_nLinkTick = static_cast<int>(CGlobal::getTickTime());
     setOpacity(255);
     setShape(*this, kHead, 1);
     m_nColRadius = static_cast<int>(height() / 2 * scaleY());
@@ -153,8 +165,8 @@ void CBullet::showLinkEnd() {
         m_pLinkHead = addSprite(parent(), kLinkFrame).z(3).scale(1.35f * Convertor::m_fScale);
         m_pLinkTail = addSprite(parent(), kLinkFrame).z(4).scale(1.35f * Convertor::m_fScale);
     }
-    run(forever(fadeOut(0.1f)));
-    place(m_pLinkHead).at(position()).visible(true).run(forever(fadeOut(0.1f)));
+    run(m_pActions[kBulletActLinkEndFade]);
+    place(m_pLinkHead).at(position()).visible(true).run(m_pActions[kBulletActLinkHeadFade]);
     place(m_pLinkTail).at(position()).visible(true);
 }
 

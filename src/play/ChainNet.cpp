@@ -42,6 +42,7 @@ void CBullet::callFuncNextLianSuo(CFish& fish) {
     const float ratio = Convertor::m_fEqualRatio;
     playSound(kSoundChainLink);
     m_vecChainFish.push_back(&fish);
+    ++m_mapChainKind[fish.realKind()];
     addSprite(effects, "Boss_Effect_001.png")
         .at(fish.position())
         .scale(ratio)
@@ -59,24 +60,29 @@ void CBullet::callFuncNextLianSuo(CFish& fish) {
 
     holdInPlace(*next);
     const Vec2 leap = next->position() - fish.position();
-    const float heading = toDegrees(std::atan2(leap.x, leap.y));
     const float seconds = leap.length() / (kLeapSpeed * ratio);
-    setHeading(heading);
+    setHeading(CFishManager::getLineAngle(fish.position(), next->position()));
     run(sequence(easeSineOut(moveTo(seconds, next->position())), call([this, next] { callFuncNextLianSuo(*next); })));
 
     auto lightning = addSprite(effects, "purplelightning_001.png").anchor(0.5f, 0).at(fish.position());
     lightning.scale(ratio)
-        .rotation(heading)
-        .run(forever(animate("purplelightning")))
+        .rotation(toDegrees(std::atan2(leap.x, leap.y)))
+        .run(m_pActions[kBulletActChainLightning])
         .run(scaleTo(seconds, ratio, leap.length() / std::max(lightning->height(), 1.f)));
     m_vecLightning.emplace_back(lightning.get());
 }
 
+/// The first in the fish manager's order that may join: the ring fish that a burst brings are not among them.
 CFish* CBullet::findNextLianSuoFish() const {
-    for (CFish* fish : CFishManager::getSingletonPtr()->currentList()) {
+    const CFishManager& fishes = *CFishManager::getSingletonPtr();
+    const auto inChain = [this](int kind) {
+        const auto counted = m_mapChainKind.find(kind);
+        return counted == m_mapChainKind.end() ? 0 : counted->second;
+    };
+    for (CFish* fish : fishes.m_eState == kWaveTide ? fishes.m_vecQueueFish : fishes.m_vecFish) {
         if (!fish->isVisible() || !fish->isSwimming() || fish->realKind() > kLargestNextFish) continue;
         if (!CFishManager::isInChainReach(*fish) || std::ranges::count(m_vecChainFish, fish) > 0) continue;
-        if (std::ranges::count(m_vecChainFish, fish->realKind(), &CFish::realKind) < kMostOfOneKind) return fish;
+        if (inChain(fish->realKind()) < kMostOfOneKind) return fish;
     }
     return nullptr;
 }

@@ -21,8 +21,17 @@ constexpr int kTaperedSegments = 16;
 constexpr float kMuzzleDistance = 115;
 constexpr float kOverlap = 10;
 
+/// The first segments are given a negative size, which thins them.
+constexpr float kSizePerSegment = 0.02f;
+constexpr float kFirstSize = -0.2f;
+
 CBullet* addPiece(int z) {
-    return add(CGlobal::getSingleton().m_pNetBatch, make<CBullet>()).z(z);
+    return add(CGlobal::getSingleton().m_pNetBatch, make<CBullet>(true)).z(z);
+}
+
+/// The barrel's turn within its seat, which a segment keeps as its angle.
+float barrelRotation(const CFort& fort) {
+    return fort.heading() - fort.rotation();
 }
 
 }  // namespace
@@ -34,18 +43,19 @@ CLinkBeam::CLinkBeam(CFort& fort) : m_fort(fort), m_pLinkEndBullet(addPiece(2)) 
 void CLinkBeam::addLinkCannon2() {
     m_bLinkOn = true;
     m_fLinkTime = m_fSinceShift = 0;
-    m_headings.fill(m_fort.heading());
 
-    const auto prepare = [this](CBullet* piece, bool isEnd) {
-        piece->init(kBulletLinkSegment, kFortLinkCannon, 0, m_fort.m_nPlayerID, &m_fort, isEnd, kSourceFort, 1);
+    const auto prepare = [this](CBullet* piece, float size, bool isEnd) {
+        piece->init(kBulletLinkSegment, kFortLinkCannon, size, m_fort.m_nPlayerID, &m_fort, isEnd, kSourceFort, 1);
         piece->bulletMove(0, m_fort.heading());
+        piece->m_fLinkAngle = barrelRotation(m_fort);
     };
-    for (int i = 0; CBullet * segment : m_vecLinkBullet) {
-        prepare(segment, false);
-        if (i < kTaperedSegments)
-            segment->setScaleX((0.4f + 0.035f * static_cast<float>(i++)) * Convertor::m_fEqualRatio);
+    for (int i = 0; i < kSegmentCount; ++i) {
+        const auto index = static_cast<float>(i);
+        CBullet* segment = m_vecLinkBullet[i];
+        prepare(segment, kFirstSize + kSizePerSegment * index, false);
+        if (i < kTaperedSegments) segment->setScaleX((0.4f + 0.035f * index) * Convertor::m_fEqualRatio);
     }
-    prepare(m_pLinkEndBullet, true);
+    prepare(m_pLinkEndBullet, 0, true);
     layOut();
 }
 
@@ -61,7 +71,9 @@ bool CLinkBeam::updateLinkCannon2(float dt) {
     m_fSinceShift += dt;
     if (m_fSinceShift >= kShiftSeconds) {
         m_fSinceShift = 0;
-        std::shift_right(m_headings.begin(), m_headings.end(), 1);
+        for (std::size_t k = kSegmentCount - 1; k > 0; --k) {
+            m_vecLinkBullet[k]->m_fLinkAngle = m_vecLinkBullet[k - 1]->m_fLinkAngle;
+        }
     }
     layOut();
     return true;
@@ -69,9 +81,10 @@ bool CLinkBeam::updateLinkCannon2(float dt) {
 
 void CLinkBeam::setLinkAngle(float delta) {
     const float share = delta / kBendingSegments;
-    m_headings[0] = m_fort.heading() - share;
-    for (std::size_t i = 1; i < kBendingSegments; ++i)
-        m_headings[i] += share * static_cast<float>(kBendingSegments - i);
+    m_vecLinkBullet[0]->m_fLinkAngle = barrelRotation(m_fort) - share;
+    for (std::size_t i = 1; i < kBendingSegments; ++i) {
+        m_vecLinkBullet[i]->m_fLinkAngle += share * static_cast<float>(kBendingSegments - i);
+    }
 }
 
 void CLinkBeam::layOut() {
@@ -83,9 +96,11 @@ void CLinkBeam::layOut() {
     const CBullet* first = m_vecLinkBullet.front();
     const float pitch = (first->height() - kOverlap) * first->scaleY();
     for (std::size_t i = 0; i < kSegmentCount; ++i) {
-        if (i > 0) point += headingVector(m_headings[i]) * pitch;
-        m_vecLinkBullet[i]->setPosition(point);
-        m_vecLinkBullet[i]->setHeading(m_headings[i]);
+        CBullet& segment = *m_vecLinkBullet[i];
+        const float heading = segment.m_fLinkAngle + m_fort.rotation();
+        if (i > 0) point += headingVector(heading) * pitch;
+        segment.setPosition(point);
+        segment.setHeading(heading);
     }
     m_pLinkEndBullet->setPosition(point);
 }

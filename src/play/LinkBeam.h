@@ -28,7 +28,6 @@ private:
 
     CFort& m_fort;
     std::array<engine::Ref<CBullet>, kSegmentCount> m_vecLinkBullet;
-    std::array<float, kSegmentCount> m_headings{};
     engine::Ref<CBullet> m_pLinkEndBullet;
     bool m_bLinkOn = false;
     float m_fLinkTime = 0;

@@ -60,6 +60,36 @@ TEST_F(Bullets, AMissEndsByItsTypesRule) {
     }
 }
 
+TEST_F(Bullets, ABouncingBulletFacesTheWayItFlies) {
+    enterRange();
+    for (const enBulletType type : {kBulletNet, kBulletRocket}) {
+        SCOPED_TRACE(type);
+        const CBullet& bullet = fire(type, {900, 200});
+        Vec2 last = bullet.position();
+        float heading = bullet.m_fColAngle;
+        int turns = 0;
+        int straight = 0;  // frames since the last turn
+        runUntil([&] {
+            if (bullet.m_nMoveState != kBulletStateFlying) return true;
+            const Vec2 moved = bullet.position() - last;
+            if (bullet.m_fColAngle == heading) {  // a frame that bounces is cut short at the edge
+                const Vec2 facing = headingVector(heading);
+                EXPECT_NEAR(moved.x * facing.x + moved.y * facing.y, moved.length(), 0.01f) << "after " << turns;
+                ++straight;
+            } else {
+                EXPECT_GT(std::exchange(straight, 0), 10) << "it comes away from the edge before the next bounce";
+                ++turns;
+            }
+            EXPECT_EQ(bullet.rotation(), bullet.m_fColAngle);
+            last = bullet.position();
+            heading = bullet.m_fColAngle;
+            return false;
+        });
+        EXPECT_EQ(turns, type == kBulletNet ? 3 : 4);
+        runFor(1);
+    }
+}
+
 TEST_F(Bullets, NetsStopOnTheFirstFishOpenAndAreParked) {
     enterRange();
     const auto row = addRow({300, 560});

@@ -85,6 +85,36 @@ TEST_F(Weapons, TheStraightBeamStrikesOnceAlongItsWholeLength) {
     expectCannonFires();
 }
 
+TEST_F(Weapons, TheLinkBeamBendsTowardANewAimAndItsFarEndFollowsLater) {
+    enterRange();
+    silenceAllBut(kSeatPlayer);
+    fort().addFortCOM(kCOMLinkCannon);
+    ASSERT_TRUE(runUntil([] { return fort().m_nCOMStep == kCOMStepRunning; }, 1.2f));
+    const auto beam = [] {
+        std::vector<const CBullet*> segments = shotsOf(kSeatPlayer);
+        std::erase_if(segments, [](const CBullet* piece) { return piece->m_eBulletType != kBulletLinkSegment; });
+        if (!segments.empty()) segments.pop_back();  // the flare at the far end
+        return segments;
+    };
+    hold({480, 500});
+    ASSERT_TRUE(runUntil([&] { return beam().size() == CLinkBeam::kSegmentCount; }, 1));
+    for (const CBullet* segment : beam()) EXPECT_NEAR(segment->m_fColAngle, 0, 0.01f);
+
+    engine::touchDispatcher().moved(0, {780, 500});
+    step();
+    const float aim = fort().heading();
+    ASSERT_GT(aim, 20);
+    EXPECT_LT(beam().front()->m_fColAngle, aim);
+    EXPECT_GT(beam().front()->m_fColAngle, aim / 2) << "the first segments bend toward the new aim at once";
+    EXPECT_NEAR(beam().back()->m_fColAngle, 0, 0.01f) << "the far end lags";
+
+    runFor(0.05f * CLinkBeam::kSegmentCount);
+    const float settled = beam().front()->m_fColAngle;
+    EXPECT_NEAR(settled, aim, 5);
+    for (const CBullet* segment : beam()) EXPECT_NEAR(segment->m_fColAngle, settled, 0.01f);
+    lift();
+}
+
 TEST_F(Weapons, AWheelInTheWeaponsPlaceSpinsAndGivesNothing) {
     enterRange();
     fort().addFortCOM(kCOMTurntable);
