@@ -9,6 +9,7 @@
 #include "foundation/ActivityInfo.h"
 #include "foundation/AwardItem.h"
 #include "foundation/DataRecords.h"
+#include "foundation/HeldGrants.h"
 #include "foundation/PlayerData.h"
 #include "foundation/PlayerID.h"
 
@@ -88,6 +89,9 @@ public:
     int playtime = 0;  // YYYYMMDD of the last daily reward
     int logincount = 0;
     bool isLoginOneWeek = false;
+
+    // Owed to the player; saved under HeldInfo
+    CHeldGrants m_heldGrants;
 
     // This run
     bool m_bNewSave = false;

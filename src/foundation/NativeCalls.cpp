@@ -1,9 +1,8 @@
 #include "foundation/NativeCalls.h"
 
-#include <deque>
-#include <functional>
 #include <iostream>
 
+#include "activities/Prizes.h"
 #include "dialogs/BoardDlgId.h"
 #include "foundation/DataMgr.h"
 #include "foundation/FileManager.h"
@@ -21,8 +20,6 @@ namespace {
 enum ConfigString : int { kServicePhone = 2, kAboutText = 99 };
 enum PlayerInfo : int { kShownLevel = 0, kVipLevel = 1 };
 
-std::deque<std::function<void()>> heldGrants;
-
 /// Null until the play layer has been built.
 CFort* playerFort() {
     const CGameScene* scene = CGlobal::getSingleton().m_pGameScene;
@@ -35,13 +32,50 @@ bool canTakeGrant() {
     return playerFort() && !CGlobal::getSingleton().m_bRedPacketOpen;
 }
 
-void grant(std::function<void()> apply) {
-    heldGrants.push_back(std::move(apply));
-    native::applyHeldGrants();
-}
-
 void addGrantedCoins(int gold) {
     CDataMgr::instance().setPlayerAddMoney(kSeatPlayer, gold, gold, 0, 1);
+}
+
+/// Each way of crediting saves, with the grant already off the list.
+struct Crediting {
+    void operator()(const stHeldPurchase& purchase) const {
+        CUIManager::getSingletonPtr()->showBoardDlg(money::add(kDlgPurchaseResult, purchase.index),
+                                                    purchase.multiplier);
+    }
+    void operator()(const stHeldJavaGrant& grant) const {
+        CDataMgr& data = CDataMgr::instance();
+        const ConsumRecord record;
+        if (grant.gold != 0) {
+            addGrantedCoins(grant.gold);
+            data.m_nGiftGoldNum = grant.gold;
+        }
+        if (grant.diamonds != 0) {
+            playerFort()->setFortAddDiamond(grant.diamonds);
+            data.m_nGiftDiamondNum = grant.diamonds;
+        }
+        record.send(kRecordJavaGrant);
+        CUIManager::getSingletonPtr()->showBoardDlg(kDlgGift);
+        data.saveData();
+    }
+    void operator()(const stHeldGift& gift) const {
+        addGrantedCoins(gift.gold);
+        CDataMgr::instance().saveData();
+    }
+    /// A prize whose show an earlier run did not finish.
+    void operator()(const stHeldPrize& prize) const {
+        const ConsumRecord record;
+        grantPrize(prize.itemId, prize.amount);
+        record.send(prize.record);
+        CDataMgr::instance().saveData();
+    }
+};
+
+void grant(HeldGrant grant) {
+    CHeldGrants& held = CDataMgr::instance().m_heldGrants;
+    held.hold(std::move(grant));
+    native::applyHeldGrants();
+    // On the disk at once, so that not even a kill loses it.
+    if (held.isWaiting()) CDataMgr::instance().saveData();
 }
 
 }  // namespace
@@ -49,10 +83,8 @@ void addGrantedCoins(int gold) {
 namespace native {
 
 void applyHeldGrants() {
-    if (heldGrants.empty() || !canTakeGrant()) return;
-    const auto apply = std::move(heldGrants.front());
-    heldGrants.pop_front();
-    apply();
+    if (!canTakeGrant()) return;
+    if (const auto grant = CDataMgr::instance().m_heldGrants.takeNext()) std::visit(Crediting{}, *grant);
 }
 
 void addCoin(int index) {
@@ -61,7 +93,7 @@ void addCoin(int index) {
 
 void addCoinByFavorable(int index, double multiplier) {
     if (index >= 0) {
-        grant([=] { CUIManager::getSingletonPtr()->showBoardDlg(money::add(kDlgPurchaseResult, index), multiplier); });
+        grant(stHeldPurchase{index, multiplier});
     } else if (playerFort()) {
         CUIManager::getSingletonPtr()->showBoardDlg(kDlgClose);
     }
@@ -69,29 +101,11 @@ void addCoinByFavorable(int index, double multiplier) {
 }
 
 void addCoinForNum(int gold, int diamonds) {
-    grant([=] {
-        CDataMgr& data = CDataMgr::instance();
-        const ConsumRecord record;
-        if (gold != 0) {
-            addGrantedCoins(gold);
-            data.m_nGiftGoldNum = gold;
-        }
-        if (diamonds != 0) {
-            playerFort()->setFortAddDiamond(diamonds);
-            data.m_nGiftDiamondNum = diamonds;
-        }
-        record.send(kRecordJavaGrant);
-        CUIManager::getSingletonPtr()->showBoardDlg(kDlgGift);
-        data.saveData();
-    });
+    grant(stHeldJavaGrant{gold, diamonds});
 }
 
 void addGift(int gold, bool granted) {
-    if (gold == 0 || !granted) return;
-    grant([=] {
-        addGrantedCoins(gold);
-        CDataMgr::instance().saveData();
-    });
+    if (gold != 0 && granted) grant(stHeldGift{gold});
 }
 
 void backPay() {

@@ -2,7 +2,10 @@
 #include <tinyxml.h>
 #include <unistd.h>
 
+#include <array>
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "foundation/DataMgr.h"
@@ -22,19 +25,24 @@ constexpr std::size_t kDiamondPackFlags = 8;
 constexpr std::size_t kGoldPackFlags = 6;
 constexpr int kStatNewSave = 1;
 
-/// The three sections of a document; null where it lacks one.
+/// The sections of a document; null where it lacks one. HeldInfo is there only while something is held, and older
+/// games keep it as they keep any element that they do not know.
 struct Sections {
     explicit Sections(TiXmlDocument& document) {
         const TiXmlHandle root = TiXmlHandle(&document).FirstChildElement("GameData");
+        game = root.ToElement();
         app = root.FirstChildElement("AppInfo").ToElement();
         player = root.FirstChildElement("PlayerInfo").ToElement();
         bullets = root.FirstChildElement("BulletInfo").ToElement();
+        held = root.FirstChildElement("HeldInfo").ToElement();
     }
     bool complete() const { return app && player && bullets; }
 
+    TiXmlElement* game;
     TiXmlElement* app;
     TiXmlElement* player;
     TiXmlElement* bullets;
+    TiXmlElement* held;
 };
 
 /// The child of that name, appended when there is none.
@@ -118,6 +126,76 @@ void writeBullets(TiXmlElement& section, const stPlayerData& player) {
         childOf(section, lockName(type)).SetAttribute("locked", player.bBulletLocked[type] ? 1 : 0);
         childOf(section, levelName(type)).SetAttribute("int", player.nBulletLevel[type]);
     }
+}
+
+int intAttribute(const TiXmlElement& element, const char* name) {
+    const char* text = element.Attribute(name);
+    return text ? SmallTools::toInt(text) : 0;
+}
+
+/// Written so that it reads back as the same number, whatever the locale.
+std::string doubleText(double value) {
+    std::array<char, 32> text{};
+    return std::string(text.data(), std::to_chars(text.data(), text.data() + text.size(), value).ptr);
+}
+
+double doubleAttribute(const TiXmlElement& element, const char* name, double whenMissing) {
+    const char* text = element.Attribute(name);
+    double value = whenMissing;
+    if (text) std::from_chars(text, text + std::strlen(text), value);
+    return value;
+}
+
+/// One element a grant: Purchase, Grant, Gift or Prize. An element of another name is skipped, as is a purchase
+/// without a billing index.
+std::vector<HeldGrant> readHeld(const TiXmlElement& section) {
+    std::vector<HeldGrant> grants;
+    for (const TiXmlElement* element = section.FirstChildElement(); element; element = element->NextSiblingElement()) {
+        const std::string& kind = element->ValueStr();
+        if (kind == "Purchase" && intAttribute(*element, "index") >= 0) {
+            grants.emplace_back(
+                stHeldPurchase{intAttribute(*element, "index"), doubleAttribute(*element, "multiplier", 1)});
+        } else if (kind == "Grant") {
+            grants.emplace_back(stHeldJavaGrant{intAttribute(*element, "gold"), intAttribute(*element, "diamonds")});
+        } else if (kind == "Gift") {
+            grants.emplace_back(stHeldGift{intAttribute(*element, "gold")});
+        } else if (kind == "Prize") {
+            grants.emplace_back(stHeldPrize{intAttribute(*element, "item"), intAttribute(*element, "amount"),
+                                            static_cast<enConsumRecord>(intAttribute(*element, "record"))});
+        }
+    }
+    return grants;
+}
+
+struct HeldWriter {
+    void operator()(const stHeldPurchase& grant) const {
+        TiXmlElement& element = add("Purchase");
+        element.SetAttribute("index", grant.index);
+        element.SetAttribute("multiplier", doubleText(grant.multiplier));
+    }
+    void operator()(const stHeldJavaGrant& grant) const {
+        TiXmlElement& element = add("Grant");
+        element.SetAttribute("gold", grant.gold);
+        element.SetAttribute("diamonds", grant.diamonds);
+    }
+    void operator()(const stHeldGift& grant) const { add("Gift").SetAttribute("gold", grant.gold); }
+    void operator()(const stHeldPrize& grant) const {
+        TiXmlElement& element = add("Prize");
+        element.SetAttribute("item", grant.itemId);
+        element.SetAttribute("amount", grant.amount);
+        element.SetAttribute("record", grant.record);
+    }
+    TiXmlElement& add(const char* kind) const { return *section.InsertEndChild(TiXmlElement(kind))->ToElement(); }
+
+    TiXmlElement& section;
+};
+
+/// Replaces HeldInfo; with nothing held the file has none, as before there was such a thing.
+void writeHeld(TiXmlElement& game, TiXmlElement* old, const std::vector<HeldGrant>& grants) {
+    if (old) game.RemoveChild(old);
+    if (grants.empty()) return;
+    TiXmlElement& section = *game.InsertEndChild(TiXmlElement("HeldInfo"))->ToElement();
+    for (const HeldGrant& grant : grants) std::visit(HeldWriter{section}, grant);
 }
 
 void repairReadValues(stPlayerData& player) {
@@ -218,6 +296,7 @@ bool CDataMgr::readData() {
     readKeys(*sections.player, playerKeys(own));
     readBullets(*sections.bullets, own);
     repairReadValues(own);
+    if (sections.held) m_heldGrants.restore(readHeld(*sections.held));
     CGlobal::m_nLoginCount = logincount;
     m_pDocument = std::move(document);
     return true;
@@ -229,5 +308,6 @@ bool CDataMgr::saveData() {
     writeKeys(*sections.app, appKeys(*this));
     writeKeys(*sections.player, playerKeys(m_seats[kSeatPlayer]));
     writeBullets(*sections.bullets, m_seats[kSeatPlayer]);
+    writeHeld(*sections.game, sections.held, m_heldGrants.all());
     return replaceFile(s_strDataName, *m_pDocument);
 }

@@ -5,6 +5,7 @@
 #include "foundation/NativeCalls.h"
 #include "foundation/NetManager.h"
 #include "foundation/StatiHelper.h"
+#include "hud/UIManager.h"
 #include "play/GameScene.h"
 #include "support/GameTest.h"
 
@@ -77,6 +78,55 @@ TEST_F(Bridge, APurchaseWaitsForAnOpenRedPacket) {
     step();
     EXPECT_GT(player().diamond.value(), 0);
 }
+
+/// Where an earlier run was when the grants came, and how it ended.
+class HeldAcrossRuns : public Bridge, public testing::WithParamInterface<std::tuple<const char*, GameTest::Ending>> {};
+
+TEST_P(HeldAcrossRuns, WhatWasHeldWhenTheGameEndedIsCreditedOnceAtTheNextLaunch) {
+    const auto [held, ending] = GetParam();
+    playEarlierRun(
+        [this, where = std::string(held)] {
+            EXPECT_TRUE(launch());
+            player().strFirstDia = std::string(14, '1');
+            if (where == "over a red packet") {
+                enterLobby();
+                CUIManager::getSingletonPtr()->redPacket();
+                runFor(0.5f);
+            }
+            native::addCoinByFavorable(1, 2);
+            native::addGift(500, true);
+            native::addCoinForNum(1000, 5);
+            step();
+            EXPECT_EQ(player().diamond.value(), 0);
+            EXPECT_EQ(player().coin.value(), 28000);
+            return "";
+        },
+        ending);
+    EXPECT_EQ(saved("coin"), "28000");
+
+    finishLoading();
+    runFor(1);
+    const stBillingInfo pack = CFileManager::getSingleton().m_mapBillingInfo.at(1);
+    const int bought = 2 * (pack.commonDiamond.value() + pack.presentDiamond.value());
+    EXPECT_EQ(saved("coin"), "29500");
+    EXPECT_EQ(saved("diamond"), std::to_string(bought + 5));
+    EXPECT_THAT(java.bodies(kMsgConsumRecord), Contains(HasSubstr(R"("A1":"DHM")")).Times(1));
+    EXPECT_EQ(home.read("gamedata.xml").find("HeldInfo"), std::string::npos);
+
+    enterRoom();
+    EXPECT_EQ(player().coin.value(), 29500);
+    EXPECT_EQ(player().diamond.value(), bought + 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, HeldAcrossRuns,
+                         Combine(Values("during loading", "over a red packet"),
+                                 Values(GameTest::Ending::kQuit, GameTest::Ending::kKill)),
+                         [](const auto& info) {
+                             const bool loading = std::string(std::get<0>(info.param)) == "during loading";
+                             const bool quit = std::get<1>(info.param) == GameTest::Ending::kQuit;
+                             return std::string(loading ? "DuringLoading" : "OverARedPacket") +
+                                    (quit ? "Quit" : "Kill");
+                         });
 
 TEST_F(Bridge, EnterGameSkipsTheLogoAndIsIgnoredAfterLoading) {
     ASSERT_TRUE(launch());

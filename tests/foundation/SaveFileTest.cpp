@@ -137,6 +137,33 @@ TEST_F(SaveFile, KeepsChangesUnknownElementsAndAwkwardTexts) {
     EXPECT_NE(home.read(kSave).find("<deep>x</deep>"), std::string::npos);
 }
 
+TEST_F(SaveFile, WhatIsHeldHasAnElementOfItsOwnOnlyWhileThereIsSome) {
+    const std::vector<HeldGrant> held = {stHeldPurchase{3, 1.1}, stHeldJavaGrant{1000, -5}, stHeldGift{500},
+                                         stHeldPrize{kAwardDiamonds, 7, kRecordCorona}};
+    for (const HeldGrant& grant : held) data.m_heldGrants.hold(grant);
+    data.m_heldGrants.holdOnShow({kAwardCoins, 2000, kRecordRedPacket});
+    ASSERT_TRUE(data.saveData());
+    const std::string text = home.read(kSave);
+    EXPECT_TRUE(
+        text.ends_with("</BulletInfo>\n    <HeldInfo>\n        <Purchase index=\"3\" multiplier=\"1.1\" />\n"
+                       "        <Grant gold=\"1000\" diamonds=\"-5\" />\n        <Gift gold=\"500\" />\n"
+                       "        <Prize item=\"4\" amount=\"7\" record=\"13\" />\n"
+                       "        <Prize item=\"0\" amount=\"2000\" record=\"14\" />\n"
+                       "    </HeldInfo>\n</GameData>\n"))
+        << text;
+
+    // Read back, everything waits; what this game does not know is skipped, as is a purchase of no billing item.
+    load(replaced(text, "<Gift gold=\"500\" />", "<Gift gold=\"500\" /><Later x=\"1\" /><Purchase index=\"-1\" />"));
+    std::vector<HeldGrant> waiting;
+    while (const auto grant = data.m_heldGrants.takeNext()) waiting.push_back(*grant);
+    auto expected = held;
+    expected.push_back(stHeldPrize{kAwardCoins, 2000, kRecordRedPacket});
+    EXPECT_EQ(waiting, expected);
+
+    ASSERT_TRUE(data.saveData());
+    EXPECT_EQ(home.read(kSave), firstSave);
+}
+
 TEST_F(SaveFile, RepairsValuesOfOldAndTamperedSaves) {
     std::string text = replaced(firstSave, "<level>0", "<level>101");
     text = replaced(text, "<strFirstDia>00000000000000", "<strFirstDia>10000001");

@@ -1,5 +1,10 @@
 #include "support/GameTest.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+
 #include "dialogs/BoardDlgId.h"
 #include "foundation/AppDelegate.h"
 #include "foundation/Global.h"
@@ -18,6 +23,8 @@ namespace {
 /// 2026-03-10 12:00:00 UTC.
 constexpr std::time_t kLaunchTime = 1773144000;
 constexpr const char* kLaunchDate = "2026-03-10 12:00:00";
+/// From the start of an earlier run to the launch after it.
+constexpr int kHoursBetweenRuns = 1;
 
 }  // namespace
 
@@ -94,6 +101,42 @@ void GameTest::goOnline() {
 void GameTest::answer(int id, const std::string& json) {
     native::receiveNetMsg(id, json);
     step();
+}
+
+std::string GameTest::playEarlierRun(const std::function<std::string()>& play, Ending ending) {
+    if (m_stage != Stage::kNew) throw std::logic_error("an earlier run comes before this test's launch");
+    std::array<int, 2> channel{};
+    if (pipe(channel.data()) != 0) throw std::runtime_error("no pipe");
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) throw std::runtime_error("no fork");
+    if (child == 0) {
+        close(channel[0]);
+        int status = 2;
+        try {
+            const std::string result = play();
+            if (ending == Ending::kQuit) {
+                native::exit();
+                m_app.reset();
+            }
+            status = write(channel[1], result.data(), result.size()) == std::ssize(result) && !HasFailure() ? 0 : 1;
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "the earlier run stopped: %s\n", error.what());
+        }
+        std::fflush(nullptr);
+        _exit(status);
+    }
+
+    close(channel[1]);
+    std::string result;
+    std::array<char, 256> buffer{};
+    for (ssize_t got; (got = read(channel[0], buffer.data(), buffer.size())) > 0;) result.append(buffer.data(), got);
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the earlier run failed";
+    skipSeconds(kHoursBetweenRuns * 3600);
+    return result;
 }
 
 std::string GameTest::saved(const std::string& key) const {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "engine/Engine.h"
@@ -18,6 +19,10 @@
 /// sets `setup` or writes a save file first, changes `player()` or the configuration after `launch`, and goes on as far
 /// as it needs. The game is made of singletons: one test, one process.
 class GameTest : public testing::Test {
+public:
+    /// How a run of the game ends: by closing the window, which saves and tears the game down, or by a kill.
+    enum class Ending { kQuit, kKill };
+
 protected:
     struct Setup {
         std::string edition = "teResEn";
@@ -41,6 +46,11 @@ protected:
     /// Hands the game a server message and lets a frame apply it.
     void answer(int id, const std::string& json);
 
+    /// Plays an earlier run in a child process, from its launch through `play` to its end. Its save file stays in
+    /// `home` for this test's own launch, which is the next one, an hour after the earlier one began. Returns what
+    /// `play` returned; the test fails when the earlier run fails.
+    std::string playEarlierRun(const std::function<std::string()>& play, Ending ending);
+
     static stPlayerData& player() { return CDataMgr::player(); }
     /// The value of a key in the save file as it is on disk.
     std::string saved(const std::string& key) const;
@@ -57,3 +67,8 @@ private:
     std::unique_ptr<engine::Application> m_app;
     Stage m_stage = Stage::kNew;
 };
+
+/// For tests that take the way an earlier run ends as their parameter.
+#define INSTANTIATE_FOR_EVERY_ENDING(suite)                                                                     \
+    INSTANTIATE_TEST_SUITE_P(Endings, suite, testing::Values(GameTest::Ending::kQuit, GameTest::Ending::kKill), \
+                             [](const auto& info) { return info.param == GameTest::Ending::kQuit ? "Quit" : "Kill"; })
