@@ -116,6 +116,12 @@ void ActCorona::setCoronaAngular(int prize) {
     }
     m_spin = Spin::kLanding;
     m_pMenu->setEnabled(false);
+    // The file keeps the prize until it is handed over, so that quitting meanwhile does not lose it.
+    auto& data = CDataMgr::instance();
+    const stCoronaAwardInfo& won = data.m_stCoronaAwardInfo[prize - 1];
+    data.m_heldGrants.release(m_nHeldPrize);
+    m_nHeldPrize = data.m_heldGrants.holdOnShow({won.nItemID, won.nItemNum.value(), kRecordCorona});
+    data.saveData();
 
     const int target = setNewCoronaAngle(prize);
     const int sectors = (target - m_nCurSector + kSectorCount) % kSectorCount;
@@ -141,10 +147,13 @@ void ActCorona::getCoronaPrize() {
 }
 
 bool ActCorona::payPrize() {
-    const stCoronaAwardInfo& prize = CDataMgr::instance().m_stCoronaAwardInfo[m_nPrizeIndex - 1];
+    auto& data = CDataMgr::instance();
+    data.m_heldGrants.release(std::exchange(m_nHeldPrize, 0));
+    const stCoronaAwardInfo& prize = data.m_stCoronaAwardInfo[m_nPrizeIndex - 1];
     const ConsumRecord record;
     const bool paid = grantPrize(prize.nItemID, prize.nItemNum.value());
     record.send(kRecordCorona);
+    data.saveData();
     return paid;
 }
 

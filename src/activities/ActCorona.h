@@ -63,4 +63,5 @@ private:
 
     Spin m_spin = Spin::kIdle;
     int m_nCurSector = 0;  // under the needle while the wheel rests
+    int m_nHeldPrize = 0;  // the ticket of the prize on show in the save file
 };

@@ -22,7 +22,6 @@ constexpr float kFanStepSeconds = 0.04f;
 constexpr int kSkillIconZ = 102;  // over the flipped card
 constexpr float kSkillShownSeconds = 0.8f;
 constexpr float kGrantSeconds = 1.4f;
-constexpr double kPrincipalShare = 0.3;
 
 CUIManager& hud() {
     return *CUIManager::getSingletonPtr();
@@ -121,6 +120,10 @@ void RedPacketLayer::menuCallBack(int picked) {
     setRedPrice(RedPacketRandNum(CDataMgr::player().nGetDiamond));
     hud().setAutoFire(true);
     startWaiting();
+    // The file keeps the prize until the flip has shown it, so that quitting meanwhile does not lose it.
+    auto& data = CDataMgr::instance();
+    m_nHeldPrize = data.m_heldGrants.holdOnShow({m_prize.awardItem(), m_prize.amount.value(), kRecordRedPacket});
+    data.saveData();
     m_pTouchTarget->setVisible(false);
 
     CardSprite* chosen = m_cards[picked].get();
@@ -133,9 +136,13 @@ void RedPacketLayer::menuCallBack(int picked) {
 }
 
 void RedPacketLayer::setRedPrice(const stRedPacketPrize& prize) {
+    auto& player = CDataMgr::player();
     m_prize = prize;
-    if (prize.type == kRedPacketCoins) CDataMgr::player().randMoney = prize.amount.value();
-    if (prize.type == kRedPacketDiamonds) CDataMgr::player().randDiamond = prize.amount.value();
+    if (prize.type == kRedPacketCoins) player.randMoney = prize.amount.value();
+    if (prize.type == kRedPacketDiamonds) {
+        player.randDiamond = prize.amount.value();
+        money::increase(player.nGetDiamond, prize.amount.value());
+    }
 }
 
 void RedPacketLayer::clickCallBack(CardSprite& card) {
@@ -180,17 +187,11 @@ void RedPacketLayer::close() {
 }
 
 void RedPacketLayer::grantPrize() {
-    const int amount = m_prize.amount.value();
+    auto& data = CDataMgr::instance();
+    data.m_heldGrants.release(std::exchange(m_nHeldPrize, 0));
     const ConsumRecord record;
     CSceneManager::getSingletonPtr()->resume();
-    if (m_prize.isSkill()) {
-        hud().addSkillNum(kSeatPlayer, m_prize.skill(), amount);
-    } else if (m_prize.type == kRedPacketCoins) {
-        grantCoins(amount, kPrincipalShare);
-    } else {
-        money::increase(CDataMgr::player().nGetDiamond, amount);
-        grantDiamonds(amount);
-    }
+    ::grantPrize(m_prize.awardItem(), m_prize.amount.value());
     record.send(kRecordRedPacket);
-    CDataMgr::instance().saveData();
+    data.saveData();
 }

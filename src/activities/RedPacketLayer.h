@@ -36,6 +36,7 @@ private:
 
     std::array<std::unique_ptr<CardSprite>, 6> m_cards;
     stRedPacketPrize m_prize;
+    int m_nHeldPrize = 0;  // the ticket of the prize on show in the save file
     engine::Weak<engine::Sprite> m_pSkillIcon;
     bool m_bEnded = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/AwardItem.h"
 #include "foundation/EncryptValue.h"
 #include "foundation/SkillType.h"
 
@@ -18,6 +19,11 @@ struct stRedPacketPrize {
 
     bool isSkill() const { return type >= kRedPacketAim; }
     enSkillType skill() const { return static_cast<enSkillType>(type - kRedPacketAim); }
+    /// The same prize as the server's prizes name it.
+    enAwardItem awardItem() const {
+        if (isSkill()) return static_cast<enAwardItem>(kAwardSkillAim + int{skill()});
+        return type == kRedPacketDiamonds ? kAwardDiamonds : kAwardCoins;
+    }
 };
 
 /// The prize of a roll of 1 to 100.

@@ -55,6 +55,10 @@ class Wheel : public LobbyActivityTest {
 protected:
     void SetUp() override {
         LobbyActivityTest::SetUp();
+        stock();
+    }
+    /// Prize n is 1000 n coins; one spin is paid for, four more may follow.
+    static void stock() {
         for (int i = 0; auto& prize : prizes()) prize.nItemNum.setValue(1000 * ++i);
         player().m_nCoupon.setValue(200);
         player().nActCoronaYetGetNum = 5;
@@ -184,3 +188,34 @@ TEST_F(Wheel, ExchangeScrollsToAnyItemAndChecksBalanceThenPhone) {
     EXPECT_EQ(data.m_nExchangeSel, 4);
     EXPECT_EQ(java.bodies(kMsgExchange).size(), 1u);
 }
+
+class WheelAcrossRuns : public Wheel, public testing::WithParamInterface<GameTest::Ending> {
+protected:
+    void SetUp() override {}
+};
+
+TEST_P(WheelAcrossRuns, APrizeOnItsBoardAsTheGameEndsIsPaidOnceAtTheNextLaunch) {
+    playEarlierRun(
+        [this] {
+            Wheel::SetUp();
+            open();
+            spin();
+            serverDraws(6);
+            runFor(3);
+            EXPECT_TRUE(shows("ui_click_get.png"));
+            EXPECT_EQ(coins(), 0);
+            return "";
+        },
+        GetParam());
+    EXPECT_EQ(saved("coin"), "0");
+
+    enterLobby();
+    EXPECT_EQ(coins(), 6000);
+    EXPECT_EQ(saved("coin"), "6000");
+    EXPECT_EQ(home.read("gamedata.xml").find("HeldInfo"), std::string::npos);
+    EXPECT_THAT(java.bodies(kMsgConsumRecord), Contains(testing::HasSubstr(R"("A1":"LPCJ")")));
+    runFor(3);
+    EXPECT_EQ(coins(), 6000);
+}
+
+INSTANTIATE_FOR_EVERY_ENDING(WheelAcrossRuns);

@@ -4,6 +4,8 @@
 #include "play/SceneManager.h"
 
 using namespace engine;
+using testing::Contains;
+using testing::HasSubstr;
 
 namespace {
 
@@ -72,6 +74,39 @@ TEST_F(RedPacketTest, ThePrizeShownIsGrantedOnceHoweverThePacketEnds) {
     }
     EXPECT_EQ(saved("nGetRPNum"), "7");
 }
+
+class RedPacketAcrossRuns : public RedPacketTest, public testing::WithParamInterface<GameTest::Ending> {
+protected:
+    int savedWealth() const {
+        int sum = 0;
+        for (const char* key : {"coin", "diamond", "nSkillAimNum", "nSkillFreezeNum", "nSkillSpeedNum"}) {
+            sum += std::stoi(saved(key));
+        }
+        return sum;
+    }
+};
+
+TEST_P(RedPacketAcrossRuns, APrizePickedAsTheGameEndsIsGrantedOnceAtTheNextLaunch) {
+    const std::string shown = playEarlierRun(
+        [this] {
+            enterRoom();
+            return std::to_string(pick());
+        },
+        GetParam());
+    const int before = savedWealth();
+
+    enterLobby();
+    EXPECT_EQ(wealth(), before + std::stoi(shown));
+    EXPECT_EQ(savedWealth(), wealth());
+    EXPECT_EQ(home.read("gamedata.xml").find("HeldInfo"), std::string::npos);
+    EXPECT_THAT(java.bodies(kMsgConsumRecord), Contains(HasSubstr(R"("A1":"Red")")));
+
+    enterRoom();
+    runFor(3);
+    EXPECT_EQ(wealth(), before + std::stoi(shown));
+}
+
+INSTANTIATE_FOR_EVERY_ENDING(RedPacketAcrossRuns);
 
 TEST_F(RedPacketTest, ClosedBeforeThePickItGrantsNothingAndWaits) {
     enterRoom();
