@@ -62,6 +62,7 @@ void CTreasureMap::runTreasureAct(float elapsed) {
     }
     if (m_nSteps >= m_nTargetSteps) {
         unschedule(kLightSchedule);
+        settleDraw();
         m_pLight->run(sequence(repeat(sequence(fadeOut(0.2f), fadeIn(0.2f)), 5), call([this] { treasureCallback(); })));
     } else if (m_nSteps >= m_nTargetSteps - m_nSlowSteps) {
         scheduleStep(std::min(elapsed + kSlowingSeconds, kSlowestStepSeconds));
@@ -95,7 +96,27 @@ void CTreasureMap::tapToStop(Vec2 point) {
     CSoundManager::getSingleton().playEffect(kSoundEggSmash);
 }
 
+/// Credits the cell under the light, and saves: from here on the blinking light and the result board only show it.
+void CTreasureMap::settleDraw() {
+    if (m_result != kDlgClose) return;
+    auto& player = CDataMgr::player();
+    player.isSubMarineEnd = false;
+    if (!decideMapFinish(m_nShownMap) && setIndexTrea(m_nLitCell)) {
+        const bool finished = decideMapFinish(m_nShownMap);
+        raiseBullets();
+        CGlobal::sendGoldandDiamondToServer();
+        if (finished) payFinishCoins();
+        m_result = finished ? kDlgTreasureFinished : kDlgTreasureCell;
+    } else {
+        m_nConsolationAmount = setRevord();
+        m_result = kDlgTreasureConsolation;
+    }
+    rechargeSubmarine();
+    CDataMgr::instance().saveData();
+}
+
 void CTreasureMap::treasureCallback() {
+    settleDraw();
     auto& hud = *CUIManager::getSingletonPtr();
     m_bDrawing = false;
     unschedule(kLightSchedule);
@@ -103,24 +124,16 @@ void CTreasureMap::treasureCallback() {
     m_pLight->setVisible(false);
     m_pFinger->setVisible(false);
 
-    if (!decideMapFinish(m_nShownMap) && setIndexTrea(m_nLitCell)) {
-        const bool finished = decideMapFinish(m_nShownMap);
-        m_covers[m_nLitCell]->setVisible(false);
-        raiseBullets();
-        CGlobal::sendGoldandDiamondToServer();
-        hud.showBoardDlg(finished ? kDlgTreasureFinished : kDlgTreasureCell);
-        if (finished) {
-            m_pOverlay->run(fadeOut(0.3f));
-            m_pUnlockScorll->updataBulletLabel();
-        } else {
-            m_pUnlockScorll->updateLevelEffect(false);
-        }
-    } else {
-        hud.showBoardDlg(kDlgTreasureConsolation);
+    const enBoardDlgId result = std::exchange(m_result, kDlgClose);
+    if (result != kDlgTreasureConsolation) m_covers[m_nLitCell]->setVisible(false);
+    hud.showBoardDlg(result);
+    if (result == kDlgTreasureFinished) {
+        m_pOverlay->run(fadeOut(0.3f));
+        m_pUnlockScorll->updataBulletLabel();
+    } else if (result == kDlgTreasureCell) {
+        m_pUnlockScorll->updateLevelEffect(false);
     }
 
     changeTitle();
     m_pDrawBtn->setVisible(gameConfig().canQuickFind);
-    rechargeSubmarine();
-    CDataMgr::instance().saveData();
 }

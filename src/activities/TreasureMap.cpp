@@ -80,7 +80,8 @@ void CTreasureMap::setMapStart(bool draw) {
 void CTreasureMap::treasureReward() {
     auto& player = CDataMgr::player();
     auto& hud = *CUIManager::getSingletonPtr();
-    player.isSubMarineEnd = false;
+    // The treasure goes on waiting until the draw has credited its result, so that quitting during the light leaves
+    // the draw to the next launch.
     hud.receiveEffect();
     hud.setSubVisible(true, false);
     player.isSubGoTreasure = false;

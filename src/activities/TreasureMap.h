@@ -39,11 +39,7 @@ public:
     bool isMapUnlocked(int map) const;
     bool decideMapFinish(int map) const;
 
-    // For the result boards.
-    /// Grants the consolation prize and returns its amount.
-    int setRevord();
-    /// Pays the coins for finishing the current map and returns their amount.
-    int payFinishCoins();
+    // For the result boards, which show what the draw has credited.
     std::string PopUpreward() const;
     int setFragStar() const;
     engine::Sprite* getBulletImg() const;
@@ -54,6 +50,7 @@ public:
     int m_nShownMap = 1;
     int m_nKindWon = 0;  // the bullet kind that the last new cell raised
     enConsolation m_consolation = kNothing;
+    int m_nConsolationAmount = 0;
     engine::Weak<CUIButton> m_pDrawBtn;
     engine::Weak<engine::BitmapLabel> m_pTimeLabel;
     std::unique_ptr<CUnlockBulletScorll> m_pUnlockScorll;
@@ -64,6 +61,10 @@ private:
     void setDrawNum();
     bool setIndexTrea(int cell);
     void raiseBullets();
+    /// Grants the consolation prize and returns its amount.
+    int setRevord();
+    /// Pays the coins for finishing the current map.
+    void payFinishCoins();
 
     // The board (TreasureMap.cpp).
     void createBoard();
@@ -80,11 +81,13 @@ private:
     void runTreasureAct(float elapsed);
     int getRandom(int step) const;
     void tapToStop(engine::Vec2 point);
+    void settleDraw();
     void treasureCallback();
 
     std::set<int> m_revealed;  // cells of the current map
 
     bool m_bDrawing = false;
+    enBoardDlgId m_result = kDlgClose;  // the board of a draw that is credited and not shown yet
     bool m_bStopRequested = false;
     int m_nLitCell = 0;
     int m_nSteps = 0;

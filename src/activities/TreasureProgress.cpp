@@ -112,10 +112,9 @@ void CTreasureMap::raiseBullets() {
     if (m_nKindWon != 0) raiseBullet(m_nKindWon);
 }
 
-int CTreasureMap::payFinishCoins() {
+void CTreasureMap::payFinishCoins() {
     const int coins = treasure::map(CDataMgr::player().nDrawMapId).finishCoins;
     CDataMgr::instance().setPlayerAddMoney(kSeatPlayer, coins, coins / kPrincipalDivisor, 1, 1);
-    return coins;
 }
 
 int CTreasureMap::setRevord() {

@@ -24,9 +24,8 @@ std::string finishedText() {
 }  // namespace
 
 void CBoardDlg::createConsolation() {
-    CTreasureMap& map = treasureMap();
-    const int amount = map.setRevord();
-    addPrizeRow(this, amount, map.PopUpreward(), 0);
+    const CTreasureMap& map = treasureMap();
+    addPrizeRow(this, map.m_nConsolationAmount, map.PopUpreward(), 0);
 
     auto& scene = *CSceneManager::getSingletonPtr();
     switch (map.m_consolation) {
@@ -56,7 +55,7 @@ void CBoardDlg::createCellReward() {
 }
 
 void CBoardDlg::createMapFinished() {
-    const int coins = treasureMap().payFinishCoins();
+    const int coins = treasure::map(CDataMgr::player().nDrawMapId).finishCoins;
     CUIManager::getSingletonPtr()->OpenFireWork(kFireworkCount);
     CSceneManager::getSingletonPtr()->runMoneyEffect(kSeatPlayer, kFountainSeconds);
 

@@ -4,6 +4,7 @@
 #include "dialogs/DialogTest.h"
 #include "dialogs/ShopLayer.h"
 #include "foundation/NetMsg.h"
+#include "hud/HudTag.h"
 #include "play/SceneManager.h"
 
 using namespace engine;
@@ -161,5 +162,67 @@ TEST_F(TreasureMapTest, ADrawInterruptedFromOutsideEndsWithExactlyOneResult) {
         EXPECT_EQ(board(), nullptr);
     }
 }
+
+// A treasure run, sent out and collected through the HUD.
+class TreasureAcrossRuns : public TreasureMapTest, public testing::WithParamInterface<GameTest::Ending> {
+protected:
+    void collect() {
+        start(3, "", 31);
+        hud().isSubGo();
+        tap(hudButton(kHudSubmarine));
+        skipSeconds(600);
+        runFor(1);
+        tap(hudButton(kHudTreasureBox));
+        EXPECT_TRUE(map().isVisible());
+    }
+    int revealed() const { return static_cast<int>(std::ranges::count(saved("sChouJiangNum"), '1')); }
+    /// Null while the HUD does not show it.
+    static MenuItem* hudButton(enHudButton tag) {
+        MenuItem* found = nullptr;
+        hud().m_pUILayer->forEachVisible([&found, tag](Node& node) {
+            if (node.tag() == tag) found = dynamic_cast<MenuItem*>(&node);
+        });
+        return found;
+    }
+};
+
+TEST_P(TreasureAcrossRuns, ADrawThatTheEndOfTheGameCutsShortIsOfferedAgain) {
+    playEarlierRun(
+        [this] {
+            collect();
+            runFor(1);
+            return "";
+        },
+        GetParam());
+    EXPECT_EQ(saved("isSubMarineEnd"), "1");
+    EXPECT_EQ(revealed(), 0);
+
+    start(3, "", 31);
+    tap(hudButton(kHudTreasureBox));
+    ASSERT_TRUE(runUntil([] { return board() != nullptr; }, 20));
+    EXPECT_EQ(player().m_nDrawMapNum, 1);
+    EXPECT_EQ(revealed(), 1);
+    EXPECT_EQ(saved("isSubMarineEnd"), "0");
+}
+
+TEST_P(TreasureAcrossRuns, ADrawIsCreditedWhenItsLightStopsBeforeTheBoardTellsIt) {
+    playEarlierRun(
+        [this] {
+            collect();
+            EXPECT_TRUE(runUntil([] { return player().m_nDrawMapNum == 1; }, 20));
+            EXPECT_EQ(board(), nullptr);
+            return "";
+        },
+        GetParam());
+    EXPECT_EQ(revealed(), 1);
+    EXPECT_EQ(saved("isSubMarineEnd"), "0");
+
+    start(3, "", 31);
+    runFor(1);
+    EXPECT_EQ(hudButton(kHudTreasureBox), nullptr);
+    EXPECT_EQ(player().m_nDrawMapNum, 1);
+}
+
+INSTANTIATE_FOR_EVERY_ENDING(TreasureAcrossRuns);
 
 }  // namespace

@@ -173,8 +173,9 @@ TEST_P(HudOnScreen, EveryButtonAnswersATouch) {
     runFor(1);
 
     tap(button(kHudTreasureBox));
-    EXPECT_FALSE(player().isSubMarineEnd);
+    EXPECT_TRUE(hud().m_pTreasureMap->isVisible());
     hud().m_pTreasureMap->setDrawVisible(false);
+    EXPECT_FALSE(player().isSubMarineEnd) << "the draw has spent the run";
 
     hud().showBoardDlg(kDlgClose);
     hud().setSubGoldFishShow();
