@@ -1,5 +1,6 @@
 """Shop, bullet chooser, daily reward, profile, red packet and treasure map, by real touches against the local server."""
 import unittest
+import xml.etree.ElementTree as ElementTree
 
 from game import Scenario
 
@@ -97,6 +98,23 @@ class Dialogs(Scenario):
             game.seconds(2)
             self.assertEqual(sum(int(game.saved(key)) for key in purse) - before, shown)
         self.assertEqual(game.missing(), [])
+
+    def test_a_red_packet_picked_as_the_window_closes_pays_at_the_next_launch(self):
+        game = self.lobby()
+        purse = ("coin", "diamond", "nSkillAimNum", "nSkillFreezeNum", "nSkillSpeedNum")
+        game("skip 200")
+        game.press("RP_Icon.png")
+        game("tap 430 370")
+        game.seconds(0.6)
+        shown = int(game.texts()[-1].lstrip("x"))
+        before = sum(int(game.saved(key)) for key in purse)
+        self.assertEqual(game.quit(), 0)
+
+        game = self.start()
+        game.walk_to_lobby()
+        game.look("packet_paid_late")
+        self.assertEqual(sum(int(game.saved(key)) for key in purse) - before, shown)
+        self.assertIsNone(ElementTree.parse(self.home / "gamedata.xml").find("HeldInfo"))
 
     def test_from_golden_fish_to_a_finished_treasure_map(self):
         game = self.room(coin=150000000)
