@@ -25,6 +25,7 @@ public:
     void touchEnded(const engine::Touch& touch) override;
 
 private:
+    /// The nodes of one day's card.
     struct stSlideBlock {
         engine::Weak<engine::Node> card;
         engine::Weak<CUIButton> claimButton;

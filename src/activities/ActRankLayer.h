@@ -25,6 +25,7 @@ public:
     void setBtnTit();
 
 private:
+    /// One tab: its button, its looks and the list that it shows.
     struct stScroRank {
         engine::Weak<engine::ScrollView> list;
         engine::Weak<engine::MenuItem> button;

@@ -54,6 +54,7 @@ private:
         LabelRef number;
     };
 
+    /// One of the prizes shown for the current floor.
     struct RewardSlot {
         NodeRef node;
         SpriteRef icon;

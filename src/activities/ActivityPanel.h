@@ -38,6 +38,7 @@ Halves addWideBoard(engine::Node* parent);
 /// The running activity of a type; null when there is none.
 const stActivityInfo* findActivity(enActivityType type);
 
+/// A day of the server's calendar, as the activity table writes it.
 struct CalendarDate {
     /// Reads a text that begins with YYYY-MM-DD; missing fields read 0.
     static CalendarDate fromText(std::string_view text);

@@ -21,6 +21,7 @@ public:
 private:
     using NodeRef = engine::Weak<engine::Node>;
 
+    /// One row of the screen in which comment lines run, with the line that crosses it now.
     struct Lane {
         NodeRef line;  ///< null while the lane is free
         float crossingSeconds = 0;

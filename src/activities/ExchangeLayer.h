@@ -15,6 +15,7 @@ public:
     bool init() override;
 
 private:
+    /// The nodes of one good of the list.
     struct Cell {
         engine::Weak<CUIButton> button;
         engine::Weak<engine::Node> name;

@@ -9,6 +9,7 @@ class CUIButton;
 /// coins or diamonds. The lobby keeps the one instance.
 class CMoneyTree : public ActivityPanel {
 public:
+    /// What a shake draws.
     struct Prize {
         enAwardItem item;
         int amount;

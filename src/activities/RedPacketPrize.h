@@ -13,6 +13,7 @@ enum enRedPacketPrize : int {
     kRedPacketSpeed = 6,
 };
 
+/// The prize behind a red packet's card: a kind and its amount.
 struct stRedPacketPrize {
     enRedPacketPrize type = kRedPacketNone;
     CEncryptValue<int> amount;

@@ -6,6 +6,7 @@
 
 /// How the player stands in an activity of five reward tiers, in the units that its dialog shows.
 struct RewardTiers {
+    /// One reward card: what it asks for, what it pays, and whether it was claimed.
     struct Tier {
         int threshold = 0;
         int reward = 0;

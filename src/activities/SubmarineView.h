@@ -31,10 +31,12 @@ private:
     template <class T>
     using Weak = engine::Weak<T>;
 
+    /// The pictures of one submarine in the carousel.
     struct Card {
         Weak<engine::Sprite> picture;
         Weak<engine::Sprite> lock;
     };
+    /// One button of the fusion box, with the count of fragments under it.
     struct Fusion {
         Weak<CUIButton> button;
         Weak<engine::TextLabel> progress;

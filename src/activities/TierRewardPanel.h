@@ -34,6 +34,7 @@ protected:
     engine::Weak<engine::Node> m_pBoard;
 
 private:
+    /// The nodes of one card of the row.
     struct Card {
         engine::Weak<engine::Node> sprite;
         engine::Weak<CUIButton> claimButton;

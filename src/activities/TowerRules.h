@@ -47,6 +47,7 @@ int rewardCoeff(int stage);
 /// Seconds until the next task once the day's tasks are used up.
 int taskWait(int index, bool halved);
 
+/// What clearing a floor pays; coupons are drawn between the two bounds.
 struct Reward {
     int coins;
     int diamonds;

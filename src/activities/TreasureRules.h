@@ -6,6 +6,7 @@
 /// The rules of the treasure maps, apart from the board that shows them.
 namespace treasure {
 
+/// One treasure map: its cells a side, the price of a paid run and the coins for finishing it.
 struct Map {
     int side;
     int price;  // diamonds for a paid run

@@ -6,6 +6,7 @@
 
 /// What the dialogs and the treasure map know of a bullet type that the player can own.
 struct stBulletKind {
+    /// A frame and the scale at which it is shown.
     struct Picture {
         const char* frame;
         float scale;

@@ -36,10 +36,12 @@ private:
     static constexpr int kFirstTabTag = 8;  // plus the list
 
     using Items = std::vector<const stBillingInfo*>;
+    /// One row of a list and the item that it sells.
     struct stMenuItem {
         engine::Weak<engine::Node> row;
         int billingId = 0;
     };
+    /// One tab: its button, the grey cover over the button while another tab is chosen, and its list of rows.
     struct stList {
         engine::Weak<engine::ScrollView> view;  // null for the pack list when no pack is on sale
         engine::Weak<CUIButton> tab;

@@ -30,6 +30,7 @@ public:
     engine::Weak<CUIScorllList> m_pList;
 
 private:
+    /// The nodes of one bullet card.
     struct stCard {
         engine::Weak<engine::Sprite> face;
         engine::Weak<engine::Sprite> picture;

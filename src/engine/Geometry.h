@@ -43,6 +43,7 @@ inline float distance(Vec2 a, Vec2 b) {
     return (a - b).length();
 }
 
+/// A width and a height in pixels.
 struct Size {
     float width = 0;
     float height = 0;
@@ -58,6 +59,7 @@ struct Size {
     constexpr Vec2 center() const { return point(0.5f, 0.5f); }
 };
 
+/// An axis-aligned rectangle, given by its bottom-left corner and its size.
 struct Rect {
     Vec2 origin;
     Size size;
@@ -87,6 +89,7 @@ struct Rect {
     }
 };
 
+/// A colour with opacity, 0 to 255 a channel; white and opaque by default.
 struct Color {
     std::uint8_t r = 255;
     std::uint8_t g = 255;

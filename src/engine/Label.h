@@ -36,6 +36,7 @@ public:
     void draw(Renderer& renderer, const DrawState& state) override;
 
 private:
+    /// Where one glyph goes in the label, and where it comes from in the font's texture.
     struct Placement {
         Rect box;
         Rect source;

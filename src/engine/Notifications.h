@@ -19,6 +19,7 @@ public:
     void post(std::string_view name);
 
 private:
+    /// One observer's callback for one name.
     struct Observation {
         Weak<Object> observer;
         std::string name;

@@ -60,6 +60,7 @@ public:
     void draw(Renderer& renderer, const DrawState& state) override;
 
 private:
+    /// One living particle and the values between which it changes over its life.
     struct Particle {
         /// Where the emitter stood in the window at the particle's birth.
         Vec2 birthplace;

@@ -56,6 +56,7 @@ public:
     void popClip();
 
 private:
+    /// A corner as the GPU gets it: position, texture coordinates and colour.
     struct Vertex {
         float x, y, u, v;
         Color color;

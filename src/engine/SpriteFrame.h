@@ -46,6 +46,7 @@ private:
 
 FrameCache& frames();
 
+/// The frames of an animation and how long each is shown.
 struct Animation {
     std::vector<FramePtr> frames;
     float secondsPerFrame = 0;

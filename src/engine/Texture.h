@@ -54,6 +54,7 @@ public:
     void deliverLoaded();
 
 private:
+    /// An image being read in the background, and what to do with its texture once it is in.
     struct Request {
         std::string path;
         std::future<std::optional<Image>> image;

@@ -20,6 +20,7 @@ public:
     Timeline& operator=(const Timeline&) = delete;
     ~Timeline();
 
+    /// One action running on the node, with its own playback, speed and time.
     struct Run {
         Action action;
         std::unique_ptr<Playback> playback;
@@ -43,6 +44,7 @@ public:
     void stopAll();
 
 private:
+    /// A named callback and the interval at which it is called; 0 calls it every frame.
     struct Schedule {
         std::string name;
         float interval = 0;

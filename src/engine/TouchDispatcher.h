@@ -30,12 +30,14 @@ public:
 private:
     friend class Layer;
 
+    /// A registered layer, with its priority and whether it swallows what it claims.
     struct Delegate {
         Weak<Layer> layer;
         int priority;
         bool swallows;
         bool modal = false;
     };
+    /// A touch in progress and the layers that claimed it.
     struct Finger {
         Touch touch;
         std::vector<Weak<Layer>> claimants;

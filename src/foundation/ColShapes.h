@@ -2,6 +2,7 @@
 
 #include "engine/Geometry.h"
 
+/// A collision circle: centre and radius in pixels.
 struct ColCircle {
     ColCircle() = default;
     ColCircle(engine::Vec2 center, int radius) : m_tCenter(center), m_nRadius(radius) {}
@@ -17,6 +18,7 @@ struct ColCircle {
     float m_fAngle = 0;    // degrees; the rotation of a link-cannon segment
 };
 
+/// A collision rectangle: bottom-left corner and size in pixels.
 struct ColRect {
     ColRect() = default;
     ColRect(engine::Vec2 origin, engine::Size size) : m_tOrigin(origin), m_tSize(size) {}

@@ -8,6 +8,7 @@
 
 enum enRankType : int { kRankNone = -1, kRankActivity = 0, kRankTower = 1 };
 
+/// One row of a rank board from the server: place, name and score, as texts.
 struct stActRankData {
     int rank = 0;
     std::string name;
@@ -31,6 +32,7 @@ struct stActContinuousTopUpType {
     int claimed = 0;
 };
 
+/// One good of the prize wheel's exchange list, as the server describes it.
 struct stExchangeInfo {
     int nID = 0;
     int nItemID = 0;
@@ -39,17 +41,20 @@ struct stExchangeInfo {
     int nSort = 0;
 };
 
+/// One prize of a golden-egg smash, as the server drew it.
 struct stGoldEggAward {
     int nItemID = 0;  // enAwardItem
     int nItemNum = 0;
 };
 
+/// What one day of the seven-day login reward pays.
 struct stLoginDayReward {
     CEncryptValue<int> coins;
     CEncryptValue<int> diamonds;
     CEncryptValue<int> coupons;
 };
 
+/// One submarine: its looks, its level and star bar, and how it fires while it is sent out.
 struct stSubmarineInfo {
     std::string strFrameName;
     std::string strAnimName;

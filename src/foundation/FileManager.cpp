@@ -25,7 +25,7 @@ struct Line {
     Vec2 end;
 };
 
-// The built-in swim lines, on the design screen. Each is swum both ways.
+/// The built-in swim lines, on the design screen. Each is swum both ways.
 constexpr Line kSlantedLines[] = {
     {{195, -155}, {200, 810}},  {{44, -155}, {486, 823}},   {{-145, -102}, {1135, 787}}, {{-201, 65}, {861, 802}},
     {{-208, 327}, {1188, 331}}, {{-197, 357}, {1220, -78}}, {{-206, 520}, {1182, 523}},  {{-142, 772}, {1135, -121}},

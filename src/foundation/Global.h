@@ -14,6 +14,7 @@ class CShaderNode;
 class CShopLayer;
 enum enFishType : int;
 
+/// A calendar date and time of day, broken into fields.
 struct stDateTimeInfo {
     int year = 0;
     int month = 0;  // 1 to 12

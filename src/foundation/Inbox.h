@@ -9,6 +9,7 @@
 /// Carries server messages from any thread to the game thread: lowest id first, equal ids in order of arrival.
 class Inbox {
 public:
+    /// One server message: its id and its JSON text.
     struct Message {
         int id;
         std::string text;

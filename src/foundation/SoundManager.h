@@ -9,6 +9,7 @@
 
 struct stSoundInfo;
 
+/// An effect's file and the playing instance that stopEffect ends.
 struct ADR_INFO {
     unsigned m_nHandle = 0;  // the instance started last
     std::string m_sPath;

@@ -12,7 +12,7 @@ constexpr float kBarHeight = 28;
 constexpr float kFontSize = 20;
 constexpr float kSpeed = 120;  // design units a second
 
-// Those listed twice are twice as likely.
+/// Those listed twice are twice as likely.
 constexpr std::array kNumberPrefixes = {134, 135, 136, 137, 138, 139, 147, 150, 151, 152, 157, 158,
                                         159, 182, 187, 188, 130, 131, 132, 155, 156, 185, 186, 133,
                                         153, 180, 189, 152, 157, 158, 159, 182, 187, 188};

@@ -8,6 +8,7 @@
 #include "engine/Geometry.h"
 #include "play/FortTypes.h"
 
+/// What a room allows: its cannon levels, its most expensive shot, the power bar's top and the weapons' win limit.
 struct stRoomRules {
     enFortType lowestLevel;
     enFortType highestLevel;

@@ -13,6 +13,7 @@ public:
     void playGoldStackEff(int amount);
 
 private:
+    /// The nodes of one stack.
     struct Bar {
         engine::Weak<engine::ProgressTimer> stack;
         engine::Weak<engine::BitmapLabel> label;

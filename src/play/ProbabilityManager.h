@@ -12,10 +12,12 @@
 class CBullet;
 class CFish;
 
+/// What the catch rule keeps for one kind of fish.
 struct FishData {
     int m_nChance = 0;  // in ten-thousandths
 };
 
+/// One seat's winning or losing trend.
 struct stTrendInfo {
     int m_nTrend = 0;         // coins that the seat is due to win (> 0) or lose (< 0)
     float m_fRecalcTime = 0;  // play time from which a new large trend may be drawn
