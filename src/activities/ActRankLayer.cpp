@@ -18,7 +18,6 @@ using namespace engine;
 namespace {
 
 constexpr float kRefreshSeconds = 120;
-constexpr int kTowerAwardTaken = 2;
 
 bool showsTower() {
     return CDataMgr::instance().m_nRankType == kRankTower;

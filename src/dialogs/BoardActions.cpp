@@ -65,7 +65,7 @@ void requestExchange() {
 
 void goToNextRoom() {
     ClassicalMode::getSingletonPtr()->nextMap();
-    for (const auto seat : kNpcSeats) CDataMgr::seat(seat).m_nNpcState = 1;
+    for (const auto seat : kNpcSeats) CDataMgr::seat(seat).m_nNpcState = kNpcSeated;
     CSceneManager::getSingletonPtr()->UiToInterface(true);
     CSoundManager::getSingleton().playEffect(kSoundLeaveRoom);
 }

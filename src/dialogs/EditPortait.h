@@ -3,6 +3,7 @@
 #include <array>
 
 #include "foundation/NoTouchLayer.h"
+#include "foundation/PlayerData.h"
 
 /// The profile editor: nickname, phone number and portrait. It checks the input and sends it to the server, whose
 /// acceptance changes the profile. The lobby opens and closes it.
@@ -14,7 +15,6 @@ public:
     void closeInputBox();
 
 private:
-    static constexpr int kPortraitCount = 6;
     enum EnumInputBtn : int { kFirstPortrait = 0, kConfirm = 6, kClose = 8, kPaste = 9 };
 
     void createHeader(engine::Node* panel);

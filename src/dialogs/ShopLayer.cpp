@@ -9,6 +9,7 @@
 #include "foundation/Global.h"
 #include "foundation/JniMgr.h"
 #include "foundation/UIButton.h"
+#include "hud/HudRules.h"
 #include "hud/UIManager.h"
 #include "lobby/ClassicalMode.h"
 #include "play/PlayerManager.h"
@@ -19,7 +20,6 @@ using namespace engine;
 namespace {
 
 constexpr float kTapSlack = 2;  // points along the list; a longer move is a scroll
-constexpr int kGoldEggLevel = 8;
 
 }  // namespace
 
@@ -156,7 +156,7 @@ void CShopLayer::buyFromCoinList(int id) {
     } else if (!player.bisFirstGoldEgg) {
         hud.showBoardDlg(kDlgEggLocked);
         return;
-    } else if (player.level >= kGoldEggLevel) {
+    } else if (player.level >= hud::kGoldEggLevel) {
         show(false, 0, true, true);
         CGlobal::getSingleton().m_nGoldEggMode = 1;
         ClassicalMode::getSingletonPtr()->m_pSmashGoldEgg->createUIsmashGoldEgg();

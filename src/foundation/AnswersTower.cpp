@@ -12,7 +12,6 @@ using namespace answers;
 
 namespace {
 
-constexpr int kTowerAwardTaken = 2;
 constexpr int kLocalEggCoins[] = {30000, 60000};
 
 CSubmarineUI& submarinePanel() {

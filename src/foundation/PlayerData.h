@@ -10,6 +10,12 @@ inline constexpr int kRoomCount = 4;
 inline constexpr int kBulletTypeCount = 10;
 inline constexpr int kSubmarineCount = 5;
 inline constexpr int kRewardTierCount = 5;
+inline constexpr int kPortraitCount = 6;
+
+/// `stPlayerData::m_nNpcState`: where a simulated player stands.
+enum enNpcState : int { kNpcLeft = 0, kNpcSeated = 1, kNpcComing = 2, kNpcSittingDown = 3 };
+/// `stPlayerData::m_nTowerRankReceive` once the rank award of the tower is taken.
+inline constexpr int kTowerAwardTaken = 2;
 
 /// The money paid, in hundredths, from which VIP levels 1 to 8 begin.
 inline constexpr std::array kVipSpending = {500, 2000, 5000, 10000, 50000, 100000, 200000, 500000};
@@ -161,7 +167,7 @@ struct stPlayerData {
     int nTowerTaskDayNum = 0;
     int nTowerTaskFreeDayNum = 0;
     int m_nTowerTaskDayMax = 5;
-    int m_nTowerRankReceive = 0;  // 2 once the rank award is taken
+    int m_nTowerRankReceive = 0;
     int nTowerStage = 0;
     bool isVipTowerTime = false;
 
@@ -190,7 +196,7 @@ struct stPlayerData {
     int nGoldFishNum = 0;
 
     // A simulated player
-    int m_nNpcState = 1;  // 0 just left, 2 and 3 arriving, 1 seated
+    int m_nNpcState = kNpcSeated;  // an enNpcState
     int m_nNpcLeaveMoney = 0;
     int m_nNpcProfile = 0;
     int m_nNpcAimX = 0;

@@ -106,7 +106,7 @@ void CUIManager::subGoPlay() {
 
 void CUIManager::setSubBoxFlag() {
     setSubVisible(true, true);
-    m_nSubBoxState = 1;
+    m_nSubBoxState = kSubBoxCounting;
     const stSubmarineInfo* submarine = activeSubmarine();
     if (!submarine) return;
 
@@ -137,7 +137,7 @@ void CUIManager::refreshSubTime() {
     if (now() < m_tSubBoxReadyTime) return;
 
     setSubVisible(false, true);
-    if (std::exchange(m_nSubBoxState, 0) == 1) bringInSubBox(0.4f);
+    if (std::exchange(m_nSubBoxState, kSubBoxIdle) == kSubBoxCounting) bringInSubBox(0.4f);
 }
 
 void CUIManager::bringInSubBox(float seconds) {
@@ -174,7 +174,7 @@ void CUIManager::setSubVisible(bool travelling, bool changeBox) {
 }
 
 void CUIManager::reduceTime() {
-    if (m_nSubBoxState == 0 || !m_pSubBox) return;
+    if (m_nSubBoxState == kSubBoxIdle || !m_pSubBox) return;
     m_tSubBoxReadyTime -= kSecondsPerGoldFish;
     steerSubmarine();
     m_pSubBox->run(pulse(1.1f * kBoxScale, kBoxScale, 0.1f));
@@ -187,7 +187,7 @@ void CUIManager::reduceTime() {
 
 void CUIManager::receiveEffect() {
     if (m_pExpedition) m_pExpedition->removeFromParent();
-    m_nSubBoxState = 0;
+    m_nSubBoxState = kSubBoxIdle;
     setAutoFire(true);
     m_pTreasureMap->setMapStart(true);
 }

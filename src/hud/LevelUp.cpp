@@ -6,6 +6,13 @@ using namespace hud;
 namespace {
 
 constexpr int kTaughtSkillUses = 2;
+/// The levels at which the tutorial teaches a control.
+constexpr int kDoubleGunLevel = 1;
+constexpr int kBarrageLevel = 2;
+constexpr int kBulletLevel = 3;
+constexpr int kAimLevel = 4;
+constexpr int kFreezeLevel = 5;
+constexpr int kSpeedLevel = 6;
 constexpr std::array kRevealedLater = {kHudTagLevelUpTitle, kHudTagLevelUpNumber, kHudTagVipStamp};
 
 void pay(int coins, int diamonds, enConsumRecord kind) {
@@ -122,18 +129,18 @@ void CUIManager::teachNewLevel() {
     };
 
     switch (player().level) {
-        case 1:
+        case kDoubleGunLevel:
             if (playerFort().isBusy()) return;
             playerFort().callDoubleGunTrial();
             return holdFire();
-        case 2:
+        case kBarrageLevel:
             if (!isBarrageAllowed()) return;
             level().m_bBarrageOn = false;
             return teach(kTeachBarrage);
-        case 3: return teach(kTeachBullet);
-        case 4: return teachSkill(kSkillAim, kTeachAim);
-        case 5: return teachSkill(kSkillFreeze, kTeachFreeze);
-        case 6: return teachSkill(kSkillSpeed, kTeachSpeed);
+        case kBulletLevel: return teach(kTeachBullet);
+        case kAimLevel: return teachSkill(kSkillAim, kTeachAim);
+        case kFreezeLevel: return teachSkill(kSkillFreeze, kTeachFreeze);
+        case kSpeedLevel: return teachSkill(kSkillSpeed, kTeachSpeed);
         case kSubmarineLevel: return teach(kTeachSubmarine);
         case kGoldEggLevel:
             if (!player().bisFirstGoldEgg && CGlobal::getSingleton().m_bOnline) teach(kTeachGoldEgg);

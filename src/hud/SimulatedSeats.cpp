@@ -8,8 +8,7 @@ using namespace hud;
 
 namespace {
 
-/// An arrival takes one frame for each state from `kLeft` on.
-enum NpcState : int { kLeft = 0, kSeated = 1, kComing = 2, kSittingDown = 3 };
+/// An arrival takes one frame for each state from `kNpcLeft` on.
 
 enum Span : int { kShort, kFair, kMedium, kLong, kLonger, kLongest, kMoment };
 
@@ -20,7 +19,6 @@ const std::array<int, 7> g_nRandStayTime = {
     SmallTools::RandomRange(3, 7),
 };
 
-constexpr int kPortraitCount = 6;
 constexpr int kMostCoinsInFirstRoom = 30000;
 constexpr int kSkillItems = 3;
 
@@ -112,20 +110,20 @@ void CUIManager::randNpcEnter() {
 void CUIManager::updateNpcFortState(enPlayerID seat) {
     stPlayerData& npc = CDataMgr::seat(seat);
     const bool content = m_fNpcStayTime > 0 && m_fNpcWaitTime > 0 && npc.coin.value() >= npc.m_nNpcLeaveMoney;
-    if (content && npc.m_nNpcState != kSittingDown) return;
+    if (content && npc.m_nNpcState != kNpcSittingDown) return;
 
-    m_bNpcRandPick = npc.m_nNpcState == kSeated || npc.m_nNpcState == kSittingDown;
+    m_bNpcRandPick = npc.m_nNpcState == kNpcSeated || npc.m_nNpcState == kNpcSittingDown;
     switch (npc.m_nNpcState) {
-        case kSeated:
+        case kNpcSeated:
             QuitFight(seat);
             m_fNpcStayTime = 0;
             m_fNpcWaitTime = seconds(m_vecNpcSeatIn.empty() ? kShort : waitAfterDeparture());
             break;
-        case kSittingDown:
+        case kNpcSittingDown:
             EnterFight(seat);
             m_fNpcWaitTime = 0;
             break;
-        default: npc.m_nNpcState = npc.m_nNpcState == kLeft ? kComing : kSittingDown;
+        default: npc.m_nNpcState = npc.m_nNpcState == kNpcLeft ? kNpcComing : kNpcSittingDown;
     }
 }
 
@@ -154,13 +152,13 @@ void CUIManager::takeSeat(enPlayerID seat) {
     slideSeatPanel(seat, true);
     showFortIn(seat);
     setWaitIconVisible(seat, false);
-    CDataMgr::seat(seat).m_nNpcState = kSeated;
+    CDataMgr::seat(seat).m_nNpcState = kNpcSeated;
     moveSeat(seat, m_vecNpcSeatOut, m_vecNpcSeatIn);
 }
 
 void CUIManager::vacateSeat(enPlayerID seat) {
     setWaitIconVisible(seat, true);
-    CDataMgr::seat(seat).m_nNpcState = kLeft;
+    CDataMgr::seat(seat).m_nNpcState = kNpcLeft;
     moveSeat(seat, m_vecNpcSeatIn, m_vecNpcSeatOut);
 }
 

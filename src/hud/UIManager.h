@@ -36,6 +36,8 @@ public:
 
     /// Phases of the score contest.
     enum EnZBRand : int { kZbNone = -1, kZbWaiting = 0, kZbRunning = 1 };
+    /// Where the treasure box of a submarine that was sent out stands.
+    enum EnSubBoxState : int { kSubBoxIdle = 0, kSubBoxCounting = 1 };
 
     // UIManager.cpp
 
@@ -173,7 +175,7 @@ public:
     std::vector<enPlayerID> m_vecNpcSeatIn{kSeatLeft, kSeatRight};
     std::vector<enPlayerID> m_vecNpcSeatOut;
 
-    int m_nSubBoxState = 0;  ///< 1 while the treasure box counts down.
+    EnSubBoxState m_nSubBoxState = kSubBoxIdle;
     int m_nSubShortState = 0;
     EnZBRand m_nZbPhase = kZbNone;
     bool m_bScoreShown = false;

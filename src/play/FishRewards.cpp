@@ -82,7 +82,7 @@ Particles* addSparkle(Vec2 position) {
 /// A sparkle shortens the wait for the treasure box, or else counts toward the submarine's next trip.
 void callSubRemove() {
     playSound(kSoundGoldFishLand);
-    if (hud().m_nSubBoxState == 1) return hud().reduceTime();
+    if (hud().m_nSubBoxState == CUIManager::kSubBoxCounting) return hud().reduceTime();
 
     stPlayerData& player = CDataMgr::player();
     money::increase(player.nGoldFishNum);
@@ -159,7 +159,7 @@ void CFish::setPlayerGetFrag(enPlayerID seat, enBullSourcse source, enFishType k
 void CFish::setTreasureGoldFish(enPlayerID seat, enBullSourcse source) {
     if (seat != kSeatPlayer || CDataMgr::player().level <= kLastLevelWithoutTreasure) return;
     m_eBullSource = source;
-    const bool toBox = hud().m_nSubBoxState == 1;
+    const bool toBox = hud().m_nSubBoxState == CUIManager::kSubBoxCounting;
     const Vec2 target = hud().getCallOrFortPoint(toBox ? kPointTreasureBox : kPointSubmarine, seat);
     for (int i = 0; i < clampedAt(kSparklesByRoom, currentRoom()); ++i) {
         const Action flight = ParabolaTo(3, position(), target, toBox ? kArcsToBox[i] : kArcsToButton[i]);

@@ -23,8 +23,6 @@ struct stNPCAiData {
 };
 
 inline constexpr int kNpcSplitAim = 2;
-/// `stPlayerData::m_nNpcState` of a simulated player who sits and plays.
-inline constexpr int kNpcSeated = 1;
 
 /// A simulated player's rhythm of fire; times in seconds.
 struct stNpcFireAiData {

@@ -102,7 +102,7 @@ TEST_F(Countdowns, AChargedSubmarineTravelsAndGoldenFishHurryIt) {
 
     hud().reduceTime();
     at(player().tSubTime + 176);
-    EXPECT_EQ(hud().m_nSubBoxState, 1);
+    EXPECT_EQ(hud().m_nSubBoxState, CUIManager::kSubBoxCounting);
     at(player().tSubTime + 177);
     runFor(1);
     tap(button(kHudTreasureBox));

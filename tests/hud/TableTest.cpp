@@ -31,7 +31,7 @@ TEST_F(SimulatedSeats, APlayerLeavesAndANewOneSitsDown) {
     EXPECT_TRUE(shows("Text_WaitNewPlayer.png"));
     EXPECT_FALSE(hasCannon(seat) || reads(former));
 
-    ASSERT_TRUE(runUntil([&] { return npc.m_nNpcState == 1; }, 60));
+    ASSERT_TRUE(runUntil([&] { return npc.m_nNpcState == kNpcSeated; }, 60));
     EXPECT_NE(npc.m_strNickName, former);
     EXPECT_LE(npc.coin.value(), 30000);
     runFor(1);
@@ -48,7 +48,7 @@ TEST_F(SimulatedSeats, OneWhoCannotPayLeavesAtOnceAndIsReplacedInTheNextRoom) {
     level().UiToInterface(false);
     runFor(2);
     enterRoom();
-    EXPECT_EQ(CDataMgr::seat(kSeatLeft).m_nNpcState, 1);
+    EXPECT_EQ(CDataMgr::seat(kSeatLeft).m_nNpcState, kNpcSeated);
     EXPECT_TRUE(hasCannon(kSeatLeft));
 }
 

@@ -276,7 +276,7 @@ TEST_F(Level, SimulatedPlayersRestInEmptyWaterAndLeaveWhenBroke) {
     fort(kSeatLeft).removeBullet();
     twin(kSeatLeft).removeBullet();
     CDataMgr::instance().setPlayerMoney(kSeatLeft, 0);
-    EXPECT_TRUE(runUntil([&] { return npc.m_nNpcState == 0; }, 8));
+    EXPECT_TRUE(runUntil([&] { return npc.m_nNpcState == kNpcLeft; }, 8));
 }
 
 TEST_F(Level, EachRoomOffersItsProfiles) {

@@ -53,7 +53,7 @@ protected:
     /// Leaves the water to one seat.
     static void silenceAllBut(enPlayerID seat) {
         for (const enPlayerID other : kNpcSeats) {
-            if (other != seat) CDataMgr::seat(other).m_nNpcState = 0;
+            if (other != seat) CDataMgr::seat(other).m_nNpcState = kNpcLeft;
         }
     }
 
