@@ -11,6 +11,7 @@ import java.util.List;
 /** What lies outside the library, for one run of the game. {@link fish} holds the one instance. */
 final class Host {
     private static final int PAYMENT_FAILED = -1;
+    /** How long a test payment takes, as the operator's screens would. */
     private static final int PAYMENT_FRAMES = 30;
     /** The game adds this to the ids of some orders; the result names the item without it. */
     private static final int ORDER_MARK = 1000;
@@ -19,6 +20,7 @@ final class Host {
     final Connection connection;
     boolean shakeSensorOn;
 
+    /** An action to run once the frame of that number has begun. */
     private record Task(long frame, Runnable action) {}
 
     private final List<Task> tasks = new ArrayList<>();

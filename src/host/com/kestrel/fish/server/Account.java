@@ -53,6 +53,7 @@ final class Account {
     int[] onceFlags = new int[ONCE_FLAGS];
     int[] fragments = new int[STARS];
     int[] submarineOwned = new int[SUBMARINES];
+    /** The levels at which the submarines start. */
     int[] submarineLevel = {1, 21, 21, 31, 31};
     Day day = new Day();
     Map<Integer, Progress> activities = new TreeMap<>();

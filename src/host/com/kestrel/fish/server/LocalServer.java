@@ -16,7 +16,12 @@ import java.util.function.Function;
  * account in the game's home directory. It knows nothing of threads or of the library; use it from one thread.
  */
 public final class LocalServer {
+    /** An answer or a push: its message id and its JSON text. */
     public record Message(int id, String json) {}
+
+    /** Account ids have eight digits. */
+    private static final int FIRST_ACCOUNT_ID = 10_000_000;
+    private static final int ACCOUNT_IDS = 90_000_000;
 
     private static final Map<Integer, Function<Visit, Answer>> HANDLERS = Map.ofEntries(
             entry(Msg.LOGIN, Profile::login),
@@ -90,7 +95,7 @@ public final class LocalServer {
     private Account accountOn(LocalDate today) {
         if (account == null) {
             account = new Account();
-            account.id = 10_000_000 + random.nextInt(90_000_000);
+            account.id = FIRST_ACCOUNT_ID + random.nextInt(ACCOUNT_IDS);
             account.created = today.toString();
             account.fragments = Arrays.copyOf(tables.prizes.starterFragments, Account.STARS);
         }

@@ -9,7 +9,11 @@ import java.util.TreeMap;
 
 /** The rank boards: the player among the rivals of the data file. */
 final class Rankings {
+    /** One place of a board. Rivals have negative ids, so that none is taken for the player. */
     record Row(int id, String name, int score) {}
+
+    /** Spreads the seeds of the boards' orders, so that no two runs or types share one. */
+    private static final long SEEDS_PER_RUN = 1000;
 
     private Rankings() {}
 
@@ -31,7 +35,7 @@ final class Rankings {
     static List<Row> board(Visit visit, int type, int run, int ownScore) {
         Tables.Rivals rivals = visit.tables().rivals;
         List<String> names = new ArrayList<>(rivals.names);
-        Collections.shuffle(names, new Random(1000L * run + type));
+        Collections.shuffle(names, new Random(SEEDS_PER_RUN * run + type));
         List<Row> rows = new ArrayList<>();
         double score = rivals.topScores.getOrDefault(type, 0);
         for (int i = 0; i < names.size() && score >= 1; i++, score *= rivals.falloff) {

@@ -38,6 +38,7 @@ final class Tables {
         String name;
     }
 
+    /** The award of a place down to {@code toRank}; a place gets the first row that reaches it. */
     static final class TowerAward {
         int toRank;
         int coins;
@@ -45,6 +46,7 @@ final class Tables {
         int coupons;
     }
 
+    /** The daily limits, the starting fragments and the prize tables. */
     static final class Prizes {
         int dailyCouponCap;
         int dailySpins;

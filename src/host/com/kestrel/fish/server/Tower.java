@@ -10,6 +10,8 @@ final class Tower {
     private static final int AWARD_OPEN = 1;
     private static final int AWARD_TAKEN = 2;
     private static final int[] AWARD_ITEMS = {0, 4, 5}; // coins, diamonds, coupons
+    /** The third field of a floor claim: 1 when it was the day's free task. */
+    private static final int FREE_TASK = 1;
 
     private Tower() {}
 
@@ -26,7 +28,7 @@ final class Tower {
             run.progress().score++;
             account.towerFloors++;
             account.day.towerTasks++;
-            if (visit.request().number(3) == 1) {
+            if (visit.request().number(3) == FREE_TASK) {
                 account.day.freeTowerTasks++;
             }
             return withToday(visit).with("nAllNum", run.progress().score);
