@@ -6,6 +6,7 @@
 #include "engine/Action.h"
 
 /// Turns the resource list's rows into loaded sheets and named frame animations, which the engine's caches keep.
+/// The image manager and the loading screen call it row by row; it keeps nothing itself.
 class CActionManager {
 public:
     static CActionManager& getSingleton();

@@ -84,7 +84,8 @@ inline bool PackVecCom(const stBillingInfo& a, const stBillingInfo& b) {
 /// The golden fish needed for treasure maps 1 to 4.
 extern std::array<int, 4> g_TreasuerGoldFishNum;
 
-/// Reads the configuration file at launch and builds the two tables that follow from it.
+/// Reads the configuration file at launch and builds the two tables that follow from it. It is never instantiated:
+/// the settings live in `gameConfig()` and the tables in its static members, until the process ends.
 class Config {
 public:
     /// Throws DataError when the file cannot be used. A second call keeps the items already listed.

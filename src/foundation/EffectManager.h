@@ -4,7 +4,8 @@
 
 #include "foundation/FileRecords.h"
 
-/// Keeps the resource list's particle effects by row number. The loading screen fills it.
+/// Keeps the resource list's particle effects by row number, for the room's effects. The loading screen
+/// fills it; the one instance lives to the end of the process.
 class CEffectManager {
 public:
     static CEffectManager& getSingleton();

@@ -7,6 +7,7 @@
 #include <utility>
 
 /// Carries server messages from any thread to the game thread: lowest id first, equal ids in order of arrival.
+/// `CNetManager` owns the one inbox.
 class Inbox {
 public:
     /// One server message: its id and its JSON text.

@@ -2,7 +2,7 @@
 
 #include "foundation/ColShapes.h"
 
-/// Geometry tests on the collision shapes.
+/// Geometry tests on the collision shapes, for the catch rule and the nets. Static functions only.
 class CollisionEx {
 public:
     /// A box test on the summed radii: circles that meet only across a corner touch too.
