@@ -36,7 +36,6 @@ public:
     /// While stopped, `tick` moves nothing.
     void stopAnimation() { m_animating = false; }
     void startAnimation() { m_animating = true; }
-    bool isAnimating() const { return m_animating; }
     /// Asks the platform to end the program after this frame.
     void end() { m_ended = true; }
     bool hasEnded() const { return m_ended; }

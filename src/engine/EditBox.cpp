@@ -58,11 +58,11 @@ void EditBox::type(std::string_view text) {
     std::u32string characters = decodeUtf8(m_text);
     for (const char32_t typed : decodeUtf8(text)) {
         if (typed == U'\b' && !characters.empty()) characters.pop_back();
-        const bool allowed = m_digitsOnly ? typed >= U'0' && typed <= U'9' : typed >= U' ' && typed != U'\x7f';
+        const bool allowed = typed >= U' ' && typed != U'\x7f';
         if (allowed && std::ssize(characters) < m_maxLength) characters += typed;
     }
     m_text = encodeUtf8(characters);
-    changed();
+    refresh();
 }
 
 void EditBox::eraseLast() {
@@ -70,14 +70,13 @@ void EditBox::eraseLast() {
     if (characters.empty()) return;
     characters.pop_back();
     m_text = encodeUtf8(characters);
-    changed();
+    refresh();
 }
 
 void EditBox::finishEditing() {
     if (focus() != this) return;
     focus() = nullptr;
     refresh();
-    if (m_finished) m_finished(std::string(m_text));
 }
 
 bool EditBox::touchBegan(const Touch& touch) {
@@ -89,11 +88,6 @@ bool EditBox::touchBegan(const Touch& touch) {
         refresh();
     }
     return false;
-}
-
-void EditBox::changed() {
-    refresh();
-    if (m_changed) m_changed(std::string(m_text));
 }
 
 void EditBox::refresh() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "engine/Layer.h"
@@ -13,8 +12,6 @@ class TextLabel;
 /// a touch elsewhere, or Enter, ends the editing.
 class EditBox : public Control {
 public:
-    using Listener = std::function<void(const std::string& text)>;
-
     EditBox();
     static EditBox* create(Size size, std::string_view frameName);
     /// The box that has the keyboard, or null.
@@ -27,11 +24,6 @@ public:
     void setFont(float size, Color color = kWhite);
     /// In characters; it limits typing, not `setText`.
     void setMaxLength(int characters) { m_maxLength = characters; }
-    void setDigitsOnly(bool digitsOnly) { m_digitsOnly = digitsOnly; }
-    /// Called after every change by the keyboard.
-    void onChanged(Listener listener) { m_changed = std::move(listener); }
-    /// Called when the editing ends.
-    void onFinished(Listener listener) { m_finished = std::move(listener); }
 
     // The keyboard.
     /// A backspace character in the text erases the one before it.
@@ -44,16 +36,12 @@ public:
 
 private:
     void refresh();
-    void changed();
 
     std::string m_text;
     std::string m_placeholder;
     Color m_color;
     Color m_placeholderColor;
     int m_maxLength = 256;
-    bool m_digitsOnly = false;
-    Listener m_changed;
-    Listener m_finished;
     Weak<TextLabel> m_label;
     Weak<Node> m_caret;
 };

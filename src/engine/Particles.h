@@ -52,7 +52,6 @@ public:
     void restart();
     /// Ends the emission; particles in flight live on.
     void stop() { m_emitting = false; }
-    bool isEmitting() const { return m_emitting; }
     int count() const { return static_cast<int>(m_particles.size()); }
     void setRemoveWhenFinished(bool remove) { m_removeWhenFinished = remove; }
 

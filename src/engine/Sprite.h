@@ -26,8 +26,6 @@ public:
     void setSmooth(bool smooth);
 
     // A flip mirrors the picture, not the children.
-    bool isFlippedX() const { return m_flipX; }
-    bool isFlippedY() const { return m_flipY; }
     void setFlipX(bool flip) { m_flipX = flip; }
     void setFlipY(bool flip) { m_flipY = flip; }
     void setBlend(Blend blend) { m_blend = blend; }

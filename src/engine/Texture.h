@@ -48,7 +48,6 @@ public:
     void remove(const std::string& path);
     /// A hint: textures keep their full depth.
     void setDefaultFormat(PixelFormat format) { m_defaultFormat = format; }
-    PixelFormat defaultFormat() const { return m_defaultFormat; }
 
     /// Completes the oldest background load: when it is ready, or at once under a controlled clock.
     void deliverLoaded();

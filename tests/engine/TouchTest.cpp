@@ -128,14 +128,13 @@ TEST_F(Touching, AListSpringsBackAndHidesWhatItClipsFromTouches) {
 TEST_F(Touching, AnEditBoxCountsCharactersAndFinishesOnATouchElsewhere) {
     auto box = add(scene, EditBox::create({100, 30}, "")).at(100, 100);
     box->setMaxLength(4);
-    box->onFinished([&](const std::string& text) { log.push_back(text); });
     tap(box);
     ASSERT_EQ(EditBox::focused(), box);
     box->type("a\n大鱼b!");
     box->eraseLast();
     tap(Vec2{5, 5});
-    EXPECT_THAT(log, ElementsAre("a大鱼"));
     EXPECT_EQ(EditBox::focused(), nullptr);
+    EXPECT_EQ(box->text(), "a大鱼");
 }
 
 TEST_F(Touching, AMessageBoxCoversEverythingUntilItIsClosed) {
