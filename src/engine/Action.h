@@ -108,8 +108,6 @@ Action withSpeed(Action action, float factor);
 
 // Easing.
 Action easeIn(Action action, float power);
-Action easeOut(Action action, float power);
-Action easeSineIn(Action action);
 Action easeSineOut(Action action);
 Action easeSineInOut(Action action);
 Action easeBackOut(Action action);

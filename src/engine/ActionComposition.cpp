@@ -135,14 +135,6 @@ Action easeIn(Action action, float power) {
     return ease(std::move(action), [power](float t) { return std::pow(t, power); });
 }
 
-Action easeOut(Action action, float power) {
-    return ease(std::move(action), [power](float t) { return 1 - std::pow(1 - t, power); });
-}
-
-Action easeSineIn(Action action) {
-    return ease(std::move(action), [](float t) { return 1 - std::cos(toRadians(90 * t)); });
-}
-
 Action easeSineOut(Action action) {
     return ease(std::move(action), [](float t) { return std::sin(toRadians(90 * t)); });
 }

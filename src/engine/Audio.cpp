@@ -152,11 +152,6 @@ void Audio::preloadEffect(const std::string& path) {
     m_state->effect(path);
 }
 
-void Audio::unloadEffect(const std::string& path) {
-    const std::scoped_lock lock(m_state->effectsMutex);
-    m_state->effects.erase(path);
-}
-
 int Audio::timesPlayed(const std::string& path) const {
     const auto found = m_state->plays.find(path);
     return found == m_state->plays.end() ? 0 : found->second;

@@ -37,7 +37,6 @@ public:
     void setEffectsVolume(float volume);
     /// Safe from any thread, also during and after `end`.
     void preloadEffect(const std::string& path);
-    void unloadEffect(const std::string& path);
     /// How often the file was played, heard or not.
     int timesPlayed(const std::string& path) const;
 

@@ -60,16 +60,6 @@ std::optional<int> Json::asInt() const {
     return value.IsInt() ? std::optional(value.GetInt()) : std::nullopt;
 }
 
-std::optional<double> Json::asDouble() const {
-    const auto& value = valueOf(m_value);
-    return value.IsNumber() ? std::optional(value.GetDouble()) : std::nullopt;
-}
-
-std::optional<bool> Json::asBool() const {
-    const auto& value = valueOf(m_value);
-    return value.IsBool() ? std::optional(value.GetBool()) : std::nullopt;
-}
-
 std::optional<std::string> Json::asString() const {
     const auto& value = valueOf(m_value);
     if (!value.IsString()) return std::nullopt;

@@ -28,8 +28,6 @@ public:
     std::vector<Json> elements() const;
     /// Nothing also for a number that is not a whole one within the range of `int`.
     std::optional<int> asInt() const;
-    std::optional<double> asDouble() const;
-    std::optional<bool> asBool() const;
     std::optional<std::string> asString() const;
 
     int integer(std::string_view key, int fallback = 0) const { return (*this)[key].asInt().value_or(fallback); }

@@ -42,20 +42,15 @@ void ColorLayer::draw(Renderer& renderer, const DrawState& state) {
     renderer.drawRect(nullptr, {{}, size()}, {}, state);
 }
 
-Control::Control(bool swallows) : m_priority(kMenuPriority), m_swallows(swallows) {}
+Control::Control(bool swallows) : m_swallows(swallows) {}
 
 void Control::setTouchEnabled(bool enabled) {
     if (std::exchange(m_touchEnabled, enabled) != enabled) Control::runningChanged();
 }
 
-void Control::setTouchPriority(int priority) {
-    m_priority = priority;
-    Control::runningChanged();
-}
-
 void Control::runningChanged() {
     if (isRunning() && m_touchEnabled) {
-        touchDispatcher().addDelegate(this, m_priority, m_swallows);
+        touchDispatcher().addDelegate(this, kMenuPriority, m_swallows);
     } else {
         touchDispatcher().removeDelegate(this);
     }

@@ -52,19 +52,17 @@ public:
     void draw(Renderer& renderer, const DrawState& state) override;
 };
 
-/// A layer that registers with the touch dispatcher by itself whenever it enters the scene.
+/// A layer that registers with the touch dispatcher by itself, at the menus' priority, whenever it enters the scene.
 class Control : public Layer {
 public:
     /// Off, the control gets only the touches that its owner hands it.
     void setTouchEnabled(bool enabled);
-    void setTouchPriority(int priority);
 
 protected:
     explicit Control(bool swallows);
     void runningChanged() override;
 
 private:
-    int m_priority;
     bool m_swallows;
     bool m_touchEnabled = true;
 };
