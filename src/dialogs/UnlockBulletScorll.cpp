@@ -41,7 +41,7 @@ CFort* playerFort() {
 int recommendedType() {
     const auto& player = CDataMgr::player();
     const bool barelyBegun = player.nDrawMapId == 1 && player.m_nDrawMapNum < 2;
-    int chosen = 0;
+    int chosen = kBulletNet;
     for (int type = kBulletRicochet; type < kBulletTypeCount; ++type) {
         if (!player.bBulletLocked[type]) continue;
         if (barelyBegun) return type;
@@ -145,7 +145,7 @@ void CUnlockBulletScorll::createScrollItems(CUIScorllList* list) {
 
 void CUnlockBulletScorll::pointAtNextPurchase() {
     const int type = recommendedType();
-    if (type == 0) return;
+    if (type == kBulletNet) return;
     addFinger(m_cards[type].face).at(68, 48).z(2).tag(kFinger);
     if (type >= kCardsPerPage) m_pList->gotoPosById(kCardsPerPage);
 }
@@ -186,7 +186,7 @@ void CUnlockBulletScorll::updateLevelEffect(bool all) {
         for (int type = kBulletRocket; type < kCardsPerPage; ++type) {
             if (CDataMgr::player().nBulletLevel[type] < kBulletKinds[type].maxLevel) markLevelUp(type, true);
         }
-    } else if (const int type = CUIManager::getSingletonPtr()->m_pTreasureMap->m_nKindWon; type != 0) {
+    } else if (const int type = CUIManager::getSingletonPtr()->m_pTreasureMap->m_nKindWon; type != kBulletNet) {
         if (type >= kCardsPerPage) m_pList->gotoPosById(kCardsPerPage);
         markLevelUp(type, false);
     }

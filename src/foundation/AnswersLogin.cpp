@@ -5,6 +5,7 @@
 #include "foundation/Edition.h"
 #include "foundation/FileManager.h"
 #include "foundation/Ui.h"
+#include "play/FortTypes.h"
 
 using namespace answers;
 
@@ -72,12 +73,12 @@ void restoreTreasureMap(const std::string& item) {
 void restoreBullets(std::string_view text) {
     const std::vector<std::string> items = SmallTools::split(text, ',');
     restoreTreasureMap(items[0]);
-    for (std::size_t type = 1; type < items.size() && type < kBulletTypeCount; ++type) {
+    for (std::size_t type = kBulletRocket; type < items.size() && type < kBulletTypeCount; ++type) {
         const std::string& item = items[type];
         const bool hasLevel = item.size() == 2 || item.size() == 3;
-        if (type == 1 && !hasLevel) continue;
+        if (type == kBulletRocket && !hasLevel) continue;
         player().nBulletLevel[type] = hasLevel ? countIn(item.substr(0, item.size() - 1)) : 0;
-        player().bBulletLocked[type] = type != 1 && item != "0" && !(hasLevel && item.back() == '0');
+        player().bBulletLocked[type] = type != kBulletRocket && item != "0" && !(hasLevel && item.back() == '0');
     }
 }
 

@@ -2,6 +2,7 @@
 #include "foundation/Global.h"
 #include "foundation/JniMgr.h"
 #include "foundation/SmallTools.h"
+#include "play/FortTypes.h"
 
 using engine::format;
 
@@ -21,8 +22,8 @@ constexpr std::array kRecordNames = {"",      "ZS",   "G",      "ZP",          "
 /// Ten numbers: the treasure map with its draws, then each bullet type's level with its lock.
 std::string progressText(const stPlayerData& player) {
     std::string text = std::to_string(money::add(money::multiply(player.nDrawMapId, 100), player.m_nDrawMapNum));
-    for (int type = 1; type < kBulletTypeCount; ++type) {
-        const bool locked = type > 1 && player.bBulletLocked[type];
+    for (int type = kBulletRocket; type < kBulletTypeCount; ++type) {
+        const bool locked = type > kBulletRocket && player.bBulletLocked[type];
         text += format(",%d", money::add(money::multiply(player.nBulletLevel[type], 10), locked ? 1 : 0));
     }
     return text;
