@@ -16,7 +16,7 @@ struct UserError : std::runtime_error {
     using runtime_error::runtime_error;
 };
 
-/// The command line.
+/// The command line, read once at start-up to set up the files and make the program.
 struct Options {
     /// Throws `UserError`.
     static Options parse(const std::vector<std::string>& arguments, const std::filesystem::path& defaultAssets);

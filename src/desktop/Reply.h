@@ -11,7 +11,7 @@
 
 namespace desktop {
 
-/// A JSON object under construction, for the script driver's answers.
+/// A JSON object under construction, for the script driver's answers. Each command builds one and writes it out.
 class Reply {
 public:
     static std::string quoted(std::string_view text) {
