@@ -34,7 +34,7 @@ constexpr std::time_t kMaxSecondsAway = 14;
 
 /// Everything up to the first scene. Throws DataError.
 void setUp() {
-    CGlobal::setCurLanguage(1);
+    CGlobal::setCurLanguage(CGlobal::kEditionLanguage);
     CGlobal::initConfigParams();
     CGlobal::m_nProvidersId = CJniMgr::getProvidersId();
     Config::initConfig();

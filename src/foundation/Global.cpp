@@ -39,7 +39,7 @@ void CGlobal::purgeRelease() {
 }
 
 std::string CGlobal::relativePath(std::string_view name) {
-    return m_nCurLanguage == 1 ? gameConfig().resourceDir + "/" + std::string(name) : std::string(name);
+    return m_nCurLanguage == kEditionLanguage ? gameConfig().resourceDir + "/" + std::string(name) : std::string(name);
 }
 
 void CGlobal::initConfigParams() {

@@ -39,8 +39,10 @@ public:
 
     // Set-up, paths and nodes (Global.cpp)
 
+    /// The language under which resource paths lead into the edition's resource directory.
+    static constexpr int kEditionLanguage = 1;
     static void setCurLanguage(int language) { m_nCurLanguage = language; }
-    /// The path of a file of the edition's resource directory.
+    /// The path of a file of the edition's resource directory, once the language is `kEditionLanguage`.
     static std::string relativePath(std::string_view name);
     static void initConfigParams();
     /// The scene's root, for those who only hang things on it; null before the launch.

@@ -71,7 +71,7 @@ class DataFiles : public testing::Test {
 protected:
     DataFiles() {
         files().setAssetRoots({root.path()});
-        CGlobal::setCurLanguage(1);
+        CGlobal::setCurLanguage(CGlobal::kEditionLanguage);
         Convertor::setVirtualResolution({1920, 1440}, {960, 640});
         for (const auto& [name, text] : kFiles) put(name, text);
     }
