@@ -9,6 +9,13 @@ namespace hud {
 inline constexpr int kSkillPrice = 50;
 inline constexpr int kFreeMoneyCoins = 10000;
 inline constexpr int kWzPackOfferTime = 3 * 3600;
+/// The levels at which the tutorial teaches a control.
+inline constexpr int kDoubleGunLevel = 1;
+inline constexpr int kBarrageLevel = 2;
+inline constexpr int kBulletLevel = 3;
+inline constexpr int kAimLevel = 4;
+inline constexpr int kFreezeLevel = 5;
+inline constexpr int kSpeedLevel = 6;
 inline constexpr int kSubmarineLevel = 7;
 inline constexpr int kGoldEggLevel = 8;
 inline constexpr int kTopRoom = 3;

@@ -6,13 +6,6 @@ using namespace hud;
 namespace {
 
 constexpr int kTaughtSkillUses = 2;
-/// The levels at which the tutorial teaches a control.
-constexpr int kDoubleGunLevel = 1;
-constexpr int kBarrageLevel = 2;
-constexpr int kBulletLevel = 3;
-constexpr int kAimLevel = 4;
-constexpr int kFreezeLevel = 5;
-constexpr int kSpeedLevel = 6;
 constexpr std::array kRevealedLater = {kHudTagLevelUpTitle, kHudTagLevelUpNumber, kHudTagVipStamp};
 
 void pay(int coins, int diamonds, enConsumRecord kind) {
