@@ -12,7 +12,8 @@ inline constexpr int kSubmarineCount = 5;
 inline constexpr int kRewardTierCount = 5;
 inline constexpr int kPortraitCount = 6;
 
-/// `stPlayerData::m_nNpcState`: where a simulated player stands.
+/// `stPlayerData::m_nNpcState`: where a simulated player stands. An arrival takes one frame for each state from
+/// `kNpcLeft` on.
 enum enNpcState : int { kNpcLeft = 0, kNpcSeated = 1, kNpcComing = 2, kNpcSittingDown = 3 };
 /// `stPlayerData::m_nTowerRankReceive` once the rank award of the tower is taken.
 inline constexpr int kTowerAwardTaken = 2;

@@ -8,8 +8,6 @@ using namespace hud;
 
 namespace {
 
-/// An arrival takes one frame for each state from `kNpcLeft` on.
-
 enum Span : int { kShort, kFair, kMedium, kLong, kLonger, kLongest, kMoment };
 
 /// Seconds by `Span`. Drawn before the generator is seeded, so they are the same in every run.
