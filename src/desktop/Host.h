@@ -10,6 +10,7 @@ namespace desktop {
 enum class ServerMode { kOn, kOff, kMute };
 
 /// The Java part, as the desktop drives it. What it does to the game, it does through the game's native methods.
+/// The Java entry point makes the one host for the run and lends it to the program.
 class Host {
 public:
     virtual ~Host() = default;

@@ -11,7 +11,8 @@ class Program;
 class Reply;
 
 /// Plays the program by commands, one a line, and answers each with one line of JSON. Time moves only by command, so
-/// the same seed, clock, home and script give the same run. docs/scripts.md lists the commands.
+/// the same seed, clock, home and script give the same run. docs/scripts.md lists the commands. It lives for one
+/// run under `--script`, on the program that it plays.
 class ScriptDriver {
 public:
     explicit ScriptDriver(Program& program) : m_program(program) {}

@@ -42,7 +42,8 @@ enum enStatType : int {
 /// Ids of server messages whose events wait for the next frame.
 extern std::vector<int> m_vecStatiEvent;
 
-/// Turns the game's moments into analytics events for the Java part. Nothing is ever read back.
+/// Turns the game's moments into analytics events for the Java part. Nothing is ever read back. One instance, made on
+/// first use, lives to the end of the process.
 class StatiHelper {
 public:
     static StatiHelper& getSingleton();

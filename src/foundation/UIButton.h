@@ -5,7 +5,8 @@
 #include "engine/Engine.h"
 
 /// The game's menu button: a face with a second picture, its name, laid over the centre. It darkens while held and
-/// can look disabled apart from being so. Without a name, the operations on the name do nothing.
+/// can look disabled apart from being so. Without a name, the operations on the name do nothing. Like any menu
+/// item, it is a child of its menu.
 class CUIButton : public engine::MenuItem {
 public:
     enum enBtnEffectType : int { kEffectStop = 0, kEffectPulse = 1 };
