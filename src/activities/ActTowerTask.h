@@ -54,7 +54,7 @@ private:
         LabelRef number;
     };
 
-    /// One of the prizes shown for the current floor.
+    /// Where one kind of the current task's prize shows: coins, diamonds, coupons, a skill or fragments.
     struct RewardSlot {
         NodeRef node;
         SpriteRef icon;
