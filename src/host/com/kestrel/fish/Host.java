@@ -11,7 +11,7 @@ import java.util.List;
 /** What lies outside the library, for one run of the game. {@link fish} holds the one instance. */
 final class Host {
     private static final int PAYMENT_FAILED = -1;
-    /** How long a test payment takes, as the operator's screens would. */
+    /** Frames until a test payment's result comes back, as a real one never comes at once. */
     private static final int PAYMENT_FRAMES = 30;
     /** The game adds this to the ids of some orders; the result names the item without it. */
     private static final int ORDER_MARK = 1000;
