@@ -20,7 +20,7 @@ RewardTiers topUpTiers() {
     result.progress = money::multiply(player.nActRmbNum / 100, rate);
     for (int i = 0; i < kRewardTierCount; ++i) {
         result.tiers[i] = {money::multiply(global.m_TopUpYuan[i].value(), rate), global.m_TopUpDiamonds[i].value(),
-                           player.nTopUpSwitch[i] > 0};
+                           player.nTopUpSwitch[i] > kTierOpen};
     }
     return result;
 }

@@ -19,11 +19,6 @@ constexpr std::string_view kCouponRankKey = "allCoupon|allExpendCoupon";
 constexpr std::size_t kMaxContinuousDays = 31;
 constexpr int kMaxPrizeWeight = 100000;
 
-// The values of a top-up tier's switch.
-constexpr int kTierOpen = 0;
-constexpr int kTierWaiting = 1;
-constexpr int kTierPaid = 2;
-
 /// When the activity has started anew since `savedStart`, drops the old run's progress through `reset` and saves.
 void onNewRun(std::string& savedStart, const stActivityInfo& activity, const std::function<void()>& reset) {
     if (savedStart == activity.strStartTime) return;

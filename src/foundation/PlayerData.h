@@ -15,6 +15,8 @@ inline constexpr int kPortraitCount = 6;
 /// `stPlayerData::m_nNpcState`: where a simulated player stands. An arrival takes one frame for each state from
 /// `kNpcLeft` on.
 enum enNpcState : int { kNpcLeft = 0, kNpcSeated = 1, kNpcComing = 2, kNpcSittingDown = 3 };
+/// `stPlayerData::nTopUpSwitch`: a top-up tier not claimed yet, claimed and awaiting the server's answer, and paid.
+enum enTopUpTier : int { kTierOpen = 0, kTierWaiting = 1, kTierPaid = 2 };
 /// `stPlayerData::m_nTowerRankReceive` once the rank award of the tower is taken.
 inline constexpr int kTowerAwardTaken = 2;
 

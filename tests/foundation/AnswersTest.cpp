@@ -74,7 +74,7 @@ TEST_F(Answers, AnUnreachableServerChangesNothingButTheOnlineFlag) {
     const std::set<int> goOffline{2, 4, 6, 8, 12, 14, 19, 35, 43, 45, 55, 79};
     player().m_nCoupon.setValue(5);
     player().m_nAllScore.setValue(7);
-    player().nTopUpSwitch[0] = 1;
+    player().nTopUpSwitch[0] = kTierWaiting;
     model().saveData();
     const std::string before = home.read("gamedata.xml");
     for (int id = 0; id < 104; ++id) {
@@ -200,7 +200,7 @@ TEST_F(Answers, GrantsThatComeDuringLoadingArePaidOnceWhenTheGameIsUp) {
     launch();
     const int coins = player().coin.value();
     const int diamonds = player().diamond.value();
-    player().nTopUpSwitch = {0, 1, 2, 1, 0};
+    player().nTopUpSwitch = {kTierOpen, kTierWaiting, kTierPaid, kTierWaiting, kTierOpen};
     native::receiveNetMsg(kMsgTopUpClaimRes, "{}");
     native::receiveNetMsg(kMsgTopUpClaimRes, "{}");
     native::receiveNetMsg(kMsgTowerAwardRes, R"({"strItemID":"0,4,5","strItemNum":"1000,20"})");
