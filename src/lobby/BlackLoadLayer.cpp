@@ -142,9 +142,9 @@ void BlackLoadLayer::switBullScene() {
     m_pHighlight = nullptr;
 
     const float r = Convertor::m_fEqualRatio;
-    auto close = addSprite(this, "btn_close.png").at(fromBottomMiddle(311 + chooserShift(), 254)).scale(r);
-    addSprite(close, "closeBullet.png").atFraction(-0.5f, 4.7f).scale(1.2f);
-    m_pFinger->setPosition(close->position() + Vec2(0, 30 * r));
+    m_pCloseHint = addSprite(this, "btn_close.png").at(fromBottomMiddle(311 + chooserShift(), 254)).scale(r);
+    addSprite(m_pCloseHint, "closeBullet.png").atFraction(-0.5f, 4.7f).scale(1.2f);
+    m_pFinger->setPosition(m_pCloseHint->position() + Vec2(0, 30 * r));
 }
 
 void BlackLoadLayer::teachSkill(const char* name, enHudButton tag, float offsetX) {

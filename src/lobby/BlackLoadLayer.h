@@ -35,4 +35,5 @@ private:
     engine::Weak<engine::Menu> m_pMenu;
     engine::Weak<engine::Sprite> m_pFinger;
     engine::Weak<engine::Sprite> m_pHighlight;
+    engine::Weak<engine::Sprite> m_pCloseHint;
 };

@@ -40,11 +40,6 @@ constexpr int kAboveCardsZ = 5;
 constexpr float kSlideSeconds = 0.25f;
 constexpr float kMinSwipe = 10;
 
-Vec2 slotPosition(const Slot& slot) {
-    const float height = edition.is(Edition::kSuRes) ? 0.55f : 0.47f;
-    return Convertor::m_curSize.point(0.5f, height) + Vec2(slot.offsetX * Convertor::m_fEqualRatio, 0);
-}
-
 void addCardCaptions(Node* card, int room) {
     const auto [low, high] = kCouponRanges[room];
     auto coupons =
@@ -89,15 +84,17 @@ void ClassicalMode::buildCarousel() {
     const auto [w, h] = Convertor::m_curSize;
     const float r = Convertor::m_fEqualRatio;
 
+    const Vec2 front = Convertor::m_curSize.point(0.5f, edition.is(Edition::kSuRes) ? 0.55f : 0.47f);
     for (int room = 0; room < kRoomCount; ++room) {
         LevelBtn card{.sprite = addPicture(m_pLobbyNode, format("bg/Background_00%d_mini.png", room)).tag(room)};
         if (room > 0 && !edition.is(Edition::kRoRes)) addCardCaptions(card.sprite, room);
         if (edition.isTeVi()) {
-            card.effect = addSprite(card.sprite, "Scene_Effect_001.png")
-                              .at(card.sprite->point(1, 1) - Vec2(85, 13))
-                              .hidden()
-                              .run(forever(animate("Scene_Effect")));
+            m_pSceneEffects[room] = addSprite(card.sprite, "Scene_Effect_001.png")
+                                        .at(card.sprite->point(1, 1) - Vec2(85, 13))
+                                        .hidden()
+                                        .run(forever(animate("Scene_Effect")));
         }
+        m_ptCardSlots[room] = front + Vec2(kSlots[room].offsetX * r, 0);
         m_vLevelBtns.push_back(card);
     }
     arrangeCards(0);
@@ -139,11 +136,12 @@ bool ClassicalMode::touchBegan(const Touch& touch) {
 }
 
 void ClassicalMode::touchEnded(const Touch& touch) {
+    m_ptTouchEnd = touch.location;
     if (isResting()) return;
-    const float travel = touch.location.x - m_ptTouchBegin.x;
+    const float travel = m_ptTouchEnd.x - m_ptTouchBegin.x;
     if (std::abs(travel) >= kMinSwipe * Convertor::m_fEqualRatio) {
         LevelMoveChange(travel < 0 ? kNextRoom : kPreviousRoom);
-    } else if (m_vLevelBtns[m_nFrontCard].sprite->bounds().contains(touch.location)) {
+    } else if (m_vLevelBtns[m_nFrontCard].sprite->bounds().contains(m_ptTouchEnd)) {
         CardGoGame(m_nFrontCard);
     }
 }
@@ -163,16 +161,16 @@ void ClassicalMode::LevelSlide(int target) {
 void ClassicalMode::arrangeCards(int front, float seconds) {
     m_nFrontCard = front;
     for (int room = 0; room < kRoomCount; ++room) {
-        const Slot& slot = kSlots[CardID(room - front)];
+        const int behind = CardID(room - front);
+        const Slot& slot = kSlots[behind];
         const float scale = slot.scale * Convertor::m_fEqualRatio;
-        const LevelBtn& card = m_vLevelBtns[room];
-        auto sprite = place(card.sprite).color(slot.tint).z(slot.z);
+        auto sprite = place(m_vLevelBtns[room].sprite).color(slot.tint).z(slot.z);
         if (seconds > 0) {
-            CardSpecially(room, slotPosition(slot), seconds, scale);
+            CardSpecially(room, m_ptCardSlots[behind], seconds, scale);
         } else {
-            sprite.at(slotPosition(slot)).scale(scale);
+            sprite.at(m_ptCardSlots[behind]).scale(scale);
         }
-        if (edition.isTe()) card.effect->setVisible(room == front);
+        if (edition.isTe()) m_pSceneEffects[room]->setVisible(room == front);
     }
 }
 

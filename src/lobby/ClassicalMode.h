@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "foundation/DataRecords.h"
+#include "foundation/PlayerData.h"
 #include "lobby/BlackLoadType.h"
 
 class ActContinuousTopUp;
@@ -151,7 +152,6 @@ private:
     /// A room's card in the carousel.
     struct LevelBtn {
         engine::Weak<engine::Sprite> sprite;
-        engine::Weak<engine::Sprite> effect{};  // glints while the card is in front
     };
 
     static constexpr int kFadeUnderLobbyZ = -3;
@@ -244,10 +244,15 @@ private:
     void callFuncChooseMapEffEnd();
 
     std::vector<LevelBtn> m_vLevelBtns;
+    /// A glint on each card, shown on the front one; null in editions without it.
+    std::array<engine::Weak<engine::Sprite>, kRoomCount> m_pSceneEffects;
+    /// Where the cards stand, by how many rooms a card comes after the one in front.
+    std::array<engine::Vec2, kRoomCount> m_ptCardSlots;
     engine::Weak<engine::Menu> m_pCardMenu;
     std::array<engine::Weak<engine::MenuItem>, 2> m_pArrows;
     engine::Weak<engine::Sprite> m_pRoomFrame;
     engine::Vec2 m_ptTouchBegin;
+    engine::Vec2 m_ptTouchEnd;
     int m_nFrontCard = 0;
 
     // RoomEntry.cpp

@@ -1,5 +1,8 @@
 #include "lobby/LoadingLayer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "foundation/ActionManager.h"
 #include "foundation/Convertor.h"
 #include "foundation/DataMgr.h"
@@ -32,6 +35,12 @@ constexpr int kQueueFishTick = 27;
 constexpr int kLastTick = 30;
 
 constexpr int kQueueFishCount = 250;
+
+// The fill's frame in its sheet, in pixels; the bar shows the left part of it.
+int g_Loader_X = 0;
+int g_Loader_Y = 0;
+int g_Loader_W = 0;
+int g_Loader_H = 0;
 
 int soundTicks() {
     return static_cast<int>(CSoundManager::getSingleton().m_vecPreload.size());
@@ -121,7 +130,11 @@ void CLoadingLayer::addBar() {
         fill.scale(1.02f, 1.1f).at(10, 10);
     }
     m_pLoadingBar = fill;
-    m_fullBarRect = fill->textureRect();
+    const Rect full = fill->textureRect();
+    g_Loader_X = static_cast<int>(full.origin.x);
+    g_Loader_Y = static_cast<int>(full.origin.y);
+    g_Loader_W = static_cast<int>(full.size.width);
+    g_Loader_H = static_cast<int>(full.size.height);
     redrawBar();
 }
 
@@ -132,10 +145,12 @@ void CLoadingLayer::update(float) {
 }
 
 void CLoadingLayer::loadRes() {
+    m_fStep = 100.0f / static_cast<float>(soundTicks() + kLastTick);
     const int tick = m_nLoadTick - soundTicks();
     if (!mayRun(tick)) return;
     if (tick < kLastTick) {
         runTick(tick);
+        m_fProgress += m_fStep;
         ++m_nLoadTick;
         redrawBar();
     } else if (g_bHasGetANetMsg) {
@@ -144,13 +159,15 @@ void CLoadingLayer::loadRes() {
 }
 
 void CLoadingLayer::redrawBar() {
-    Rect shown = m_fullBarRect;
-    shown.size.width *= static_cast<float>(m_nLoadTick) / static_cast<float>(soundTicks() + kLastTick);
-    m_pLoadingBar->setTextureRect(shown);
+    // In whole pixels, so that the sum of the ticks' steps fills the bar to its end.
+    const float width = std::round(static_cast<float>(g_Loader_W) * std::min(m_fProgress, 100.0f) / 100.0f);
+    m_pLoadingBar->setTextureRect(Rect(g_Loader_X, g_Loader_Y, width, g_Loader_H));
 }
 
 void CLoadingLayer::finish() {
     CGlobal& global = CGlobal::getSingleton();
+    m_fStep = 0;
+    m_nLoadTick = 0;
     global.m_bLoading = false;
     if (global.m_pWaterWave) global.m_pWaterWave->removeFromParent(false);
     StatiHelper::sendCriticalPathdata(kPathLoadingEnd);

@@ -22,7 +22,8 @@ private:
     void redrawBar();
     void finish();
 
+    float m_fProgress = 0;  // the bar's fill, in percent
+    float m_fStep = 0;      // percent a tick adds
     int m_nLoadTick = 0;
     engine::Weak<engine::Sprite> m_pLoadingBar;
-    engine::Rect m_fullBarRect;  // the fill's frame in its sheet
 };

@@ -23,6 +23,7 @@ using namespace engine;
 
 namespace {
 
+constexpr int kControlsZ = 11;
 constexpr int kDailyDialogZ = 23;
 constexpr int kSecondShakeVipLevel = 5;
 
@@ -50,8 +51,7 @@ bool CLoginLayer::init() {
     if (!CNoTouchLayer::init()) return false;
     m_pLogo = addGameLogo(this).z(10);
     addVersionLabel(this).z(61);
-    m_pControls = addNode(this).z(11);
-    m_pTouchTarget = m_pMenu = addMenu(m_pControls);
+    m_pTouchTarget = m_pMenu = addMenu(this).z(kControlsZ);
     if (startsByTap()) {
         initLoginUI();
     } else {
@@ -64,13 +64,19 @@ bool CLoginLayer::init() {
 void CLoginLayer::initLoginUI() {
     const float w = Convertor::m_curSize.width;
     const float r = Convertor::m_fEqualRatio;
-    addSprite(m_pControls, "btn_start.png")
-        .at(w / 2, (edition.isTeVi() ? 100 : 80) * r)
-        .scale(r)
-        .run(forever(sequence(fadeTo(1, 50), fadeTo(1, 180))));
-    addHintLabel(m_pControls);
+    m_pStartBtn = addSprite(this, "btn_start.png")
+                      .at(w / 2, (edition.isTeVi() ? 100 : 80) * r)
+                      .scale(r)
+                      .z(kControlsZ)
+                      .run(forever(sequence(fadeTo(1, 50), fadeTo(1, 180))));
+    m_pLoadLabel = addHintLabel(this).z(kControlsZ);
     if (const std::string& notice = gameConfig().copyright; !notice.empty()) {
-        addSmallPrint(m_pControls, notice, 16).wrap(0, Align::kLeft).anchor(0, 0).at(0.01f * w, 35 * r).scale(r);
+        m_pNoticeLabel = addSmallPrint(this, notice, 16)
+                             .wrap(0, Align::kLeft)
+                             .anchor(0, 0)
+                             .at(0.01f * w, 35 * r)
+                             .scale(r)
+                             .z(kControlsZ);
     }
 }
 
@@ -91,7 +97,9 @@ void CLoginLayer::touchEvent() {
 
 void CLoginLayer::enterToMenuUI() {
     if (std::exchange(m_bLeaving, true)) return;
-    m_pControls->setVisible(false);
+    for (Node* shown : std::initializer_list<Node*>{m_pStartBtn, m_pNoticeLabel, m_pLoadLabel, m_pMenu}) {
+        if (shown) shown->setVisible(false);
+    }
     StatiHelper::sendCriticalPathdata(kPathEnterSelectStage);
     CSoundManager::getSingleton().playEffect(kSoundEnter);
 

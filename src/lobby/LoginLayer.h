@@ -23,7 +23,9 @@ private:
     void showLoginReward();
 
     engine::Weak<engine::Sprite> m_pLogo;
-    engine::Weak<engine::Node> m_pControls;  // all that is hidden when the hand-over starts
+    engine::Weak<engine::Sprite> m_pStartBtn;
+    engine::Weak<engine::Label> m_pNoticeLabel;
+    engine::Weak<engine::Label> m_pLoadLabel;
     engine::Weak<engine::Menu> m_pMenu;
     bool m_bLeaving = false;
 };
