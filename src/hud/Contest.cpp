@@ -164,8 +164,8 @@ void CUIManager::removeZbRandCaveat() {
 
 void CUIManager::ZBRandScoreDia() {
     const int score = player().m_nAllScore.value();
-    const bool newBest = score > player().nZbScoreMax;
-    if (newBest) player().nZbScoreMax = score;
+    m_bZbNewBest = score > player().nZbScoreMax;
+    if (m_bZbNewBest) player().nZbScoreMax = score;
 
     auto board = addBoard(m_pUILayer).at(window().center()).scale(0).z(kTopZ);
     m_pZbScoreBoard = board;
@@ -178,13 +178,12 @@ void CUIManager::ZBRandScoreDia() {
     addRow("ZbScoreCurr.png", score, 0.3f);
 
     playSound(kSoundContestResult);
-    board.run(sequence(stamp(ratio(), 0.85f * ratio()), call([this, newBest] {
-                           if (newBest) ZBRandNewScore();
-                       }),
-                       delay(3), fadeOut(0.5f), call([this] { removeZbRandScore(); })));
+    board.run(sequence(stamp(ratio(), 0.85f * ratio()), call([this] { ZBRandNewScore(); }), delay(3), fadeOut(0.5f),
+                       call([this] { removeZbRandScore(); })));
 }
 
 void CUIManager::ZBRandNewScore() {
+    if (!m_bZbNewBest) return;
     addSprite(m_pZbScoreBoard, "ZbNewScore.png").atFraction(0.9f, 0.15f).scale(5).run(stamp(0.6f, 0.9f));
 }
 
@@ -192,5 +191,6 @@ void CUIManager::removeZbRandScore() {
     if (!m_pZbScoreBoard) return;
     m_pZbScoreBoard->removeFromParent();
     m_pZbScoreBoard = nullptr;
+    m_bZbNewBest = false;
     player().m_bPlayTouch = true;
 }

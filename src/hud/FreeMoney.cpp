@@ -27,7 +27,7 @@ std::time_t readyTime() {
 }  // namespace
 
 void CUIManager::initFreeMoneyRece() {
-    Sprite* panel = m_seats[kSeatPlayer].panel;
+    Sprite* panel = m_pSeatPanel[kSeatPlayer];
     auto item = createItem(addMenu(panel).z(104), "MenuDiaLogBg.png", kHudFreeMoney, grey(180));
     m_pFreeMRItem = item.at(panel->point(0.7f, 1.95f)).scale(0.85f).hidden();
     item->setEnabled(false);

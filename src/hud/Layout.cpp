@@ -30,6 +30,7 @@ void CUIManager::init(Layer* layer) {
     initTowerButton();
     initActivityPanels();
     m_pEffectLayer = addNode(layer).z(1).tag(kHudTagEffectLayer);
+    m_pEffectLayer2 = addNode(m_pEffectLayer).z(-1).tag(kHudTagEffectLayer2);
     if (gameConfig().isRedPacket) initRedPacketButton();
     initCornerButtons();
     initSkillButtons();

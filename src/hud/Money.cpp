@@ -6,9 +6,8 @@ using namespace hud;
 
 namespace {
 
-// A seat that is nearly broke gets a few coins now and then. The interval is over three years: the drip is off.
+// A seat that is nearly broke gets a few coins now and then.
 constexpr int kCoinDripBelow = 200;
-constexpr int kCoinDripInterval = 99999999;
 constexpr int kCoinDripAmount = 10;
 
 constexpr std::array<int, kRoomCount> kTurnTablePrices = {200, 350, 2000, 2800};
@@ -63,7 +62,7 @@ void CUIManager::moneyUpdate(float dt) {
 
 void CUIManager::addCoinLogic(float dt, enPlayerID seat) {
     m_fCoinDripTime += dt;
-    if (static_cast<double>(m_fCoinDripTime) < kCoinDripInterval) return;
+    if (static_cast<double>(m_fCoinDripTime) < m_nCoinDripInterval) return;
     m_fCoinDripTime = 0;
     CDataMgr::instance().setPlayerAddMoney(seat, kCoinDripAmount);
     CPlayerManager::getSingleton().getPlayer(seat)->setOnceTotalMoney(kCoinDripAmount);

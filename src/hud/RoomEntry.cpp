@@ -13,15 +13,14 @@ constexpr int kFullTableLevel = 10;
 }  // namespace
 
 std::vector<CUIManager::Slider> CUIManager::sliders() const {
-    const SeatView& own = m_seats[kSeatPlayer];
     std::vector<Slider> all = {
         {m_pLevelUpBoard, window().center(), 1},
         {m_pMainMenu, {}, 1},
         {m_pEffectLayer, {}, 1},
         {m_pSubmarineMenu, {}, -1},
         {m_pGoldFishMenu, {}, -1},
-        {own.panel, windowPoint(0.5f, 0), -1},
-        {own.panelRight, windowPoint(0.5f, 0), -1},
+        {m_pSeatPanel[kSeatPlayer], windowPoint(0.5f, 0), -1},
+        {m_pSeatPanelRight[kSeatPlayer], windowPoint(0.5f, 0), -1},
     };
     if (m_pSpeakerMenu) all.push_back({m_pSpeakerMenu, {}, -1, isBarrageAllowed()});
     return all;
@@ -30,8 +29,8 @@ std::vector<CUIManager::Slider> CUIManager::sliders() const {
 void CUIManager::setAllUIVisible(bool on) {
     for (const Slider& slider : sliders()) slider.node->setVisible(on && slider.wanted);
     for (enPlayerID seat : kNpcSeats) {
-        m_seats[seat].panel->setVisible(on);
-        m_seats[seat].panelRight->setVisible(on);
+        m_pSeatPanel[seat]->setVisible(on);
+        m_pSeatPanelRight[seat]->setVisible(on);
     }
     const CPlayerManager& players = CPlayerManager::getSingleton();
     for (enPlayerID seat : kAllSeats) {

@@ -29,8 +29,8 @@ void CUIManager::initPlayerPanel() {
     };
     auto left = addHalf(leftPanelFrame(), kHudTagSeatPanel).anchor(1, 0).flipX(edition.isMirror());
     auto right = addHalf("ui_RigthfortBG.png", kHudTagSeatPanel + 1).anchor(0, 0);
-    view.panel = left;
-    view.panelRight = right;
+    m_pSeatPanel[kSeatPlayer] = left;
+    m_pSeatPanelRight[kSeatPlayer] = right;
 
     view.coins = addPurse(left, "DataIcon0.png", font::kScore, {60, 3}).tag(kHudTagCoins);
     m_pDiamondLabel = addPurse(left, "DataIcon1.png", font::kSf003, {60, 30}).tag(kHudTagDiamonds);
@@ -56,10 +56,9 @@ void CUIManager::initPlayerPanel() {
 }
 
 void CUIManager::initPlayerButtons() {
-    const SeatView& view = m_seats[kSeatPlayer];
-    createItem(addMenu(view.panel), "Cut_Normal.png", kHudFortDown, grey(100)).anchor(0, 0).at(201, 0);
+    createItem(addMenu(m_pSeatPanel[kSeatPlayer]), "Cut_Normal.png", kHudFortDown, grey(100)).anchor(0, 0).at(201, 0);
 
-    auto menu = addMenu(view.panelRight).z(66);
+    auto menu = addMenu(m_pSeatPanelRight[kSeatPlayer]).z(66);
     createItem(menu, "Add_Normal.png", kHudFortUp, grey(100)).anchor(0, 0).at(74, 0);
 
     auto autoFire = createItem(menu, "Aut_Normal.png", kHudAutoFire).anchor(0, 0).at(edition.isTeVi() ? 163 : 152, 0);
@@ -85,16 +84,17 @@ void CUIManager::initNpcPanel(enPlayerID seat) {
         return panel.z(kPanelZ).tag(kHudTagSeatPanel + 2 * seat + half);
     };
     view.waitSign = addFacingIn("Text_WaitNewPlayer.png", 70).z(-10).tag(kHudTagWaitSign + (seat - kSeatLeft)).hidden();
-    view.panel = addPanel(0);
-    view.panelRight = addPanel(1);
+    m_pSeatPanel[seat] = addPanel(0);
+    m_pSeatPanelRight[seat] = addPanel(1);
 
     initHead(seat).at(-108, 0);
-    view.coins = addPurse(view.panelRight, "DataIcon0.png", font::kScore, {218, 2}).tag(kHudTagCoins + int{seat});
+    view.coins =
+        addPurse(m_pSeatPanelRight[seat], "DataIcon0.png", font::kScore, {218, 2}).tag(kHudTagCoins + int{seat});
 }
 
 Placed<Sprite> CUIManager::initHead(enPlayerID seat) {
     SeatView& view = m_seats[seat];
-    auto head = addSprite(view.panel, "protMax.png").anchor(0, 0).tag(kHudTagHead + int{seat});
+    auto head = addSprite(m_pSeatPanel[seat], "protMax.png").anchor(0, 0).tag(kHudTagHead + int{seat});
     view.portrait = addSprite(head, "portrait0.png").at(63, 47).scale(0.4f).z(1).tag(kHudTagPortrait);
     const bool ownStrip = seat != kSeatPlayer && edition.is(Edition::kSuRes);
     auto strip = addSprite(head, ownStrip ? "Min_Strip01.png" : "Min_Strip.png").at(63, 10).scale(0.54f, 0.72f).z(2);

@@ -161,7 +161,7 @@ void CUIManager::vacateSeat(enPlayerID seat) {
 }
 
 void CUIManager::slideSeatPanel(enPlayerID seat, bool in) {
-    for (Sprite* half : {m_seats[seat].panel.get(), m_seats[seat].panelRight.get()}) {
+    for (Sprite* half : {m_pSeatPanel[seat].get(), m_pSeatPanelRight[seat].get()}) {
         half->stopAction(kSlideAction);
         half->setVisible(true);
         half->run(sequence(moveTo(kSlideSeconds, panelPosition(seat, in)), in ? appear() : vanish()), kSlideAction);
@@ -169,8 +169,8 @@ void CUIManager::slideSeatPanel(enPlayerID seat, bool in) {
 }
 
 void CUIManager::placeSeatPanelOutside(enPlayerID seat) {
-    place(m_seats[seat].panel).at(panelPosition(seat, false)).hidden();
-    place(m_seats[seat].panelRight).at(panelPosition(seat, false)).hidden();
+    place(m_pSeatPanel[seat]).at(panelPosition(seat, false)).hidden();
+    place(m_pSeatPanelRight[seat]).at(panelPosition(seat, false)).hidden();
 }
 
 void CUIManager::setWaitIconVisible(enPlayerID seat, bool show) {

@@ -47,7 +47,7 @@ void CUIManager::getLastTime(std::time_t seconds, EnTimeType type) {
 void CUIManager::initRedPacketButton() {
     const float r = ratio();
     const bool video = gameConfig().isRedPacketForVideo();
-    auto layer = addNode(m_pEffectLayer).z(-1).tag(kHudTagEffectLayer2);
+    Node* layer = m_pEffectLayer2;
     auto button =
         createButton(addMenu(layer), video ? "VedioIcon.png" : "RP_Icon.png", kHudRedPacket, "MenuBtn_normal.png");
     m_pRPButton = button.anchor(1, 1).at(windowPoint(1, 1, {-100, 0})).scale(0.9f * r);

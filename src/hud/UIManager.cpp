@@ -133,12 +133,12 @@ void CUIManager::holdFire() {
 }
 
 bool CUIManager::isTouchArea(Vec2 point) const {
-    const Size half = m_seats[kSeatPlayer].panel->size() * ratio();
+    const Size half = m_pSeatPanel[kSeatPlayer]->size() * ratio();
     return !Rect(window().width / 2 - half.width, 0, 2 * half.width, half.height * 2 / 3).contains(point);
 }
 
 Vec2 CUIManager::getCallOrFortPoint(enGetPoint kind, enPlayerID seat) const {
-    const Vec2 panel = m_seats[seat].panel->position();
+    const Vec2 panel = m_pSeatPanel[seat]->position();
     const bool own = seat == kSeatPlayer;
     switch (kind) {
         case kPointSeat: return panel;

@@ -187,10 +187,8 @@ private:
     using ButtonRef = engine::Weak<CUIButton>;
     using TimerRef = engine::Weak<engine::ProgressTimer>;
 
-    /// The nodes of one seat's panel.
+    /// What one seat's panel shows.
     struct SeatView {
-        SpriteRef panel;       ///< the player's left half
-        SpriteRef panelRight;  ///< the player's right half; at the other seats it carries the coins
         SpriteRef waitSign;
         SpriteRef portrait;
         LabelRef name;
@@ -234,6 +232,7 @@ private:
     NodeRef m_pSpeakerMenu;
     NodeRef m_pGoldFishMenu;
     NodeRef m_pEffectLayer;
+    NodeRef m_pEffectLayer2;  ///< under the other effects; holds the red packet
     ButtonRef m_pSpeakerBtn;
     ButtonRef m_pCallActBtn;
     SpriteRef m_pCallActFinger;
@@ -247,6 +246,8 @@ private:
     void initNpcPanel(enPlayerID seat);
     engine::Placed<engine::Sprite> initHead(enPlayerID seat);
 
+    std::array<SpriteRef, kSeatCount> m_pSeatPanel;       ///< the player's left half, the others' panel
+    std::array<SpriteRef, kSeatCount> m_pSeatPanelRight;  ///< the player's right half; at the others the coins
     std::array<SeatView, kSeatCount> m_seats;
     engine::Weak<engine::MenuItem> m_pTurnTableBtn;
     SpriteRef m_pAutoFireFlag;
@@ -315,6 +316,8 @@ private:
     LabelRef m_pLevelLabel;
     LabelRef m_pCouponLabel;
     float m_fCoinDripTime = 0;
+    /// Seconds a nearly broke seat waits for its drip: over three years, so the drip is off in practice.
+    const int m_nCoinDripInterval = 99999999;
     bool m_bCoinDrip = false;
 
     // LevelUp.cpp
@@ -495,6 +498,7 @@ private:
     SpriteRef m_pZbWaitTit;
     SpriteRef m_pZbCaveat;
     NodeRef m_pZbScoreBoard;
+    bool m_bZbNewBest = false;  ///< the run just ended beat the best score
     float m_fZbWaitTime = 180;
     float m_fZbRunTime = 0;
     bool m_bZbCaveatOn = false;
