@@ -101,6 +101,17 @@ TEST_F(Contest, RunsFromItsWaitToItsResult) {
     CDataMgr::instance().m_stActivityInfo[0].bOpen = true;
     step();
     EXPECT_TRUE(reads("07:59"));
+
+    // The next run falls short of the best: its board has no stamp.
+    hud().update(470);
+    runFor(10);
+    ASSERT_EQ(hud().m_nZbPhase, CUIManager::kZbRunning);
+    player().m_nAllScore.setValue(300);
+    hud().update(290);
+    runFor(10.5f);
+    EXPECT_TRUE(shows("ico_ZBComplete.png"));
+    EXPECT_FALSE(shows("ZbNewScore.png"));
+    EXPECT_EQ(player().nZbScoreMax, 777);
 }
 
 TEST_F(Contest, DoesNotStartRightAfterEnteringNorInTheFirstRoom) {
