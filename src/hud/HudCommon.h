@@ -24,6 +24,19 @@ class RedPacketLayer;
 
 namespace hud {
 
+// The frames of the power and the experience bar in their sheet, in whole pixels, taken when the HUD is built.
+inline int g_PowerBar_X = 0;
+inline int g_PowerBar_Y = 0;
+inline int g_PowerBar_W = 0;
+inline int g_PowerBar_H = 0;
+inline int g_ExpBar_X = 0;
+inline int g_ExpBar_Y = 0;
+inline int g_ExpBar_W = 0;
+inline int g_ExpBar_H = 0;
+
+/// Shows the left part of a bar's frame, as much of it as the rate says.
+void fillBar(engine::Sprite* bar, int x, int y, int w, int h, float rate);
+
 inline constexpr float kSlideSeconds = 0.2f;
 inline constexpr float kSlideDistance = 100;
 inline constexpr int kSlideAction = 1;

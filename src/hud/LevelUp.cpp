@@ -43,7 +43,7 @@ void CUIManager::initLevelUpBoard() {
 
 void CUIManager::expUpdate() {
     CFort& fort = playerFort();
-    m_expBar.fill(fort.getExpRate());
+    fillBar(m_pExpBar, g_ExpBar_X, g_ExpBar_Y, g_ExpBar_W, g_ExpBar_H, fort.getExpRate());
     if (!std::exchange(fort.m_bLevelUp, false)) return;
 
     CGlobal::getSingleton().m_bBossEffectOn = true;

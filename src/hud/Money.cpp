@@ -29,14 +29,8 @@ void showInPurse(Label* label, int amount, float scale) {
 
 }  // namespace
 
-void CUIManager::Bar::attach(Sprite* picture) {
-    sprite = picture;
-    whole = picture->textureRect();
-    fill(0);
-}
-
-void CUIManager::Bar::fill(float rate) const {
-    sprite->setTextureRect({whole.origin, {whole.size.width * std::clamp(rate, 0.0f, 1.0f), whole.size.height}});
+void hud::fillBar(Sprite* bar, int x, int y, int w, int h, float rate) {
+    bar->setTextureRect(Rect(x, y, static_cast<float>(w) * std::clamp(rate, 0.0f, 1.0f), h));
 }
 
 void CUIManager::refreshMoneyUI() {
@@ -69,7 +63,7 @@ void CUIManager::addCoinLogic(float dt, enPlayerID seat) {
 }
 
 void CUIManager::powerUpdate() {
-    m_powerBar.fill(playerFort().getPowerBarRate());
+    fillBar(m_pPowerBar, g_PowerBar_X, g_PowerBar_Y, g_PowerBar_W, g_PowerBar_H, playerFort().getPowerBarRate());
 }
 
 void CUIManager::levelDataUpdate() {

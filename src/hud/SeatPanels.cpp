@@ -19,6 +19,16 @@ Placed<BitmapLabel> addPurse(Node* panel, const char* icon, const char* font, Ve
     return addLabel(panel, "", font).anchor(0, 0.5f).at(well.minX() + 28, well.center().y + 5);
 }
 
+/// Takes the bar's frame in whole pixels and empties the bar.
+void keepFrame(Sprite* bar, int& x, int& y, int& w, int& h) {
+    const Rect frame = bar->textureRect();
+    x = static_cast<int>(frame.origin.x);
+    y = static_cast<int>(frame.origin.y);
+    w = static_cast<int>(frame.size.width);
+    h = static_cast<int>(frame.size.height);
+    fillBar(bar, x, y, w, h, 0);
+}
+
 }  // namespace
 
 void CUIManager::initPlayerPanel() {
@@ -39,8 +49,8 @@ void CUIManager::initPlayerPanel() {
 
     const Vec2 power(edition.isTeVi() ? 190 : 166, 31);
     addSprite(right, "ui_powerBarup.png").anchor(0, 0).at(power);
-    m_powerBar.attach(
-        addSprite(right, "ui_powerBar.png").anchor(0, 0).at(power + Vec2(3, 4)).z(1).tag(kHudTagPowerBar));
+    m_pPowerBar = addSprite(right, "ui_powerBar.png").anchor(0, 0).at(power + Vec2(3, 4)).z(1).tag(kHudTagPowerBar);
+    keepFrame(m_pPowerBar, g_PowerBar_X, g_PowerBar_Y, g_PowerBar_W, g_PowerBar_H);
     addSprite(right, "bulletTit.png").at(235, 90).rotation(45);
     if (edition.isMirror()) {
         addSprite(left, "ui_RightBullet.png").atFraction(0.6f, 0.75f).scale(0.7f);
@@ -50,7 +60,8 @@ void CUIManager::initPlayerPanel() {
 
     auto head = initHead(kSeatPlayer).at(-90, 15).scale(1.3f);
     addSprite(head, "expTit.png").anchor(0, 0).at(17, -11).scale(0.74f).z(1);
-    m_expBar.attach(addSprite(head, "exp.png").anchor(0, 0).at(21, -8).scale(0.76f).z(3).tag(kHudTagExpBar));
+    m_pExpBar = addSprite(head, "exp.png").anchor(0, 0).at(21, -8).scale(0.76f).z(3).tag(kHudTagExpBar);
+    keepFrame(m_pExpBar, g_ExpBar_X, g_ExpBar_Y, g_ExpBar_W, g_ExpBar_H);
     addSprite(head, "LV_BK.png").at(32, 32).scale(0.6f).z(3);
     m_pLevelLabel = addLabel(head, "", font::kGrade).at(32, 37).scale(0.45f).z(4).tag(kHudTagLevel);
 }

@@ -197,15 +197,6 @@ private:
         LabelRef coins;
     };
 
-    /// A picture that fills from its left edge.
-    struct Bar {
-        void attach(engine::Sprite* picture);
-        void fill(float rate) const;
-
-        SpriteRef sprite;
-        engine::Rect whole;
-    };
-
     // UIManager.cpp
 
     CUIManager();
@@ -310,8 +301,8 @@ private:
     bool isBisDoubleFortAddCur() const;
     void setLuckFinger(bool on);
 
-    Bar m_powerBar;
-    Bar m_expBar;
+    SpriteRef m_pPowerBar;
+    SpriteRef m_pExpBar;
     LabelRef m_pDiamondLabel;
     LabelRef m_pLevelLabel;
     LabelRef m_pCouponLabel;
