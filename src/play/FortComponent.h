@@ -15,7 +15,7 @@ public:
     virtual void ready() = 0;
     virtual void start() = 0;
     virtual void stop() = 0;
-    /// The cannon has pulled the trigger.
+    /// The cannon has pulled the trigger; it has set `m_bStarted` first.
     virtual void onShot() {}
     /// It is about to be removed before its end, and takes back what it has put on the screen.
     virtual void abandon() {}
@@ -26,6 +26,7 @@ public:
     int checkOutGetMoneyLimit() const;
 
     bool m_bCanFire = false;
+    bool m_bStarted = false;  ///< the first shot has been fired
     int m_nMoneyWon = 0;
 
 protected:

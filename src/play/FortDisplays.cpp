@@ -118,7 +118,7 @@ void CFort::removeMoneyUI(Node* banner) {
 }
 
 void CFort::setOnceTotalMoney(int amount) {
-    if (m_pGoldStack) m_pGoldStack->playGoldStackEff(amount);
+    if (m_pGoldStack && m_pGoldStack->CanGoldStack()) m_pGoldStack->playGoldStackEff(amount);
 }
 
 void CFort::setFortAddDiamond(int n) {

@@ -112,7 +112,10 @@ void CFort::onFire() {
     if (m_nPowerState == kPowerFull) startPowerDrain();
     // Before the weapon hears of the shot: a one-shot weapon would lose its only shot to a held cannon.
     if (m_bHoldFire) return;
-    if (m_pFortCOM) m_pFortCOM->onShot();
+    if (m_pFortCOM) {
+        m_pFortCOM->m_bStarted = true;
+        m_pFortCOM->onShot();
+    }
 
     if (!addBullet()) {
         if (m_nPlayerID == kSeatPlayer) playSound(kSoundEmptyFort);

@@ -37,7 +37,7 @@ bool CGoldStack::init() {
 }
 
 void CGoldStack::playGoldStackEff(int amount) {
-    if (m_nInUse == m_arrGoldStack.size()) return;
+    if (!CanGoldStack()) return;
     const std::size_t slot = m_nInUse++;
     const Bar& bar = m_arrGoldStack[slot];
     const auto percent = static_cast<float>(goldBarPercent(amount));

@@ -9,7 +9,9 @@ class CGoldStack : public engine::Node {
 public:
     bool init() override;
 
-    /// Shows nothing while all five bars are in use.
+    /// Whether a bar is free.
+    bool CanGoldStack() const { return m_nInUse < m_arrGoldStack.size(); }
+    /// Takes the lowest free bar; nothing shows while none is free.
     void playGoldStackEff(int amount);
 
 private:

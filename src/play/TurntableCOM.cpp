@@ -78,6 +78,7 @@ void CTurntableCOM::RandomState() {
 }
 
 void CTurntableCOM::stop() {
+    if (!std::exchange(m_bArmed, false)) return;
     playSound(kSoundWheelStop);
     run(sequence(delay(0.75f), call([this] { callFuncStop_0(); })));
 }

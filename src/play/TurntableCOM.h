@@ -20,4 +20,5 @@ private:
     engine::Weak<engine::Sprite> m_pWheel;
     engine::Weak<engine::Sprite> m_pPointer;
     int m_nSector = 0;
+    bool m_bArmed = true;  ///< until it has stopped, so that it gives one weapon only
 };

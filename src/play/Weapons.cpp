@@ -26,7 +26,7 @@ constexpr stWeaponLook kYiWang    {kFortYiWang,     "title_YiWang_001.png",  kSo
 // clang-format on
 
 constexpr Vec2 kAnnouncePoint{0, 150};
-constexpr int kCountdownFrom = 8;  // it shows 0 for a last second
+constexpr int kTimedSeconds = 8;
 constexpr float kBannerSeconds = 3.5f;
 
 CSceneManager& level() {
@@ -118,7 +118,13 @@ void CWeaponCOM::abandon() {
 // Timed weapons
 
 CTimedCOM::CTimedCOM(CFort& fort, const stWeaponLook& look) : CWeaponCOM(fort, look) {
-    m_pTimeLabel = addLabel(this, countdownText(kCountdownFrom), font::kTime).at(kAnnouncePoint).opacity(0);
+    m_pTimeLabel = addLabel(this, countdownText(kTimedSeconds), font::kTime).at(kAnnouncePoint).opacity(0);
+}
+
+void CTimedCOM::start() {
+    CWeaponCOM::start();
+    m_nDuration = kTimedSeconds;
+    scheduleUpdate();
 }
 
 void CTimedCOM::callFuncStart() {
@@ -127,9 +133,9 @@ void CTimedCOM::callFuncStart() {
 }
 
 void CTimedCOM::update(float dt) {
-    if (CGlobal::getSingleton().m_bPause) return;
+    if (CGlobal::getSingleton().m_bPause || !m_bStarted) return;
     m_fRunTime += dt;
-    if (const int remaining = kCountdownFrom - static_cast<int>(m_fRunTime); remaining >= 0) {
+    if (const int remaining = m_nDuration - static_cast<int>(m_fRunTime); remaining >= 0) {
         m_pTimeLabel->setText(countdownText(remaining));
     } else {
         stop();

@@ -41,7 +41,7 @@ private:
 /// A weapon that fires freely until its countdown, which starts with the first shot, has run out.
 class CTimedCOM : public CWeaponCOM {
 public:
-    void onShot() override { scheduleUpdate(); }
+    void start() override;
     void update(float dt) override;
     void stop() override;
 
@@ -52,6 +52,7 @@ protected:
 private:
     engine::Weak<engine::BitmapLabel> m_pTimeLabel;
     float m_fRunTime = 0;
+    int m_nDuration = 0;  ///< whole seconds on the countdown; it shows 0:00 for one more
 };
 
 /// A weapon of a single shot, with whose end it ends.
