@@ -114,13 +114,22 @@ void CSceneManager::playBonusEffect(enPlayerID seat) {
         .rotation(90 + seatAngle(seat))
         .scale(1.5f * Convertor::m_fEqualRatio)
         .run(forever(animate("Fish_Lv13_Move", 0.2f)))
-        .run(sequence(delay(2.5f), fadeOut(0.5f), delay(1),
-                      call([] { CGlobal::getSingleton().m_bBossEffectOn = false; }), removeSelf()));
+        .run(sequence(delay(2.5f), call([this](Node* fish) { fadeBonusEffect(fish); })));
     if (Particles* glitter = m_pParticle[kParticleBonusFish]) {
         glitter->setRotation(seatAngle(seat));
         glitter->restart();
     }
     moneyBonusEffect(seat);
+}
+
+void CSceneManager::fadeBonusEffect(Node* fish) {
+    fish->run(sequence(fadeOut(0.5f), delay(1), call([this](Node* faded) { removeBonusEffect(faded); })));
+}
+
+/// Takes only its own fish away: a boss death may be running on the same layer.
+void CSceneManager::removeBonusEffect(Node* fish) {
+    fish->removeFromParent();
+    CGlobal::getSingleton().m_bBossEffectOn = false;
 }
 
 // The shake

@@ -35,7 +35,6 @@ constexpr int kOldBackgroundTag = 17;
 // Seconds.
 constexpr double kLongestFrame = 0.1;
 constexpr float kStandInFrame = 0.01f;
-constexpr float kWaveLength = 400;
 constexpr float kFirstGroupAfter = 200;
 constexpr float kSecondGroupAfter = 16;
 constexpr float kBossTitleAfter = 65;
@@ -189,7 +188,7 @@ void CSceneManager::updateExtraGroups(float dt) {
 void CSceneManager::updateWave(float dt) {
     CFishManager* fishes = CFishManager::getSingletonPtr();
     m_fWaveTime += dt;
-    if (fishes->m_eState == kWavePlaying && m_fWaveTime > kWaveLength) {
+    if (fishes->m_eState == kWavePlaying && m_fWaveTime > static_cast<float>(m_nWaveLength)) {
         fishes->setFishMgrState(kWaveLeaving);
         m_bGroupTimerOn = m_bBossTitleOn = false;
     } else if (fishes->m_eState == kWaveEmpty) {
@@ -264,7 +263,7 @@ void CSceneManager::UiToInterface(bool silent) {
     stopLianSuoEffect();
     if (hud->m_pBarrageLayer) hud->m_pBarrageLayer->removeFromParent();
     hud->m_pBarrageLayer = nullptr;
-    m_fWaveTime = m_fGroupTime = 0;
+    m_fWaveTime = m_fGroupTime = m_fBossTitleTime = 0;
     m_bGroupTimerOn = m_bBossTitleOn = m_bChainGoOn = false;
     putCannonsAway();
 

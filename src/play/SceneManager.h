@@ -125,6 +125,8 @@ private:
 
     void initEffects();
     void runFountain(Particle id, enPlayerID seat, float seconds);
+    void fadeBonusEffect(engine::Node* fish);
+    void removeBonusEffect(engine::Node* fish);
     void callFuncBossDeadEffect();
     void callFuncBossDeadEffectEnd();
     engine::Node* addFlash(const char* image, int tag);
@@ -137,6 +139,7 @@ private:
     engine::Weak<engine::Node> m_pBossDeadNode;
     float m_fPlayTime = 0;
     float m_fWaveTime = 0;
+    int m_nWaveLength = 400;  ///< seconds after which a normal wave ends
     float m_fGroupTime = 0;
     bool m_bSecondGroup = false;
     float m_fBossTitleTime = 0;
