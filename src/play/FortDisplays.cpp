@@ -221,9 +221,10 @@ void CFort::refreshFortLockBtnState() {
 }
 
 void CFort::fortLockCallback(Node* sender) {
-    if (sender->tag() == kDoubleGunButtonTag) {
+    if (sender && sender->tag() == kDoubleGunButtonTag) {
         CUIManager::getSingletonPtr()->setAutoFire(true);
-        if (!m_bHoldFire) replaceFort();
+        const CFort* second = CPlayerManager::getSingleton().getLeftFort(m_nPlayerID);
+        if (!m_bHoldFire && !(second && second->m_bHoldFire)) replaceFort();
     } else if (seatData().level >= kChooserLevel) {
         unlockBullet(true);
     }

@@ -153,8 +153,10 @@ void CFort::callFuncFortOut() {
     if (m_nCOMStep == kCOMStepStarting) m_pFortCOM->start();
 }
 
-/// When the double gun is switched off, the main cannon comes back alone.
+/// Out of sight, the second cannon holds its fire only for the main cannon's weapon. When the double gun is
+/// switched off, the main cannon comes back alone.
 void CFort::callDoubleGunOut() {
+    m_bHoldFire = mainFort().m_pFortCOM != nullptr;
     if (!mainFort().m_pFortCOM) mainFort().animateFortIn(false);
 }
 
