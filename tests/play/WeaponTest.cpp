@@ -204,6 +204,22 @@ INSTANTIATE_TEST_SUITE_P(, WeaponRun,
                                           testing::Values(Gunner::kDoubleGun, Gunner::kSingleGun, Gunner::kSimulated)),
                          runName);
 
+TEST_F(Weapons, ATimedWeaponCountsDownFromItsFirstShotOnly) {
+    enterRange();
+    silenceAllBut(kSeatPlayer);
+    fort().addFortCOM(kCOMYeCha);
+    runFor(20);
+    const Ref<CFortComponent> harpoon = fort().m_pFortCOM;
+    ASSERT_TRUE(harpoon && harpoon->check(kCOMStateRunning));
+    EXPECT_THAT(shownTexts(), Contains("0:08"));
+
+    tap(Vec2{480, 400});
+    runFor(8.5f);
+    EXPECT_THAT(shownTexts(), Contains("0:00"));
+    EXPECT_FALSE(fort().m_bMoving);
+    EXPECT_TRUE(runUntil([] { return fort().m_bMoving; }, 0.6f));
+}
+
 TEST_F(Weapons, LeavingTheRoomAtAnyMomentOfAWeaponOrTheWheelLeavesACannonThatFires) {
     enterRange();
     const auto leaveAndReturn = [this] {
