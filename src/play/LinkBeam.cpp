@@ -13,7 +13,7 @@ constexpr float kBeamSeconds = 8;
 constexpr float kThinningFrom = 5.6f;
 constexpr float kThinningPerFrame = 0.01f;
 constexpr float kThinnest = 0.1f;
-constexpr float kShiftSeconds = 0.03f;
+constexpr int kShiftMillis = 30;
 constexpr int kBendingSegments = 8;
 constexpr int kTaperedSegments = 16;
 
@@ -42,7 +42,8 @@ CLinkBeam::CLinkBeam(CFort& fort) : m_fort(fort), m_pLinkEndBullet(addPiece(2)) 
 
 void CLinkBeam::addLinkCannon2() {
     m_bLinkOn = true;
-    m_fLinkTime = m_fSinceShift = 0;
+    m_fLinkTime = 0;
+    m_nLinkShiftTick = 0;
 
     const auto prepare = [this](CBullet* piece, float size, bool isEnd) {
         piece->init(kBulletLinkSegment, kFortLinkCannon, size, m_fort.m_nPlayerID, &m_fort, isEnd, kSourceFort, 1);
@@ -68,9 +69,8 @@ bool CLinkBeam::updateLinkCannon2(float dt) {
             segment->setScaleX(std::max(segment->scaleX() - kThinningPerFrame, kThinnest));
         }
     }
-    m_fSinceShift += dt;
-    if (m_fSinceShift >= kShiftSeconds) {
-        m_fSinceShift = 0;
+    if (const auto now = static_cast<int>(m_fLinkTime * 1000); now - m_nLinkShiftTick >= kShiftMillis) {
+        m_nLinkShiftTick = now;
         for (std::size_t k = kSegmentCount - 1; k > 0; --k) {
             m_vecLinkBullet[k]->m_fLinkAngle = m_vecLinkBullet[k - 1]->m_fLinkAngle;
         }
@@ -90,11 +90,12 @@ void CLinkBeam::setLinkAngle(float delta) {
 void CLinkBeam::layOut() {
     const float ratio = Convertor::m_fEqualRatio;
     const float setback = m_fort.m_nPlayerID == kSeatPlayer ? 30 : 8;
-    Vec2 point = m_fort.position() - headingVector(m_fort.rotation()) * (setback * ratio) +
-                 headingVector(m_fort.heading()) * (kMuzzleDistance * ratio);
+    m_ptLinkStart = m_fort.position() - headingVector(m_fort.rotation()) * (setback * ratio) +
+                    headingVector(m_fort.heading()) * (kMuzzleDistance * ratio);
 
     const CBullet* first = m_vecLinkBullet.front();
-    const float pitch = (first->height() - kOverlap) * first->scaleY();
+    const float pitch = (first->height() - kOverlap * ratio) * first->scaleY();
+    Vec2 point = m_ptLinkStart;
     for (std::size_t i = 0; i < kSegmentCount; ++i) {
         CBullet& segment = *m_vecLinkBullet[i];
         const float heading = segment.m_fLinkAngle + m_fort.rotation();
@@ -102,7 +103,8 @@ void CLinkBeam::layOut() {
         segment.setPosition(point);
         segment.setHeading(heading);
     }
-    m_pLinkEndBullet->setPosition(point);
+    m_ptLinkEnd = point;
+    m_pLinkEndBullet->setPosition(m_ptLinkEnd);
 }
 
 void CLinkBeam::stopLinkCannon() {

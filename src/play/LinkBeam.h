@@ -29,7 +29,9 @@ private:
     CFort& m_fort;
     std::array<engine::Ref<CBullet>, kSegmentCount> m_vecLinkBullet;
     engine::Ref<CBullet> m_pLinkEndBullet;
+    engine::Vec2 m_ptLinkStart;  ///< the muzzle, where the first segment lies
+    engine::Vec2 m_ptLinkEnd;    ///< the far end, where the end bullet flares
     bool m_bLinkOn = false;
-    float m_fLinkTime = 0;
-    float m_fSinceShift = 0;
+    float m_fLinkTime = 0;     ///< seconds the beam has been on
+    int m_nLinkShiftTick = 0;  ///< milliseconds of the beam's time at which the angles last moved along
 };
