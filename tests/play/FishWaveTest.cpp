@@ -15,10 +15,8 @@ int poolFishOut() {
     return static_cast<int>(fishes().currentList().size() - fishes().m_vecFish.size());
 }
 
-/// The nodes alive, without the idle sprites of the pools that grow on demand: coins and the link beam's glow.
 int nodesBesidePools() {
-    const auto isPooled = [](const Node* node) { return typeid(*node) == typeid(Sprite) && !node->isVisible(); };
-    return Node::liveCount() - static_cast<int>(std::ranges::count_if(global().m_pNetBatch->children(), isPooled));
+    return Node::liveCount() - idlePooledSprites();
 }
 
 TEST(FishShapes, CirclesTurnClockwiseTruncateAndTouchAsBoxes) {

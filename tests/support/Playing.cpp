@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/SceneQuery.h"
+#include "foundation/Global.h"
 
 using namespace engine;
 
@@ -78,4 +79,11 @@ std::vector<std::string> shownTexts() {
         if (node.shownText()) texts.push_back(*node.shownText());
     });
     return texts;
+}
+
+int idlePooledSprites() {
+    const Node* nets = CGlobal::getSingleton().m_pNetBatch;
+    if (!nets) return 0;
+    const auto isPooled = [](const Node* node) { return typeid(*node) == typeid(Sprite) && !node->isVisible(); };
+    return static_cast<int>(std::ranges::count_if(nets->children(), isPooled));
 }

@@ -29,3 +29,7 @@ void pressBack();
 bool shows(std::string_view image);
 /// The texts of all visible labels, in drawing order.
 std::vector<std::string> shownTexts();
+
+/// The idle sprites of the pools that grow on demand on the layer of nets: coins and the link beam's glow. A pool
+/// keeps what its biggest moment needed, so these are counted apart from the nodes that could leak.
+int idlePooledSprites();

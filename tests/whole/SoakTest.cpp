@@ -11,8 +11,12 @@ namespace {
 
 constexpr int kMinute = 60 * engine::kFramesPerSecond;
 
+/// A pool that failed to take its sprites back would pass this within minutes; the biggest catches need a few hundred.
+constexpr double kMostIdlePooled = 1000;
+
 struct Footprint {
-    double nodes = 0;
+    double nodes = 0;  ///< without the idle pooled sprites
+    double pooled = 0;
     double heap = 0;
     double resident = 0;
 };
@@ -31,11 +35,13 @@ Footprint play(Monkey& monkey, int minutes) {
     for (const int end = monkey.frames() + minutes * kMinute; monkey.frames() < end; ++samples) {
         monkey.fish(kMinute / 12);
         const auto heap = mallinfo2();
-        sum.nodes += engine::Node::liveCount();
+        const int pooled = idlePooledSprites();
+        sum.nodes += engine::Node::liveCount() - pooled;
+        sum.pooled += pooled;
         sum.heap += static_cast<double>(heap.uordblks + heap.hblkhd);
         sum.resident += residentBytes();
     }
-    return {sum.nodes / samples, sum.heap / samples, sum.resident / samples};
+    return {sum.nodes / samples, sum.pooled / samples, sum.heap / samples, sum.resident / samples};
 }
 
 using SoakTest = GameTest;
@@ -57,10 +63,13 @@ TEST_F(SoakTest, TwoHoursInARoomLeaveNothingBehind) {
     play(monkey, 80);
     const Footprint late = play(monkey, 15);
 
-    std::cout << engine::format("nodes %.0f to %.0f, resident %.2f to %.2f MB, of it heap %.2f to %.2f MB\n",
-                                early.nodes, late.nodes, early.resident / 1e6, late.resident / 1e6, early.heap / 1e6,
-                                late.heap / 1e6);
+    std::cout << engine::format(
+        "nodes %.0f to %.0f and idle pooled sprites %.0f to %.0f, resident %.2f to %.2f MB, of it heap %.2f to %.2f "
+        "MB\n",
+        early.nodes, late.nodes, early.pooled, late.pooled, early.resident / 1e6, late.resident / 1e6, early.heap / 1e6,
+        late.heap / 1e6);
     EXPECT_LE(late.nodes, 1.05 * early.nodes);
+    EXPECT_LE(late.pooled, kMostIdlePooled);
     EXPECT_LE(late.resident, 1.05 * early.resident);
     monkey.returnToCannon();
 }
