@@ -64,6 +64,7 @@ struct stFishInfo {
     CEncryptValue<int> score{1};
     int reapet = 1;
     CEncryptValue<int> curScore{1};  // the current payout
+    int nReserve = 0;                // call tickets given in place of coins; no file value
     float sprScale = 1;
 };
 

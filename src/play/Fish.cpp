@@ -53,7 +53,6 @@ bool CFish::init(enFishType kind, bool queueFish) {
 
 void CFish::wear(enFishType kind) {
     m_stFishInfo = clampedAt(CFileManager::getSingleton().m_vecFishInfo, kind);
-    m_nTickets = 0;
     if (kind == kFishRandomLook) return createRandFish();
     setFrame(m_stFishInfo.moveAction + "_001.png");
     setFishColCircle();

@@ -191,12 +191,12 @@ private:
     float m_fDecorationSpin = 0;  // degrees a second; turned by update, so that hidden ones cost nothing
 
     enBullSourcse m_eBullSource = kSourceFort;
-    int m_nTickets = 0;  // call tickets given in place of coins
     engine::Weak<engine::BitmapLabel> m_pNumberLabel;
 
     int m_nBossHP = 0;
     bool m_bBossInScreen = false;
     float m_fBossSpeed = 0;  // before it slowed down on entering the screen
+    bool m_bBossSlowed = false;
     float m_fSavedRotation = 0;
     bool m_bBossSoundReady = true;
     bool m_bBossStrikeDone = false;

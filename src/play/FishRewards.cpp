@@ -99,7 +99,7 @@ void callSubRemove() {
 }  // namespace
 
 void CFish::setPlayerGetScore(enPlayerID seat, int value, enBullSourcse source, bool multiply) {
-    m_nTickets = 0;
+    m_stFishInfo.nReserve = 0;
     m_eBullSource = source;
     const bool doubled = fortOf(seat).m_nCOMType == kCOMDoubleTime && type() != kFishBoss && source != kSourceSubmarine;
     m_stFishInfo.curScore.setValue(money::multiply(value, (multiply ? score() : 1) * (doubled ? 2 : 1)));
@@ -138,7 +138,7 @@ Sprite* CFish::addTicket(const std::string& animation, int count, float labelHei
 
 void CFish::setPlayerGetCall(int count, enPlayerID seat, enBullSourcse source) {
     m_eBullSource = source;
-    m_nTickets = count;
+    m_stFishInfo.nReserve = count;
     m_stFishInfo.curScore.setValue(type() == kFishCallTicket ? 0 : score());
     if (seat != kSeatPlayer) return;
     CDataMgr::player().m_nReportCoupon = count;
@@ -187,12 +187,13 @@ int CFish::runNumberEffect(enPlayerID seat, bool coinSound) {
     if (type() == kFishBomb) return 0;
     const int amount = payout();
     if (type() == kFishCallTicket) {
-        if (m_nTickets == 0) credit(seat, amount);
-        level().playGameVoice(m_nTickets == 0 ? amount : score(), amount, m_nTickets, type(), seat);
+        const int tickets = m_stFishInfo.nReserve;
+        if (tickets == 0) credit(seat, amount);
+        level().playGameVoice(tickets == 0 ? amount : score(), amount, tickets, type(), seat);
         return amount;
     }
     credit(seat, amount);
-    level().playGameVoice(score(), amount, m_nTickets, realKind(), seat);
+    level().playGameVoice(score(), amount, m_stFishInfo.nReserve, realKind(), seat);
     CCoinManager::getSingleton().addOneCoin(seat, score(), position());
     if (seat == kSeatPlayer && coinSound && global().voicesFree()) playSound(kSoundCoin);
 
