@@ -58,8 +58,10 @@ void CFish::updateBoss() {
         m_bBossOnStage = true;
         m_fBossSpeed = actionSpeed(kActPass);
         setMoveSpeed(kActPass, m_fBossSpeed * 0.8f);
-    } else if (!inScreen && m_bBossInScreen && m_fBossSpeed > 0 && !CFishManager::isFrozen()) {
+        m_bBossSlowed = m_fBossSpeed > 0;
+    } else if (!inScreen && m_bBossInScreen && m_bBossSlowed && !CFishManager::isFrozen()) {
         setMoveSpeed(kActPass, m_fBossSpeed);
+        m_bBossSlowed = false;
     }
     m_bBossInScreen = inScreen;
     if (m_bBossAttack) updateBossAttack();

@@ -77,7 +77,7 @@ void CFish::renewKind() {
     const enFishType kind = type();
     if (kind == kFishBoss) {
         calmBoss();
-        m_bBossOnStage = m_bBossInScreen = false;
+        m_bBossOnStage = m_bBossInScreen = m_bBossSlowed = false;
     }
     if (isLineFish(kind)) global().m_bBossEffectOn = false;
     if (m_bQueueFish) return;
