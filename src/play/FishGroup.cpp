@@ -9,7 +9,8 @@ using namespace engine;
 namespace {
 
 /// Each member's shift from the route, in spacings.
-constexpr Vec2 kFormation[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}, {1, -1}};
+constexpr std::array<Vec2, CFishGroup::kMaxGroupSize> kFormation{
+    {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}, {1, -1}}};
 
 constexpr int kSubmarineLineOut = 22;
 constexpr int kSubmarineLineBack = 23;
@@ -25,8 +26,10 @@ stPathInfo shifted(stPathInfo path, Vec2 shift) {
 
 void CFishGroup::initFishGroup(enFishType kind, int size, int offset) {
     m_nFishType = kind;
+    m_nGroupSize = std::clamp(size, 0, static_cast<int>(kMaxGroupSize));
     m_nOffset = static_cast<int>(static_cast<float>(offset) * Convertor::m_fScale);
-    for (int i = 0; i < size && i < std::ssize(kFormation); ++i) m_vecFish.emplace_back(create<CFish>(kind, false));
+    getPath(stPathInfo{});
+    for (int i = 0; i < m_nGroupSize; ++i) m_vecFish.emplace_back(create<CFish>(kind, false));
 }
 
 void CFishGroup::update() {
@@ -37,12 +40,19 @@ bool CFishGroup::getIsResetPath() const {
     return std::ranges::all_of(m_vecFish, [](const CFish* fish) { return fish->m_nState == kFishIdle; });
 }
 
+void CFishGroup::getPath(const stPathInfo& path) {
+    m_arrPath.fill(path);
+    if (m_nGroupSize < 2) return;
+    for (std::size_t i = 0; i < m_arrPath.size(); ++i) {
+        m_arrPath[i] = shifted(path, kFormation[i] * static_cast<float>(m_nOffset));
+    }
+}
+
 void CFishGroup::resetGroupPath() {
     if (m_vecFish.empty()) return;
-    const stPathInfo route = nextRoute();
-    const float spacing = m_vecFish.size() > 1 ? static_cast<float>(m_nOffset) : 0;
+    getPath(nextRoute());
     for (std::size_t i = 0; i < m_vecFish.size(); ++i) {
-        m_vecFish[i]->m_stPathInfo = shifted(route, kFormation[i] * spacing);
+        m_vecFish[i]->m_stPathInfo = m_arrPath[i];
         m_vecFish[i]->doAction();
     }
 }
