@@ -18,8 +18,11 @@ struct Curve {
     Vec2 end;
 };
 
-constexpr Size kGrid{1280, 720};
 constexpr int kTideCount = 14;
+
+/// Where the two rotations of curves stand; shared by every caller for the whole process.
+int g_nRandomBezierPos = 0;
+int g_nBezierPos = 0;
 
 // clang-format off
 constexpr Curve g_BezierPoint[] = {
@@ -73,14 +76,14 @@ constexpr Curve g_RandomBezierPoint[] = {
 };
 // clang-format on
 
-Vec2 toWindow(Vec2 point) {
-    Convertor::posRadio(kGrid, Convertor::m_curSize, point);
-    return point;
-}
-
-void takeNextCurve(std::span<const Curve> table, int& cursor, stPathInfo& path) {
-    const Curve& curve = table[cursor];
-    cursor = (cursor + 1) % static_cast<int>(table.size());
+/// Takes the curve at the cursor, rescaled from the grid to the window, and moves the cursor on.
+void takeNextCurve(std::span<const Curve> table, int& cursor, Size grid, Size window, stPathInfo& path) {
+    if (cursor >= std::ssize(table)) cursor = 0;
+    const Curve& curve = table[cursor++];
+    const auto toWindow = [&](Vec2 point) {
+        Convertor::posRadio(grid, window, point);
+        return point;
+    };
     path.start = toWindow(curve.start);
     path.end = toWindow(curve.end);
     path.legs[0] = {path.end, toWindow(curve.control1), toWindow(curve.control2)};
@@ -93,8 +96,12 @@ CPathManager& CPathManager::getSingleton() {
     return manager;
 }
 
+CPathManager::CPathManager()
+    : m_nLineCount(static_cast<int>(CFileManager::getSingleton().m_vecFixedLinePath.size())),
+      m_winSize(Convertor::m_curSize) {}
+
 void CPathManager::getPath(stPathInfo& path) {
-    if (m_nLineIndex >= std::ssize(CFileManager::getSingleton().m_vecFixedLinePath)) m_nLineIndex = 0;
+    if (m_nLineIndex >= m_nLineCount) m_nLineIndex = 0;
     getChoosePath(path, m_nLineIndex++);
 }
 
@@ -107,16 +114,17 @@ void CPathManager::getChoosePath(stPathInfo& path, int index) const {
 }
 
 void CPathManager::getRandomPath(stPathInfo& path) {
-    takeNextCurve(g_RandomBezierPoint, m_nRandomBezierPos, path);
+    takeNextCurve(g_RandomBezierPoint, g_nRandomBezierPos, m_designSize, m_winSize, path);
 }
 
 void CPathManager::getBeizerPath(stPathInfo& path) {
-    takeNextCurve(g_BezierPoint, m_nBezierPos, path);
+    takeNextCurve(g_BezierPoint, g_nBezierPos, m_designSize, m_winSize, path);
 }
 
-stQueuePathInfo CPathManager::getQueuePath() const {
+stQueuePathInfo CPathManager::getQueuePath() {
     const auto& tides = CFileManager::getSingleton().m_vecQueuePath;
     if (tides.empty()) return {};
-    const int index = SmallTools::RandomRange(0, kTideCount - 1);
-    return tides[index < std::ssize(tides) ? index : 0];
+    m_nQueueIndex = SmallTools::RandomRange(0, kTideCount - 1);
+    if (m_nQueueIndex >= std::ssize(tides)) m_nQueueIndex = 0;
+    return tides[m_nQueueIndex];
 }
