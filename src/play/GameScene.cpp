@@ -91,8 +91,11 @@ void CGameScene::buildMap() {
     for (const MapLayer& layer : {kBack, kFront}) {
         for (int copy = 0; copy < 2; ++copy) {
             auto sprite = addPicture(m_pMapNode, format(layer.file, m_nMapId)).tag(layer.firstTag + copy);
-            Convertor::mapRatio1(sprite, sprite->size() * ratio);
-            sprite.at(pitchOf(sprite) * (static_cast<float>(copy) + 0.5f), Convertor::m_tCenterPt.y / ratio);
+            const float stretch = Convertor::mapRatio1(sprite, sprite->size() * ratio);
+            int& extraHeight = layer.firstTag == kBack.firstTag ? m_nBackExtraH : m_nFrontExtraH;
+            extraHeight = static_cast<int>((stretch - 1) * sprite->height());
+            sprite.at(pitchOf(sprite) * (static_cast<float>(copy) + 0.5f),
+                      (static_cast<float>(extraHeight) + sprite->height()) / 2);
             // One copy alone must span the window, however wide that is.
             m_pMapNode->setScaleX(std::max(m_pMapNode->scaleX(), Convertor::m_curSize.width / sprite->width()));
         }

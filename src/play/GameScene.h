@@ -28,4 +28,6 @@ private:
 
     int m_nMapId = -1;
     engine::Ref<engine::Node> m_pMapNode;
+    int m_nBackExtraH = 0;  // pixels that the stretch to the window's height adds to the back picture
+    int m_nFrontExtraH = 0;
 };
