@@ -25,7 +25,12 @@ void CShaderNode::initWithVertex(const std::string& vertFile, const std::string&
     m_sVertFile = vertFile;
     m_sFragFile = fragFile;
     loadShaderVertex();
-    notifications().observe(this, kCameToForeground, [this] { loadShaderVertex(); });
+    notifications().observe(this, kCameToForeground, [this] { listenBackToForeground(); });
+}
+
+void CShaderNode::listenBackToForeground() {
+    m_pProgram.reset();
+    loadShaderVertex();
 }
 
 void CShaderNode::loadShaderVertex() {

@@ -19,6 +19,8 @@ public:
 private:
     void initWithVertex(const std::string& vertFile, const std::string& fragFile);
     void loadShaderVertex();
+    /// The GL context was made anew in the background, and the program with it.
+    void listenBackToForeground();
 
     float m_fTime = 0;
     std::string m_sVertFile;
