@@ -9,8 +9,12 @@ CBaseSprite* CBaseSprite::baseSprite() {
     return create<CBaseSprite>();
 }
 
+Vec2 CBaseSprite::getPosition() const {
+    return parent() ? position() + parent()->position() : position();
+}
+
 void CBaseSprite::updateCircle() {
-    const Vec2 origin = parent() ? position() + parent()->position() : position();
+    const Vec2 origin = getPosition();
     const float ratio = Convertor::m_fEqualRatio;
     const auto fitted = [ratio](int radius) { return static_cast<int>(static_cast<float>(radius) * ratio); };
     const float cosine = std::cos(toRadians(m_fColAngle));

@@ -12,6 +12,8 @@ class CBaseSprite : public engine::Sprite {
 public:
     static CBaseSprite* baseSprite();
 
+    /// The position in the grandparent's space: fish and bullets hang on layers at the origin, so mostly its own.
+    engine::Vec2 getPosition() const;
     /// Rebuilds the world shapes from the position, m_fColAngle and the fit ratio.
     void updateCircle();
     /// The box test of every own circle, its radius multiplied by k, against every circle of the other.
