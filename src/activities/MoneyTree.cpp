@@ -27,10 +27,17 @@ struct PrizeBand {
 };
 
 constexpr PrizeBand kPrizeBands[] = {
-    {230, {kAwardCoins, 30000}},  {380, {kAwardCoins, 50000}},   {500, {kAwardCoins, 100000}},
-    {580, {kAwardCoins, 150000}}, {640, {kAwardCoins, 200000}},  {820, {kAwardDiamonds, 300}},
-    {920, {kAwardDiamonds, 500}}, {970, {kAwardDiamonds, 1000}}, {CMoneyTree::kMaxRoll, {kAwardDiamonds, 1500}},
+    {230, {kTreePrizeCoins, 30000}},
+    {380, {kTreePrizeCoins, 50000}},
+    {500, {kTreePrizeCoins, 100000}},
+    {580, {kTreePrizeCoins, 150000}},
+    {640, {kTreePrizeCoins, 200000}},
+    {820, {kTreePrizeDiamonds, 300}},
+    {920, {kTreePrizeDiamonds, 500}},
+    {970, {kTreePrizeDiamonds, 1000}},
+    {CMoneyTree::kMaxRoll, {kTreePrizeDiamonds, 1500}},
 };
+constexpr double kPrincipalShare = 0.3;
 
 /// How far below the first one each explanation begins.
 constexpr float kExplanationDrops[] = {0, 125, 270};
@@ -116,26 +123,33 @@ void CMoneyTree::LotteryProbaCalcu() {
     CJniMgr::OpenShake(false);
     ShakeSurplusNum();
 
+    CDataMgr& data = CDataMgr::instance();
     const Prize prize = CallLotteryProbaCalcu(SmallTools::RandomRange(0, kMaxRoll));
+    data.m_nTreePrizeType = prize.type;
+    data.m_nTreePrizeAmount.setValue(prize.amount);
+
     const ConsumRecord record;
-    grantPrize(prize.item, prize.amount);
-    if (prize.item == kAwardCoins) {
+    if (prize.type == kTreePrizeCoins) {
+        grantCoins(prize.amount, kPrincipalShare);
         CFort* fort = CPlayerManager::getSingleton().getPlayer(kSeatPlayer);
         fort->showGetMoneyUI(prize.amount, kShowMoneyPlain, true, 3.5f, false);
+    } else {
+        grantDiamonds(prize.amount);
     }
     record.send(kRecordMoneyTree);
-    RebatesEff(prize);
+    RebatesEff();
 }
 
-void CMoneyTree::RebatesEff(const Prize& prize) {
+void CMoneyTree::RebatesEff() {
+    const CDataMgr& data = CDataMgr::instance();
     m_pCloseButton->setIsEnabled(false);
     m_pPrizeLayer = addColorLayer(m_pContent, kPanelShade).z(1);
 
     auto show = addNode(m_pPrizeLayer).at(Convertor::m_tCenterPt).scale(0);
     addSprite(show, "CallMinRing.png").run(spin(6));
     auto ribbon = addSprite(show, "redRibbon.png").at(-10, -80);
-    addNumber(ribbon, prize.amount, font::kYellowNumber).atFraction(0.5f, 0.4f);
-    if (prize.item == kAwardCoins) {
+    addNumber(ribbon, data.m_nTreePrizeAmount.value(), font::kYellowNumber).atFraction(0.5f, 0.4f);
+    if (data.m_nTreePrizeType == kTreePrizeCoins) {
         addSprite(show, "uishop_money1.png").at(-10, 20);
     } else {
         addSprite(show, "dimond2.png").at(-10, 20).scale(edition.isTeVi() ? 1.5f : 1);
@@ -154,6 +168,9 @@ void CMoneyTree::callFuncRebates() {
 void CMoneyTree::removeMoneyTreeUI() {
     closePanel();
     m_pPrizeLayer = nullptr;
+    CDataMgr& data = CDataMgr::instance();
+    data.m_nTreePrizeType = kTreePrizeNone;
+    data.m_nTreePrizeAmount.setValue(0);
     ClassicalMode::getSingletonPtr()->OpenShakeMark();
     CJniMgr::OpenShake(false);
     sheet::kMoneyTree.unload();

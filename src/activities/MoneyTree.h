@@ -11,7 +11,7 @@ class CMoneyTree : public ActivityPanel {
 public:
     /// What a shake draws.
     struct Prize {
-        enAwardItem item;
+        enTreePrizeType type;
         int amount;
     };
     static constexpr int kMaxRoll = 1000;
@@ -32,7 +32,7 @@ private:
     void OpenShakeFeatu();
 
     void LotteryProbaCalcu();
-    void RebatesEff(const Prize& prize);
+    void RebatesEff();
     void callFuncRebates();
 
     engine::Weak<engine::MenuItem> m_pShakeButton;

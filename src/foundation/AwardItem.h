@@ -12,3 +12,10 @@ enum enAwardItem : int {
     kAwardFragmentFirst = 9,  // plus the fragment's star index
     kAwardFragmentLast = 13,
 };
+
+/// What a shake of the money tree gave last.
+enum enTreePrizeType : int {
+    kTreePrizeNone = -1,
+    kTreePrizeCoins = 0,
+    kTreePrizeDiamonds = 1,
+};

@@ -144,6 +144,10 @@ public:
     int m_nExchangeNum = 0;
     int m_nExchangeSel = 0;
 
+    // The money tree's last draw, until the tree closes
+    int m_nTreePrizeType = kTreePrizeNone;  // enTreePrizeType
+    CEncryptValue<int> m_nTreePrizeAmount;
+
     // Golden eggs and continuous top-up
     std::array<stGoldEggAward, kMaxGoldEggAwards> m_stGoldEggAward;
     int m_nGoldEggAwardNum = 0;

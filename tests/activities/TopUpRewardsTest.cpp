@@ -13,16 +13,18 @@ using testing::FieldsAre;
 TEST(MoneyTreePrizes, ChangeAtTheEdgesOfTheirBands) {
     const struct {
         int first, last;
-        enAwardItem item;
+        enTreePrizeType type;
         int amount;
     } bands[] = {
-        {0, 230, kAwardCoins, 30000},    {231, 380, kAwardCoins, 50000},   {381, 500, kAwardCoins, 100000},
-        {501, 580, kAwardCoins, 150000}, {581, 640, kAwardCoins, 200000},  {641, 820, kAwardDiamonds, 300},
-        {821, 920, kAwardDiamonds, 500}, {921, 970, kAwardDiamonds, 1000}, {971, 1000, kAwardDiamonds, 1500},
+        {0, 230, kTreePrizeCoins, 30000},      {231, 380, kTreePrizeCoins, 50000},
+        {381, 500, kTreePrizeCoins, 100000},   {501, 580, kTreePrizeCoins, 150000},
+        {581, 640, kTreePrizeCoins, 200000},   {641, 820, kTreePrizeDiamonds, 300},
+        {821, 920, kTreePrizeDiamonds, 500},   {921, 970, kTreePrizeDiamonds, 1000},
+        {971, 1000, kTreePrizeDiamonds, 1500},
     };
     for (const auto& band : bands) {
         for (const int roll : {band.first, band.last}) {
-            EXPECT_THAT(CMoneyTree::CallLotteryProbaCalcu(roll), FieldsAre(band.item, band.amount)) << roll;
+            EXPECT_THAT(CMoneyTree::CallLotteryProbaCalcu(roll), FieldsAre(band.type, band.amount)) << roll;
         }
     }
 }
@@ -39,10 +41,13 @@ TEST_F(TopUpRewards, TheTreeDrawsOnceAShakeAndOnlyWhileItListens) {
     lobby().callFuncShake();
     lobby().callFuncShake();
     EXPECT_EQ(player().nShakeNum.value(), 1);
-    EXPECT_GT(coins() + diamonds(), before);
+    const CDataMgr& data = CDataMgr::instance();
+    EXPECT_NE(data.m_nTreePrizeType, kTreePrizeNone);
+    EXPECT_EQ(coins() + diamonds() - before, data.m_nTreePrizeAmount.value());
     EXPECT_FALSE(java.shakeSensorOn);
 
     lobby().m_pMoneyTree->removeMoneyTreeUI();
+    EXPECT_EQ(data.m_nTreePrizeType, kTreePrizeNone);
     tap("MoneyTree_Icon.png");
     for (int i = 0; i < 2; ++i) {
         lobby().callFuncShake();
