@@ -77,13 +77,15 @@ void ExchangeLayer::addList(Node* half) {
     const int hiddenCells = std::max<int>(std::ssize(CDataMgr::instance().m_vecExchangeInfo) - kCellsInView, 0);
     auto* container = make<Node>();
     container->setSize({view.width * (1 + kCellPitch * hiddenCells), view.height});
-    createContents(container, view.width);
+    m_pListLayer = container;
+    createContents(view.width);
     m_pList =
         add(half, ScrollView::create(view, container, ScrollView::Direction::kHorizontal)).atFraction(-0.75f, 0.33f);
 }
 
-void ExchangeLayer::createContents(Node* container, float viewWidth) {
+void ExchangeLayer::createContents(float viewWidth) {
     const auto& items = CDataMgr::instance().m_vecExchangeInfo;
+    Node* container = m_pListLayer;
     auto menu = addMenu(container);
     for (int i = 0; i < std::ssize(items); ++i) {
         const bool box = items[i].nItemID == kBoxItem;
@@ -99,7 +101,9 @@ void ExchangeLayer::createContents(Node* container, float viewWidth) {
                 .fitWidth(0.29f * viewWidth);
         };
         const std::string price = format(localText("Exchange_text"), std::to_string(items[i].nNum / 100));
-        m_vecCells.push_back({button, addCaption(items[i].strName, 0.4f), addCaption(price, -0.4f)});
+        m_vecButtons.push_back(button);
+        m_pNameLabels.push_back(addCaption(items[i].strName, 0.4f));
+        m_pPriceLabels.push_back(addCaption(price, -0.4f));
     }
 }
 
@@ -131,11 +135,11 @@ void ExchangeLayer::select(int index) {
     m_nSelected = index;
     m_pTitleLabel->setText(items[index].strName);
     m_pExchangeBtn->setIsEnabled(true);
-    for (int i = 0; const Cell& cell : m_vecCells) {
-        const bool selected = i++ == index;
-        cell.button->setBtnNameColor(selected ? kWhite : kUnselected);
-        cell.name->setColor(selected ? kYellow : kWhite);
-        cell.price->setColor(selected ? kYellow : kWhite);
+    for (int i = 0; i < std::ssize(m_vecButtons); ++i) {
+        const bool selected = i == index;
+        m_vecButtons[i]->setBtnNameColor(selected ? kWhite : kUnselected);
+        m_pNameLabels[i]->setColor(selected ? kYellow : kWhite);
+        m_pPriceLabels[i]->setColor(selected ? kYellow : kWhite);
     }
 }
 

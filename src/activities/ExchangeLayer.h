@@ -15,15 +15,8 @@ public:
     bool init() override;
 
 private:
-    /// The nodes of one good of the list.
-    struct Cell {
-        engine::Weak<CUIButton> button;
-        engine::Weak<engine::Node> name;
-        engine::Weak<engine::Node> price;
-    };
-
     void addList(engine::Node* half);
-    void createContents(engine::Node* container, float viewWidth);
+    void createContents(float viewWidth);
     void addButtons(engine::Size half);
     /// Makes a handler that does nothing under the profile editor.
     static engine::MenuItem::Handler unlessEditing(std::function<void()> action);
@@ -35,8 +28,12 @@ private:
     void dismiss();
 
     engine::Weak<engine::ScrollView> m_pList;
-    engine::Weak<engine::Label> m_pTitleLabel;
-    engine::Weak<CUIButton> m_pExchangeBtn;
-    std::vector<Cell> m_vecCells;
+    engine::Weak<engine::Node> m_pListLayer;  // the cells, which scroll in m_pList
+    // A cell each, in the list's order
+    std::vector<engine::Weak<CUIButton>> m_vecButtons;
+    std::vector<engine::Weak<engine::Node>> m_pNameLabels;
+    std::vector<engine::Weak<engine::Node>> m_pPriceLabels;
     int m_nSelected = 0;
+    engine::Weak<CUIButton> m_pExchangeBtn;
+    engine::Weak<engine::Label> m_pTitleLabel;
 };
