@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kSpinCoupons = 200;
 constexpr int kSectorCount = 12;
-constexpr float kSectorDegrees = 360.0f / kSectorCount;
+constexpr int kSectorDegrees = 360 / kSectorCount;
 constexpr float kTurnSeconds = 0.8f;
 constexpr float kSpinningLightSpeed = 4;
 constexpr std::size_t kMinPhoneLength = 11;
@@ -47,6 +47,7 @@ void ActCorona::createActCorona() {
     CGlobal::getSingleton().m_bTurntableOpen = true;
     CDataMgr::instance().m_bDialogOpen = true;
     m_nCurSector = 0;
+    m_nTotalAngle = 0;
     openPanel();
     buildCase();
 }
@@ -123,14 +124,15 @@ void ActCorona::setCoronaAngular(int prize) {
     m_nHeldPrize = data.m_heldGrants.holdOnShow({won.nItemID, won.nItemNum.value(), kRecordCorona});
     data.saveData();
 
-    const int target = setNewCoronaAngle(prize);
-    const int sectors = (target - m_nCurSector + kSectorCount) % kSectorCount;
+    m_nTargetSector = setNewCoronaAngle(prize);
+    const int forward = (m_nTargetSector - m_nCurSector + kSectorCount) % kSectorCount * kSectorDegrees;
     m_pWheel->stopAllActions();
-    m_pWheel->setRotation(kSectorDegrees * m_nCurSector);
-    m_pWheel->run(sequence(sound(kSoundWheelSpin), rotateBy(0.5f, kSectorDegrees * sectors + 360),
+    m_pWheel->setRotation(static_cast<float>(m_nTotalAngle));
+    m_pWheel->run(sequence(sound(kSoundWheelSpin), rotateBy(0.5f, static_cast<float>(forward + 360)),
                            sound(kSoundWheelSpin), rotateBy(kTurnSeconds, 360), scaleTo(0.1f, 1),
                            sound(kSoundWheelStop), delay(0.5f), call([this] { callFuncCorona(); })));
-    m_nCurSector = target;
+    m_nCurSector = m_nTargetSector;
+    m_nTotalAngle += forward;
     updateCorona();
 }
 
@@ -165,7 +167,7 @@ void ActCorona::endSpin() {
     m_spin = Spin::kIdle;
     CGlobal::getSingleton().m_bCoronaInputIdle = true;
     m_pWheel->stopAllActions();
-    place(m_pWheel).rotation(kSectorDegrees * m_nCurSector).scale(1);
+    place(m_pWheel).rotation(static_cast<float>(m_nTotalAngle)).scale(1);
     setLightSpeed(1);
     m_pMenu->setEnabled(true);
     updateCorona();

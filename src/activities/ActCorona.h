@@ -38,10 +38,10 @@ private:
     // CoronaLayout.cpp
     static int setNewCoronaAngle(int prize);
     void buildCase();
-    void addWheel(engine::Node* half);
+    void addWheel();
     void createCoronaPrize();
-    void addRules(engine::Node* half);
-    void addPrizeList(engine::Node* half);
+    void addRules();
+    void addPrizeList();
     void updateCorona();
 
     // ActCorona.cpp
@@ -54,6 +54,7 @@ private:
     void setLightSpeed(float factor);
     void openExchange();
 
+    engine::Weak<engine::Node> m_pCaseLeft;  // the wheel, its lights and texts, and the prize list
     engine::Weak<engine::Node> m_pWheel;
     std::array<engine::Weak<engine::Node>, 2> m_pLights;
     engine::Weak<engine::Node> m_pSpinBtn;
@@ -62,6 +63,8 @@ private:
     engine::Weak<engine::Label> m_pMoneyLabel;  // only with an exchange list
 
     Spin m_spin = Spin::kIdle;
-    int m_nCurSector = 0;  // under the needle while the wheel rests
-    int m_nHeldPrize = 0;  // the ticket of the prize on show in the save file
+    int m_nCurSector = 0;     // under the needle while the wheel rests
+    int m_nTargetSector = 0;  // where the running spin ends
+    int m_nTotalAngle = 0;    // degrees turned forward since the wheel opened
+    int m_nHeldPrize = 0;     // the ticket of the prize on show in the save file
 };

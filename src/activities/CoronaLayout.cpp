@@ -50,10 +50,11 @@ std::string ActCorona::phoneMoneyText() {
 void ActCorona::buildCase() {
     auto root = addBoard();
     const Halves halves = addHalves(root, "ActCorona_case.png");
-    Node* left = halves.left.z(1);
+    m_pCaseLeft = halves.left.z(1);
+    Node* left = m_pCaseLeft;
     addSprite(left, "ActCorona_textcaseLeft.png").centered();
     addSprite(left, "ActCorona_Tit.png").atFraction(1, 1);
-    addWheel(left);
+    addWheel();
 
     addPanelMenu(root).z(1);
     auto spinButton =
@@ -68,9 +69,9 @@ void ActCorona::buildCase() {
             openExchange();
         }).at(-0.7f * halves.size.width, 130);
     } else {
-        addRules(left);
+        addRules();
     }
-    addPrizeList(left);
+    addPrizeList();
 
     auto coupon = addSprite(left, "CallIcon.png").anchor(1, 0).atFraction(1.95f, 0.02f);
     m_pCouponLabel =
@@ -86,7 +87,8 @@ void ActCorona::buildCase() {
     updateCorona();
 }
 
-void ActCorona::addWheel(Node* half) {
+void ActCorona::addWheel() {
+    Node* half = m_pCaseLeft;
     const auto [w, h] = half->size();
     m_pLights[0] = addSprite(half, "ActCorona_turnTableEff_001.png").at(1.27f * w + 1, h / 2);
     m_pLights[1] = addSprite(half, "ActCorona_turnTableEff_001.png").at(1.73f * w - 1, h / 2).flipX();
@@ -105,7 +107,8 @@ void ActCorona::createCoronaPrize() {
     }
 }
 
-void ActCorona::addRules(Node* half) {
+void ActCorona::addRules() {
+    Node* half = m_pCaseLeft;
     addText(half, localText("ActCorona_Tit"), 25).wrap(320, Align::kLeft).atFraction(0.47f, 0.83f).color(kYellow);
     for (int i = 0; const std::string& line : SmallTools::split(localText("ActCorona_Text"), '|')) {
         auto label = addText(half, line, 20).wrap(320, Align::kLeft).atFraction(0.5f, 0.75f);
@@ -113,7 +116,8 @@ void ActCorona::addRules(Node* half) {
     }
 }
 
-void ActCorona::addPrizeList(Node* half) {
+void ActCorona::addPrizeList() {
+    Node* half = m_pCaseLeft;
     addText(half, localText("ActCoronaPrice"), 20).wrap(200, Align::kLeft).atFraction(0.335f, 0.64f).color(kYellow);
     for (int i = 0; const stCoronaAwardInfo& prize : CDataMgr::instance().m_stCoronaAwardInfo) {
         const bool top = i < std::ssize(kTopPrizeColors);
