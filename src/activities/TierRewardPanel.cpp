@@ -58,15 +58,16 @@ void TierRewardPanel::addCard(int tier, Vec2 position, const RewardTiers& standi
     button.anchor(0.5f, 1).at(position - Vec2(0, (small ? 0.3f : 0.35f) * h)).scale(0.8f).tag(tier);
     setClaimable(button, standing.isClaimable(row));
 
-    m_cards[tier] = {card, button, addSprite(m_pBoard, "ui_yilingqu.png").at(position).rotation(45).z(1).hidden()};
+    m_pTierCards[tier] = card;
+    m_pClaimBtns[tier] = button;
+    m_pClaimedStamps[tier] = addSprite(m_pBoard, "ui_yilingqu.png").at(position).rotation(45).z(1).hidden();
     if (row.claimed) showClaimed(tier);
 }
 
 void TierRewardPanel::showClaimed(int tier) {
-    const Card& card = m_cards[tier];
-    card.sprite->setColor(kInactive);
-    setClaimable(card.claimButton, false);
-    card.stamp->setVisible(true);
+    m_pTierCards[tier]->setColor(kInactive);
+    setClaimable(m_pClaimBtns[tier], false);
+    m_pClaimedStamps[tier]->setVisible(true);
 }
 
 void TierRewardPanel::closeInputBox() {

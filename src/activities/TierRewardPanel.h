@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "activities/ActivityPanel.h"
 #include "activities/RewardTiers.h"
 
@@ -34,15 +36,13 @@ protected:
     engine::Weak<engine::Node> m_pBoard;
 
 private:
-    /// The nodes of one card of the row.
-    struct Card {
-        engine::Weak<engine::Node> sprite;
-        engine::Weak<CUIButton> claimButton;
-        engine::Weak<engine::Node> stamp;
-    };
+    template <class T>
+    using PerTier = std::array<engine::Weak<T>, kRewardTierCount>;
 
     void addCard(int tier, engine::Vec2 position, const RewardTiers& standing, const RewardLook& look);
     void showClaimed(int tier);
 
-    std::array<Card, kRewardTierCount> m_cards;
+    PerTier<engine::Node> m_pTierCards;
+    PerTier<CUIButton> m_pClaimBtns;
+    PerTier<engine::Node> m_pClaimedStamps;
 };
