@@ -29,15 +29,17 @@ ActContinuousTopUp* ActContinuousTopUp::create() {
 
 void ActContinuousTopUp::createContinuousTopUp() {
     openPanel();
+    m_nToday = CDataMgr::player().nActContinuousDay;
     auto board = addBoard();
     const Halves halves = addWideBoard(board);
-    addTexts(halves.left.z(1));
+    m_pCaseLeft = halves.left.z(1);
+    addTexts();
 
-    auto view = add(halves.left, make<ClipNode>()).at(halves.size.width - kViewSize.width / 2, 14);
+    auto view = add(m_pCaseLeft, make<ClipNode>()).at(halves.size.width - kViewSize.width / 2, 14);
     view->setClipRect({{}, kViewSize});
     auto strip = addNode(view);
     createContents(strip);
-    m_pager.attach(strip, std::ssize(m_vecCards), kCardPitch, CDataMgr::player().nActContinuousDay);
+    m_pager.attach(strip, std::ssize(m_vecCards), kCardPitch, m_nToday);
     if (!m_vecCards.empty()) place(m_vecCards[m_pager.page()].card).color(kWhite).scale(1);
 
     addPanelMenu(board).z(2);
@@ -50,7 +52,8 @@ void ActContinuousTopUp::createContinuousTopUp() {
         .at(halves.size.point(1.05f, edition.isTeVi() ? 0.35f : 0.4f));
 }
 
-void ActContinuousTopUp::addTexts(Node* caseLeft) {
+void ActContinuousTopUp::addTexts() {
+    Node* caseLeft = m_pCaseLeft;
     addSprite(caseLeft, "actContinuous_tit.png").atFraction(1, edition.isTeVi() ? 0.81f : 0.85f);
 
     const float textHeight = edition.isTeVi() ? 0.64f : 0.7f;
@@ -90,7 +93,7 @@ void ActContinuousTopUp::refreshCard(int day) {
     const stActContinuousTopUpType& entry = CDataMgr::instance().m_vecContinuousDay[day];
     const bool claimed = entry.claimed != 0;
     // Whether today is paid for is left to the server.
-    const bool claimable = entry.paid >= continuous::kDailyYuan || day == CDataMgr::player().nActContinuousDay;
+    const bool claimable = entry.paid >= continuous::kDailyYuan || day == m_nToday;
 
     const stSlideBlock& block = m_vecCards[day];
     block.claimedIcon->setVisible(claimed);

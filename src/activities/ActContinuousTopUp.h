@@ -33,14 +33,16 @@ private:
         engine::Weak<engine::Node> notGotIcon;
     };
 
-    void addTexts(engine::Node* caseLeft);
+    void addTexts();
     void createContents(engine::Node* strip);
     void refreshCard(int day);
     void NextPageSpec(bool next);
     void claim(int day);
 
+    engine::Weak<engine::Node> m_pCaseLeft;
+    SwipePager m_pager;  // the strip of cards, the card in the middle and the last touch
+    int m_nToday = 0;    // the card of the day the dialog opened on
     std::vector<stSlideBlock> m_vecCards;
-    SwipePager m_pager;
     /// The day of the claim that waits for its answer, which does not name it. It outlasts a closing, so that a late
     /// answer pays its own day, and until then no other day can be claimed.
     std::optional<int> m_claimedDay;

@@ -1,7 +1,6 @@
 #include "activities/SwipePager.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "foundation/Convertor.h"
 
@@ -14,23 +13,23 @@ constexpr int kTurnActionTag = 1;
 
 }  // namespace
 
-void SwipePager::attach(Node* strip, int pageCount, float pageWidth, int startPage) {
+void SwipePager::attach(Node* strip, int cardCount, float cardWidth, int startPage) {
     m_pStrip = strip;
-    m_nPageCount = pageCount;
-    m_fPageWidth = pageWidth;
-    m_nPage = std::clamp(startPage, 0, std::max(pageCount - 1, 0));
-    m_swipeStartX.reset();
+    m_nCardCount = cardCount;
+    m_fCardWidth = cardWidth;
+    m_nCurPage = std::clamp(startPage, 0, std::max(cardCount - 1, 0));
+    m_ptTouchBegan = m_ptTouchEnded = {};  // outside the swipe area
     strip->setPosition(stripPosition());
 }
 
 Vec2 SwipePager::stripPosition() const {
-    return {-m_fPageWidth * static_cast<float>(m_nPage), m_pStrip->y()};
+    return {-m_fCardWidth * static_cast<float>(m_nCurPage), m_pStrip->y()};
 }
 
 bool SwipePager::turn(bool next) {
-    const int page = m_nPage + (next ? 1 : -1);
-    if (!m_pStrip || page < 0 || page >= m_nPageCount) return false;
-    m_nPage = page;
+    const int page = m_nCurPage + (next ? 1 : -1);
+    if (!m_pStrip || page < 0 || page >= m_nCardCount) return false;
+    m_nCurPage = page;
     m_pStrip->stopAction(kTurnActionTag);
     m_pStrip->run(moveTo(kTurnSeconds, stripPosition()), kTurnActionTag);
     return true;
@@ -41,12 +40,12 @@ bool SwipePager::inSwipeArea(Vec2 point) {
 }
 
 bool SwipePager::touchBegan(Vec2 point) {
-    m_swipeStartX = inSwipeArea(point) ? std::optional(point.x) : std::nullopt;
-    return m_swipeStartX.has_value();
+    m_ptTouchBegan = point;
+    return inSwipeArea(point);
 }
 
 std::optional<bool> SwipePager::touchEnded(Vec2 point) {
-    const auto startX = std::exchange(m_swipeStartX, std::nullopt);
-    if (!startX || *startX == point.x) return std::nullopt;
-    return point.x < *startX;
+    m_ptTouchEnded = point;
+    if (!inSwipeArea(m_ptTouchBegan) || m_ptTouchBegan.x == m_ptTouchEnded.x) return std::nullopt;
+    return m_ptTouchEnded.x < m_ptTouchBegan.x;
 }

@@ -189,4 +189,13 @@ TEST_F(Continuous, PagesWithinItsDaysAlsoWhenTodayLiesBeyondThem) {
     for (int i = 0; i < 5; ++i) swipe(50);
     runFor(0.5f);
     EXPECT_NEAR(cardX(0), middle, 0.01);
+
+    swipe(0);
+    drag({480, 450}, {380, 450}, 2);
+    step(2);
+    runFor(0.5f);
+    EXPECT_NEAR(cardX(0), middle, 0.01) << "a tap, and a swipe from above the cards, turn nothing";
+    swipe(-50);
+    runFor(0.5f);
+    EXPECT_NEAR(cardX(1), middle, 0.01);
 }
