@@ -17,8 +17,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kRefreshSeconds = 120;
-
 bool showsTower() {
     return CDataMgr::instance().m_nRankType == kRankTower;
 }
@@ -63,7 +61,7 @@ void ActRankLayer::createInitRank() {
 
     m_vecTabs.push_back(addTab(std::ssize(m_vecTabs)));
     m_vecTabs.back().button->setVisible(!tower);
-    m_vecRefreshWait.resize(std::max(m_vecRefreshWait.size(), m_vecTabs.size()));
+    m_vecRefrTime.resize(std::max(m_vecRefrTime.size(), m_vecTabs.size()));
     createActRank(m_vecTabs.back().list);
 }
 
@@ -145,23 +143,26 @@ void ActRankLayer::pressRankButton() {
         return;
     }
     requestList(m_nCurTab, true);
-    m_vecRefreshWait[m_nCurTab] = kRefreshSeconds;
+    m_vecRefrTime[m_nCurTab].bRunning = true;
     RefrStatus();
 }
 
 void ActRankLayer::update(float dt) {
-    for (float& wait : m_vecRefreshWait) wait = std::max(wait - dt, 0.0f);
+    for (stRefrTime& timer : m_vecRefrTime) {
+        if (!timer.bRunning) continue;
+        timer.fTimeLeft -= dt;
+        if (timer.fTimeLeft <= 0) timer = {};
+    }
     m_fTowerCoolDown = std::max(m_fTowerCoolDown - dt, 0.0f);
     if (m_bShow && !showsTower()) RefrStatus();
 }
 
 void ActRankLayer::RefrStatus() {
-    const float wait = m_vecRefreshWait[m_nCurTab];
-    const bool locked = wait > 0;
-    m_pRankBtn->setEnabled(!locked);
-    m_pRefreshTitle->setVisible(!locked);
-    m_pCountdown->setVisible(locked);
-    if (locked) timeChange(wait);
+    const stRefrTime& timer = m_vecRefrTime[m_nCurTab];
+    m_pRankBtn->setEnabled(!timer.bRunning);
+    m_pRefreshTitle->setVisible(!timer.bRunning);
+    m_pCountdown->setVisible(timer.bRunning);
+    if (timer.bRunning) timeChange(timer.fTimeLeft);
 }
 
 void ActRankLayer::timeChange(float secondsLeft) {

@@ -32,6 +32,12 @@ private:
         engine::Weak<engine::Node> unselectedLook;
         engine::Weak<engine::Label> title;
     };
+    /// A tab's lock after a refresh. It runs on while the board is closed.
+    struct stRefrTime {
+        static constexpr float kSeconds = 120;
+        float fTimeLeft = kSeconds;
+        bool bRunning = false;
+    };
 
     // RankLayout.cpp
     void addHeadings();
@@ -70,9 +76,8 @@ private:
 
     std::vector<stScroRank> m_vecTabs;
     int m_nCurTab = 0;
-    /// Seconds until a tab may be refreshed again. They run on while the board is closed.
-    std::vector<float> m_vecRefreshWait;
-    float m_fTowerCoolDown = 0;  // seconds until the server is asked to rank the tower anew
+    std::vector<stRefrTime> m_vecRefrTime;  // a tab each
+    float m_fTowerCoolDown = 0;             // seconds until the server is asked to rank the tower anew
     bool m_bTowerAwardView = true;
     bool m_bTowerAwardDue = false;
 };
