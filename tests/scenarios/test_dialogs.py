@@ -150,8 +150,9 @@ class Dialogs(Scenario):
         self.assertEqual(game.saved("nDrawMapId"), "2")
 
     def hunt_golden_fish(self, game):
-        """Keeps firing, at a golden fish whenever there is one, until the submarine is charged."""
-        for _ in range(3000):
+        """Keeps firing, at a golden fish whenever there is one, until the submarine is charged. That has taken
+        20 to 25 game minutes, depending on the course of the run; the limit is about an hour."""
+        for _ in range(8000):
             nodes = game.nodes()
             if any(node.get("image") == "subFire.png" for node in nodes):
                 return
