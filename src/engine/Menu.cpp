@@ -63,8 +63,8 @@ Menu::Menu() : Control(true) {
 MenuItem* Menu::itemAt(Vec2 location) const {
     if (!m_enabled || !isShown()) return nullptr;
     const auto ordered = children();
-    for (Node* child : std::views::reverse(ordered)) {
-        auto* item = dynamic_cast<MenuItem*>(child);
+    for (auto child = ordered.rbegin(); child != ordered.rend(); ++child) {
+        auto* item = dynamic_cast<MenuItem*>(*child);
         if (item && item->isVisible() && item->isEnabled() && item->hits(location)) return item;
     }
     return nullptr;

@@ -92,8 +92,8 @@ std::vector<MessageLayer*> openBoxes() {
     std::vector<MessageLayer*> boxes;
     if (!director().scene()) return boxes;
     const auto children = director().scene()->children();
-    for (Node* child : std::views::reverse(children)) {
-        if (auto* box = dynamic_cast<MessageLayer*>(child)) boxes.push_back(box);
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (auto* box = dynamic_cast<MessageLayer*>(*child)) boxes.push_back(box);
     }
     return boxes;
 }

@@ -58,7 +58,7 @@ std::vector<TouchDispatcher::Delegate> TouchDispatcher::askingOrder() const {
     std::vector<Delegate> order = m_delegates;
     // A panel that opened under an older one goes behind it, with its own menus and lists.
     for (auto newer = panels.begin(); newer != panels.end(); ++newer) {
-        for (Layer* older : std::ranges::subrange(newer + 1, panels.end())) {
+        for (Layer* older : std::span(newer + 1, panels.end())) {
             if (older->isInside(*newer) || drawingPath(older) < drawingPath(*newer)) continue;
             const auto cover = std::ranges::find(order, older, [](const Delegate& each) { return each.layer.get(); });
             std::stable_partition(order.begin(), cover + 1, [&](const Delegate& each) {

@@ -48,7 +48,7 @@ Node* addBarHalves(Node* root) {
     const float r = Convertor::m_fEqualRatio;
     auto left = addSprite(root, "downMenuDialog0.png").anchor(1, 0.5f);
     auto right = addSprite(root, "downMenuDialog0.png").anchor(0, 0.5f).flipX(edition.isMirror());
-    const auto join = [&](float overlap, float height, float scale) {
+    const auto join = [&, w = w, h = h](float overlap, float height, float scale) {
         left.at(w / 2 + overlap * r, height * h).scale(scale * r);
         right.at(w / 2 - overlap * r, height * h).scale(scale * r);
     };

@@ -63,7 +63,7 @@ void addPedestal(Node* root) {
 void addSelectionFrame(Node* root) {
     const auto [w, h] = Convertor::m_curSize;
     const float r = Convertor::m_fEqualRatio;
-    const auto addPair = [&](const char* name, float overlap, float y, float scale, bool upsideDown) {
+    const auto addPair = [&, w = w](const char* name, float overlap, float y, float scale, bool upsideDown) {
         const Halves halves = addHalves(root, name);
         halves.left.at(w / 2 + overlap * r, y).scale(scale * r).flipY(upsideDown);
         halves.right.at(w / 2 - overlap * r, y).scale(scale * r).flipY(upsideDown);
