@@ -143,7 +143,8 @@ void CTreasureMap::setMapShow() {
         const bool open = m_nShownMap < currentMap || (m_nShownMap == currentMap && m_revealed.contains(cell));
         auto cover = addPicture(m_pPicture, "bg/bd.png").opacity(200).visible(!open);
         cover.scale(cellSize / std::max(cover->width(), 1.0f));
-        cover.at(kGridOrigin + Vec2{cell % side + 0.5f, side - cell / side - 0.5f} * cellSize);
+        const int row = cell / side;
+        cover.at(kGridOrigin + Vec2{cell % side + 0.5f, side - row - 0.5f} * cellSize);
         m_covers.emplace_back(cover);
     }
     m_pLight = addSprite(m_pPicture, "xz.png").scale(m_covers.front()->scale()).hidden();

@@ -127,8 +127,9 @@ void CShopLayer::createList(Node* panel, enList list, const Items& items, int sl
     auto* container = make<Node>();
     container->setSize({viewSize.width, std::max(pitch * std::max((slots + 1) / 2, kMinLines), viewSize.height)});
     for (int i = 0; i < count; ++i) {
+        const int line = i / 2;
         const Vec2 at{(i % 2 == 0 ? 0.25f : 0.75f) * viewSize.width,
-                      container->height() - firstLineBelowTop - pitch * (i / 2)};
+                      container->height() - firstLineBelowTop - pitch * line};
         auto row = addShopRow(container, *items[i], list == kCoinList).at(at).tag(kFirstRowTag[list] + i);
         m_lists[list].rows.push_back({row, items[i]->billingId});
     }

@@ -10,6 +10,7 @@ namespace {
 
 /// Takes the list by value: a callback may change the one it came from.
 template <class Function>
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the copy is the point
 void forEachRunning(std::vector<Weak<Layer>> layers, Function function) {
     for (Layer* layer : layers) {
         if (layer && layer->isRunning()) function(*layer);

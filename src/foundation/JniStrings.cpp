@@ -41,7 +41,8 @@ std::string fromJavaString(JNIEnv* env, jstring text) {
     for (std::size_t i = 0; i < units.size(); ++i) {
         const char32_t unit = units[i];
         if (isSurrogate(unit, kHighSurrogate) && i + 1 < units.size() && isSurrogate(units[i + 1], kLowSurrogate)) {
-            characters += kFirstPaired + ((unit & kSurrogateMask) << kSurrogateBits) + (units[++i] & kSurrogateMask);
+            characters += static_cast<char32_t>(kFirstPaired + ((unit & kSurrogateMask) << kSurrogateBits) +
+                                                (units[++i] & kSurrogateMask));
         } else {
             characters += isSurrogate(unit, kHighSurrogate) || isSurrogate(unit, kLowSurrogate) ? kReplacement : unit;
         }

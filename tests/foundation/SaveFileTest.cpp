@@ -225,6 +225,7 @@ TEST_F(SaveFile, TwoHundredKillsWhileSavingLeaveAWholeFile) {
         ASSERT_EQ(pipe(started.data()), 0);
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
+        // NOLINTNEXTLINE(bugprone-infinite-loop): the child saves until it is killed
         for (bool first = true; saver == 0; first = false) {
             player.nDrawNum = ++player.exp;
             data.saveData();

@@ -318,7 +318,7 @@ TEST_F(Weapons, AFullPowerBarSpinsTheWheelWhichNeverGivesTwoSeatsTheSameWeapon) 
     EXPECT_EQ(fort().getPowerBarRate(), 1);
     runFor(1.5f);
     lift();
-    EXPECT_TRUE(runUntil([] { return player().power[3] == 0; }, 30800 / 50 / 60.f));
+    EXPECT_TRUE(runUntil([] { return player().power[3] == 0; }, 30800 / 50.f / 60));
 
     std::set<enFortCOMType> given;
     for (int spin = 0; spin < 25; ++spin) {
