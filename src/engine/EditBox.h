@@ -17,7 +17,6 @@ public:
     /// The box that has the keyboard, or null.
     static EditBox* focused();
 
-    // NOLINTNEXTLINE(bugprone-parent-virtual-call): unlike a layer, a box is anchored at its centre
     void setAnchor(Vec2 anchor) override { Node::setAnchor(anchor); }
     const std::string& text() const { return m_text; }
     void setText(std::string_view text);

@@ -35,6 +35,7 @@ std::vector<HeldGrant> CHeldGrants::all() const {
 
 void CHeldGrants::restore(std::vector<HeldGrant> grants) {
     std::vector<Entry> earlier;
+    earlier.reserve(grants.size());
     for (HeldGrant& grant : grants) earlier.push_back({std::move(grant)});
     m_entries.insert(m_entries.begin(), std::make_move_iterator(earlier.begin()),
                      std::make_move_iterator(earlier.end()));
