@@ -157,7 +157,7 @@ TEST_F(SaveFile, WhatIsHeldHasAnElementOfItsOwnOnlyWhileThereIsSome) {
     std::vector<HeldGrant> waiting;
     while (const auto grant = data.m_heldGrants.takeNext()) waiting.push_back(*grant);
     auto expected = held;
-    expected.emplace_back(stHeldPrize{kAwardCoins, 2000, kRecordRedPacket});
+    expected.push_back(stHeldPrize{kAwardCoins, 2000, kRecordRedPacket});
     EXPECT_EQ(waiting, expected);
 
     ASSERT_TRUE(data.saveData());
