@@ -47,7 +47,8 @@ void CUIManager::purgeRelease() {
 }
 
 CUIManager::CUIManager() {
-    CGlobal::getSingleton().m_nPayPromptMode = SmallTools::toInt(CJniMgr::getOnlineConfig(""));
+    CGlobal::getSingleton().m_nPayPromptMode =
+        static_cast<enPayPromptMode>(SmallTools::toInt(CJniMgr::getOnlineConfig("")));
 }
 
 void CUIManager::update(float dt) {

@@ -24,8 +24,8 @@ bool prefersDailyPacks() {
 }
 
 bool offersMonthCardToBeginners() {
-    const int mode = CGlobal::getSingleton().m_nPayPromptMode;
-    return mode == 2 || mode == 3;
+    const enPayPromptMode mode = CGlobal::getSingleton().m_nPayPromptMode;
+    return mode == kPayPromptAutoOffer || mode == kPayPromptDisguised;
 }
 
 /// Forgets a month card whose last day is over.
