@@ -19,9 +19,10 @@ namespace {
 constexpr float kMoneySyncInterval = 90;
 constexpr int kCouponsForSpin = 200;
 
-// The ids without a name are set aside for the two panels' own prompts.
-constexpr std::array<int, 2> kDialogsOverTower = {333, kDlgTowerSkipWait};
-constexpr std::array<int, 4> kDialogsOverSubmarine = {336, 338, kDlgFragmentFused, kDlgSubNeedsFragment};
+// The prompts that open over the two panels and leave them shown.
+constexpr std::array<int, 2> kDialogsOverTower = {kDlgTowerPrompt, kDlgTowerSkipWait};
+constexpr std::array<int, 4> kDialogsOverSubmarine = {kDlgSubPrompt1, kDlgSubPrompt2, kDlgFragmentFused,
+                                                      kDlgSubNeedsFragment};
 constexpr std::array<int, 3> kPackOffers = {kDlgZbPackOffer, kDlgFirstTopUpOffer, kDlgMonthCardOffer};
 
 bool isAmong(int id, std::span<const int> ids) {
