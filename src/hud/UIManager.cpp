@@ -77,7 +77,7 @@ void CUIManager::update(float dt) {
         UpdateTower();
         UpdateFreeMR();
     }
-    if (hasWzPackOffer()) refreshLbState();
+    if (edition.hasDailyPacks()) refreshLbState();
     syncMoney(dt);
     if (player().isSubMarineEnd) refreshSubTime();
     m_fPayPromptTime -= dt;
