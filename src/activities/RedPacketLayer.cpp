@@ -43,7 +43,8 @@ void startWaiting() {
 }
 
 void followUpWithOffer() {
-    if (hud().canAutoOpenMoneyDialog() && isAnyOf(CGlobal::getSingleton().m_nPayPromptMode, 2, 3)) {
+    if (hud().canAutoOpenMoneyDialog() &&
+        isAnyOf(CGlobal::getSingleton().m_nPayPromptMode, kPayPromptAutoOffer, kPayPromptDisguised)) {
         CPlayerManager::getSingleton().getPlayer(kSeatPlayer)->popNoMoney();
     } else {
         hud().randomCallCancelPay();

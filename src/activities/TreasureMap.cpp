@@ -114,12 +114,12 @@ void CTreasureMap::createBoard() {
 
 void CTreasureMap::createButtons() {
     const auto handler = [this](Node* sender) { menuCallBack(sender); };
-    const Action glimmer = forever(sequence(fadeTo(0.5f, 50), fadeTo(0.5f, 180)));
+    const Action glimmering = forever(glimmer(50, 180, 0.5f));
     const Vec2 corner = designSize().center();
     auto menu = addMenu(m_pContent).z(20);
     m_pTouchTarget = menu;
-    addItem(menu, "arrow.png", handler).tag(kPreviousMap).scale(0.8f).at(-300, 0).run(glimmer);
-    addItem(menu, "arrow.png", handler).tag(kNextMap).scale(0.8f).at(300, 0).rotation(180).run(glimmer);
+    addItem(menu, "arrow.png", handler).tag(kPreviousMap).scale(0.8f).at(-300, 0).run(glimmering);
+    addItem(menu, "arrow.png", handler).tag(kNextMap).scale(0.8f).at(300, 0).rotation(180).run(glimmering);
     addItem(menu, "returnUiBtn.png", handler).tag(kReturn).scale(0.8f).at(55 - corner.x, corner.y - 55 - kContentLift);
 
     auto button =

@@ -21,7 +21,6 @@ namespace {
 constexpr int kMenuTag = 99;
 constexpr int kLastShopItem = 301;
 constexpr float kPopStepSeconds = 0.15f;
-constexpr int kPayPromptDisguised = 3;  // the pay-prompt mode that says "get" for "buy" and shows its X late
 
 bool isNextRoom(int id) {
     return isAnyOf(id, kDlgNextRoom1, kDlgNextRoom2, kDlgNextRoom3);
@@ -177,12 +176,12 @@ void CBoardDlg::createButtons() {
 
 void CBoardDlg::placeButtons() {
     const auto [w, h] = m_boxSize;
-    const int payPromptMode = CGlobal::getSingleton().m_nPayPromptMode;
+    const enPayPromptMode payPromptMode = CGlobal::getSingleton().m_nPayPromptMode;
     if (isResult(m_nId)) {
         m_pOkButton->setPosition(0, -0.35f * h - 30);
         addSprite(this, m_nId == kDlgMonthCardResult ? "text_ykjl.png" : "text_gxhd.png")
             .at(0, 0.35f * h + (edition.isTeVi() ? 70 : 20));
-    } else if (isOffer(m_nId) && payPromptMode > 0) {
+    } else if (isOffer(m_nId) && payPromptMode > kPayPromptOff) {
         m_pOkButton->setPosition(0, -h / 2);
         m_pCloseButton->setPosition(-w / 2 + 30, h / 2 - 2);
         if (payPromptMode == kPayPromptDisguised) {

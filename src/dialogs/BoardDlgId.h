@@ -31,7 +31,10 @@ enum enBoardDlgId : int {
     kDlgBwPackOffer = 328,
     kDlgRoomNeedsLevel = 331,
     kDlgPhoneAccepted = 332,
+    kDlgTowerPrompt = 333,  // set aside for a prompt over the tower panel; no board is built for it
     kDlgTowerSkipWait = 334,
+    kDlgSubPrompt1 = 336,  // 336 and 338 are set aside for prompts over the submarine panel; no board is built for them
+    kDlgSubPrompt2 = 338,
     kDlgFragmentFused = 339,
     kDlgEggNeedsDiamonds = 340,
     kDlgEggLocked = 341,

@@ -27,9 +27,9 @@ constexpr ItemPack kItemPacks[] = {
     {kDlgFirstTopUpOffer, kItemFirstPack, "ScPackTit.png", 120},
 };
 
-/// Pay-prompt modes 2 and 3 move the price out of its frame, into a corner.
+/// The pushing pay-prompt modes move the price out of its frame, into a corner.
 bool priceInCorner() {
-    return isAnyOf(CGlobal::getSingleton().m_nPayPromptMode, 2, 3);
+    return isAnyOf(CGlobal::getSingleton().m_nPayPromptMode, kPayPromptAutoOffer, kPayPromptDisguised);
 }
 
 float titleDrop(float drop) {
@@ -37,14 +37,14 @@ float titleDrop(float drop) {
 }
 
 Placed<BitmapLabel> addPrice(Node* board, const stBillingInfo& item, Sprite* frame, Vec2 at, Vec2 corner) {
-    const int mode = CGlobal::getSingleton().m_nPayPromptMode;
+    const enPayPromptMode mode = CGlobal::getSingleton().m_nPayPromptMode;
     const std::string amount = std::to_string(item.billingPrice.value() / 100);
     const bool withSign = priceInCorner() || edition.is(Edition::kTeResEn);
     auto label = addLabel(board, withSign ? withCurrency(amount) : amount, font::kDiamondNum).z(1).at(at);
     if (priceInCorner()) {
         frame->setOpacity(0);
-        label.at(corner).opacity(mode == 2 ? 100 : 70);
-    } else if (mode == 1) {
+        label.at(corner).opacity(mode == kPayPromptDisguised ? 70 : 100);
+    } else if (mode == kPayPromptSingleButton) {
         frame->setOpacity(100);
         label.opacity(100);
     }

@@ -259,6 +259,10 @@ Action pulse(float first, float second, float seconds) {
     return sequence(scaleTo(seconds, first), scaleTo(seconds, second));
 }
 
+Action glimmer(int first, int second, float seconds) {
+    return sequence(fadeTo(seconds, first), fadeTo(seconds, second));
+}
+
 Action spin(float seconds, float degrees) {
     return forever(rotateBy(seconds, degrees));
 }

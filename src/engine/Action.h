@@ -117,6 +117,8 @@ Action easeBackOut(Action action);
 Action bob(Vec2 offset, float seconds);
 /// To scale `first`, then to scale `second`, `seconds` each.
 Action pulse(float first, float second, float seconds);
+/// To opacity `first`, then to opacity `second`, `seconds` each.
+Action glimmer(int first, int second, float seconds);
 /// Turns without end, by `degrees` every `seconds`.
 Action spin(float seconds, float degrees = 360);
 

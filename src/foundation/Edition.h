@@ -38,6 +38,8 @@ public:
     bool isMo() const { return isMirror() || is(Edition::kSuRes); }
     /// The two that show money at an exchange rate.
     bool isFan() const { return is(Edition::kTeResFan, Edition::kMoResFan); }
+    /// The three that sell the two daily packs, with their countdowns, in the month card's place.
+    bool hasDailyPacks() const { return isFan() || is(Edition::kTeResEn); }
 
 private:
     Edition m_edition = Edition::kOther;

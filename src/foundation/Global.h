@@ -25,6 +25,15 @@ struct stDateTimeInfo {
 };
 
 enum enPayMode : int { kPayModeNone = 0, kPayModePlain = 1, kPayModePackList = 2 };
+/// How hard purchase offers push, from the Java part's online configuration: not at all; one centred button with a
+/// visible X; the same with the price in a corner and offers that open by themselves; and all that saying "get" for
+/// "buy", with a paler price and an X that shows late.
+enum enPayPromptMode : int {
+    kPayPromptOff = 0,
+    kPayPromptSingleButton = 1,
+    kPayPromptAutoOffer = 2,
+    kPayPromptDisguised = 3,
+};
 enum enVideoReward : int { kVideoNone = 0, kVideoFreeMoney = 1, kVideoRedPacket = 2 };
 enum enChooserMode : int { kChooserOnCannon = 1, kChooserOnTreasureMap = 2, kChooserUnused = 3 };
 
@@ -138,7 +147,7 @@ public:
 
     // Purchases and rewards
     enPayMode m_nPayMode = kPayModeNone;
-    int m_nPayPromptMode = 0;
+    enPayPromptMode m_nPayPromptMode = kPayPromptOff;
     enVideoReward m_nVideoRewardKind = kVideoNone;
     using Tiers = std::array<CEncryptValue<int>, 5>;
     const Tiers m_TopUpYuan = tiers(10, 30, 80, 200, 500);

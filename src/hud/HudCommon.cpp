@@ -20,10 +20,6 @@ int offeredGiftPack() {
     return -1;
 }
 
-bool hasWzPackOffer() {
-    return edition.isFan() || edition.is(Edition::kTeResEn);
-}
-
 RedPacketLayer* shownRedPacket() {
     auto* packet = CGlobal::screen<RedPacketLayer>(kTagRedPacket);
     return packet && packet->isVisible() ? packet : nullptr;

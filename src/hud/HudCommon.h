@@ -89,8 +89,6 @@ inline void hideFortOut(enPlayerID seat) {
 bool isBarrageAllowed();
 /// The first of the three gift packs that is on sale and not bought yet, from 0; -1 when there is none.
 int offeredGiftPack();
-/// Whether the edition has the gift pack that is on offer for a few hours only.
-bool hasWzPackOffer();
 /// Null when no red packet is on screen.
 RedPacketLayer* shownRedPacket();
 const char* skillFrame(int skill);

@@ -114,7 +114,7 @@ void CUIManager::restoreSavedState() {
     if (player().nEnterUiNum > 0 && gameConfig().isRedPacket && player().nGetRPNum > 0) getRedPacket();
     TowerSurplusTime();
     FreeMRSurplusTime();
-    if (hasWzPackOffer()) reWzLbTime();
+    if (edition.hasDailyPacks()) reWzLbTime();
     m_pSubmarineUI->setSubTreasureTime();
     if (player().isSubMarineEnd) {
         subGoPlay();

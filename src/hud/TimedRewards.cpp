@@ -15,7 +15,7 @@ namespace {
 constexpr float kPayPromptInterval = 120;
 
 /// The pay-prompt modes in which a player is offered coins unasked.
-constexpr std::array kOfferingModes = {2, 3};
+constexpr std::array kOfferingModes = {kPayPromptAutoOffer, kPayPromptDisguised};
 
 bool isLobbyReady() {
     return CGlobal::getSingleton().m_bLobbyReady;
@@ -158,7 +158,7 @@ bool CUIManager::canAutoOpenMoneyDialog() {
 
 void CUIManager::callFuncPopLb() {
     if (m_bPayPromptDone) return;
-    const int mode = CGlobal::getSingleton().m_nPayPromptMode;
+    const enPayPromptMode mode = CGlobal::getSingleton().m_nPayPromptMode;
     if (canAutoOpenMoneyDialog() && std::ranges::count(kOfferingModes, mode) > 0) {
         m_bPayPromptDone = true;
         playerFort().popNoMoney();
@@ -168,7 +168,7 @@ void CUIManager::callFuncPopLb() {
 }
 
 void CUIManager::randomCallCancelPay() {
-    if (CGlobal::getSingleton().m_nPayPromptMode == 0 || !SmallTools::RandomBool()) return;
+    if (CGlobal::getSingleton().m_nPayPromptMode == kPayPromptOff || !SmallTools::RandomBool()) return;
     const CFileManager& files = CFileManager::getSingleton();
     const int id = SmallTools::RandomRange(0, static_cast<int>(files.m_mapBillingInfo.size()) - 1);
     if (files.isBillingExist(id)) CJniMgr::cancelPay(id);

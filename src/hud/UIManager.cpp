@@ -19,9 +19,10 @@ namespace {
 constexpr float kMoneySyncInterval = 90;
 constexpr int kCouponsForSpin = 200;
 
-// The ids without a name are set aside for the two panels' own prompts.
-constexpr std::array<int, 2> kDialogsOverTower = {333, kDlgTowerSkipWait};
-constexpr std::array<int, 4> kDialogsOverSubmarine = {336, 338, kDlgFragmentFused, kDlgSubNeedsFragment};
+// The prompts that open over the two panels and leave them shown.
+constexpr std::array<int, 2> kDialogsOverTower = {kDlgTowerPrompt, kDlgTowerSkipWait};
+constexpr std::array<int, 4> kDialogsOverSubmarine = {kDlgSubPrompt1, kDlgSubPrompt2, kDlgFragmentFused,
+                                                      kDlgSubNeedsFragment};
 constexpr std::array<int, 3> kPackOffers = {kDlgZbPackOffer, kDlgFirstTopUpOffer, kDlgMonthCardOffer};
 
 bool isAmong(int id, std::span<const int> ids) {
@@ -47,7 +48,8 @@ void CUIManager::purgeRelease() {
 }
 
 CUIManager::CUIManager() {
-    CGlobal::getSingleton().m_nPayPromptMode = SmallTools::toInt(CJniMgr::getOnlineConfig(""));
+    CGlobal::getSingleton().m_nPayPromptMode =
+        static_cast<enPayPromptMode>(SmallTools::toInt(CJniMgr::getOnlineConfig("")));
 }
 
 void CUIManager::update(float dt) {
@@ -75,7 +77,7 @@ void CUIManager::update(float dt) {
         UpdateTower();
         UpdateFreeMR();
     }
-    if (hasWzPackOffer()) refreshLbState();
+    if (edition.hasDailyPacks()) refreshLbState();
     syncMoney(dt);
     if (player().isSubMarineEnd) refreshSubTime();
     m_fPayPromptTime -= dt;

@@ -121,7 +121,7 @@ MenuItem* ClassicalMode::MapArrow(bool flipped, Vec2 position) {
         .at(position)
         .scale(0.8f * Convertor::m_fEqualRatio)
         .rotation(flipped ? 180 : 0)
-        .run(forever(sequence(fadeTo(0.5f, 50), fadeTo(0.5f, 180))));
+        .run(forever(glimmer(50, 180, 0.5f)));
 }
 
 void ClassicalMode::setButtonArrow(bool enabled) {

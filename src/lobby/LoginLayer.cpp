@@ -68,7 +68,7 @@ void CLoginLayer::initLoginUI() {
                       .at(w / 2, (edition.isTeVi() ? 100 : 80) * r)
                       .scale(r)
                       .z(kControlsZ)
-                      .run(forever(sequence(fadeTo(1, 50), fadeTo(1, 180))));
+                      .run(forever(glimmer(50, 180, 1)));
     m_pLoadLabel = addHintLabel(this).z(kControlsZ);
     if (const std::string& notice = gameConfig().copyright; !notice.empty()) {
         m_pNoticeLabel = addSmallPrint(this, notice, 16)

@@ -18,14 +18,9 @@ bool isDailyPackOpen(enBillingItem pack) {
     return CDataMgr::player().nZBPackDayNum[pack - kItemZbPack] == 0 && isSold(pack);
 }
 
-/// These editions sell the two daily packs in the month card's place.
-bool prefersDailyPacks() {
-    return edition.isFan() || edition.is(Edition::kTeResEn);
-}
-
 bool offersMonthCardToBeginners() {
-    const int mode = CGlobal::getSingleton().m_nPayPromptMode;
-    return mode == 2 || mode == 3;
+    const enPayPromptMode mode = CGlobal::getSingleton().m_nPayPromptMode;
+    return mode == kPayPromptAutoOffer || mode == kPayPromptDisguised;
 }
 
 /// Forgets a month card whose last day is over.
@@ -43,11 +38,11 @@ bool isFirstPackOnSale() {
 }
 
 bool sellsMonthCard() {
-    return isSold(kItemMonthCard) && !prefersDailyPacks();
+    return isSold(kItemMonthCard) && !edition.hasDailyPacks();
 }
 
 bool hasDailyPackButtons() {
-    return prefersDailyPacks() && (isSold(kItemWzPack) || isSold(kItemBwPack));
+    return edition.hasDailyPacks() && (isSold(kItemWzPack) || isSold(kItemBwPack));
 }
 
 std::optional<enBoardDlgId> loginOffer() {

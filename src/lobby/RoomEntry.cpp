@@ -66,7 +66,7 @@ void ClassicalMode::prepareEntry(enEnterState how) {
 
 void ClassicalMode::enterRoom() {
     if (CSceneManager::getSingletonPtr()->m_bInGame) return;
-    for (const enPlayerID seat : kNpcSeats) CDataMgr::seat(seat).m_nNpcState = 1;
+    for (const enPlayerID seat : kNpcSeats) CDataMgr::seat(seat).m_nNpcState = kNpcSeated;
     levelSpecial();
 }
 

@@ -51,7 +51,7 @@ protected:
 
 struct Look {
     const char* edition;
-    int payPromptMode;
+    enPayPromptMode payPromptMode;
     bool emptyResults;  // also the results of items that are not on sale
 };
 
@@ -79,19 +79,22 @@ TEST_P(EveryBoardTest, ClosesByEachButtonAndPlayGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, EveryBoardTest,
-                         testing::Values(Look{"teResEn", 0, true}, Look{"moRes", 3, false}, Look{"teResFan", 1, false}),
+                         testing::Values(Look{"teResEn", kPayPromptOff, true},
+                                         Look{"moRes", kPayPromptDisguised, false},
+                                         Look{"teResFan", kPayPromptSingleButton, false}),
                          [](const auto& info) { return info.param.edition; });
 
 TEST_F(BoardTest, ThePayPromptModeLaysOutAnOffer) {
     enterLobby();
     struct Case {
-        int mode;
+        enPayPromptMode mode;
         bool cancelShown, xShownAtOnce, xShownLater;
         const char* okTitle;
     };
-    for (const Case& expected :
-         {Case{0, true, false, false, "ui_buymoney.png"}, Case{1, false, true, true, "ui_buymoney.png"},
-          Case{2, false, true, true, "ui_buymoney.png"}, Case{3, false, false, true, "ui_btn_get.png"}}) {
+    for (const Case& expected : {Case{kPayPromptOff, true, false, false, "ui_buymoney.png"},
+                                 Case{kPayPromptSingleButton, false, true, true, "ui_buymoney.png"},
+                                 Case{kPayPromptAutoOffer, false, true, true, "ui_buymoney.png"},
+                                 Case{kPayPromptDisguised, false, false, true, "ui_btn_get.png"}}) {
         SCOPED_TRACE(expected.mode);
         CGlobal::getSingleton().m_nPayPromptMode = expected.mode;
         open(kDlgGoldOffer);

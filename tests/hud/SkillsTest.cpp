@@ -83,7 +83,7 @@ TEST_F(Skills, AButtonCoolsDownOnlyDuringAContest) {
 }
 
 TEST_F(Skills, ThePayPromptFollowsOnePressOnly) {
-    CGlobal::getSingleton().m_nPayPromptMode = 2;
+    CGlobal::getSingleton().m_nPayPromptMode = kPayPromptAutoOffer;
     gameConfig().isDialogLimit = true;
     tap(button(kHudSkillAim));
     EXPECT_EQ(openDialog(), kDlgClose);
