@@ -51,35 +51,78 @@ TiXmlElement& childOf(TiXmlNode& parent, const std::string& name) {
     return *parent.InsertEndChild(TiXmlElement(name.c_str()))->ToElement();
 }
 
-void setValueForKey(TiXmlElement& section, const char* key, const std::string& value) {
-    // Broken UTF-8 would swallow the closing tag on reading.
-    const std::string text = engine::encodeUtf8(engine::decodeUtf8(value));
+/// Writes the text of the section's element named key, appending the element when there is none.
+void setValueForKey(TiXmlElement& section, const char* key, const std::string& text) {
     TiXmlElement& element = childOf(section, key);
     element.Clear();
     element.InsertEndChild(TiXmlText(text.c_str()));
 }
 
+void setIntForKey(TiXmlElement& section, const char* key, int value) {
+    setValueForKey(section, key, std::to_string(value));
+}
+
+void setBoolForKey(TiXmlElement& section, const char* key, bool value) {
+    setIntForKey(section, key, value ? 1 : 0);
+}
+
+void setStringForKey(TiXmlElement& section, const char* key, const std::string& text) {
+    // Broken UTF-8 would swallow the closing tag on reading.
+    setValueForKey(section, key, engine::encodeUtf8(engine::decodeUtf8(text)));
+}
+
+/// The text of the section's element named key: null when there is no such element, empty when it has no text.
+const char* getValueForKey(const TiXmlElement& section, const char* key) {
+    const TiXmlElement* element = section.FirstChildElement(key);
+    if (!element) return nullptr;
+    return element->GetText() ? element->GetText() : "";
+}
+
+// The typed readers are for keys that exist.
+
+int getIntForKey(const TiXmlElement& section, const char* key) {
+    return SmallTools::toInt(getValueForKey(section, key));
+}
+
+bool getBoolForKey(const TiXmlElement& section, const char* key) {
+    return getIntForKey(section, key) == 1;
+}
+
+std::string getStringForKey(const TiXmlElement& section, const char* key) {
+    return getValueForKey(section, key);
+}
+
+void validationIntValue(TiXmlElement& element, const char* name, int value) {
+    element.SetAttribute(name, value);
+}
+
+/// An attribute as a number, 0 when the element lacks it.
+int getValidationIntValue(const TiXmlElement& element, const char* name) {
+    const char* text = element.Attribute(name);
+    return text ? SmallTools::toInt(text) : 0;
+}
+
 struct FieldReader {
     void operator()(SaveKey::NewFileOnly) const {}
     void operator()(SaveKey::Constant) const {}
-    void operator()(int* field) const { *field = SmallTools::toInt(text); }
-    void operator()(bool* field) const { *field = SmallTools::toInt(text) == 1; }
-    void operator()(double* field) const { *field = SmallTools::toInt(text); }
-    void operator()(std::string* field) const { *field = text; }
-    void operator()(CEncryptValue<int>* field) const { field->setValue(SmallTools::toInt(text)); }
+    void operator()(int* field) const { *field = getIntForKey(section, key); }
+    void operator()(bool* field) const { *field = getBoolForKey(section, key); }
+    void operator()(double* field) const { *field = getIntForKey(section, key); }
+    void operator()(std::string* field) const { *field = getStringForKey(section, key); }
+    void operator()(CEncryptValue<int>* field) const { field->setValue(getIntForKey(section, key)); }
 
-    const char* text;
+    const TiXmlElement& section;
+    const char* key;
 };
 
 struct FieldWriter {
     void operator()(SaveKey::NewFileOnly) const {}
-    void operator()(SaveKey::Constant) const { write(key.firstValue); }
-    void operator()(int* field) const { write(std::to_string(*field)); }
-    void operator()(bool* field) const { write(*field ? "1" : "0"); }
-    void operator()(double* field) const { write(std::to_string(money::truncate(*field))); }
-    void operator()(std::string* field) const { write(*field); }
-    void operator()(CEncryptValue<int>* field) const { write(std::to_string(field->value())); }
-    void write(const std::string& text) const { setValueForKey(section, key.name, text); }
+    void operator()(SaveKey::Constant) const { setValueForKey(section, key.name, key.firstValue); }
+    void operator()(int* field) const { setIntForKey(section, key.name, *field); }
+    void operator()(bool* field) const { setBoolForKey(section, key.name, *field); }
+    void operator()(double* field) const { setIntForKey(section, key.name, money::truncate(*field)); }
+    void operator()(std::string* field) const { setStringForKey(section, key.name, *field); }
+    void operator()(CEncryptValue<int>* field) const { setIntForKey(section, key.name, field->value()); }
 
     TiXmlElement& section;
     const SaveKey& key;
@@ -89,11 +132,10 @@ void createKeys(TiXmlElement& section, const std::vector<SaveKey>& keys) {
     for (const SaveKey& key : keys) setValueForKey(section, key.name, key.firstValue);
 }
 
+/// Keys that the section lacks leave their fields as they are.
 void readKeys(const TiXmlElement& section, const std::vector<SaveKey>& keys) {
     for (const SaveKey& key : keys) {
-        if (const TiXmlElement* element = section.FirstChildElement(key.name)) {
-            std::visit(FieldReader{element->GetText() ? element->GetText() : ""}, key.field);
-        }
+        if (getValueForKey(section, key.name)) std::visit(FieldReader{section, key.name}, key.field);
     }
 }
 
@@ -109,28 +151,21 @@ std::string levelName(int type) {
     return "nBulletLevel" + std::to_string(type);
 }
 
+/// A missing Bullet element reads as locked and a missing level as 0, as in a new file.
 void readBullets(const TiXmlElement& section, stPlayerData& player) {
-    const auto read = [&section](const std::string& name, const char* attribute, int whenMissing) {
-        const TiXmlElement* element = section.FirstChildElement(name.c_str());
-        if (!element) return whenMissing;
-        return element->Attribute(attribute) ? SmallTools::toInt(element->Attribute(attribute)) : 0;
-    };
     for (int type = 0; type < kBulletTypeCount; ++type) {
-        player.bBulletLocked[type] = read(lockName(type), "locked", 1) == 1;
-        player.nBulletLevel[type] = read(levelName(type), "int", 0);
+        const TiXmlElement* lock = section.FirstChildElement(lockName(type).c_str());
+        const TiXmlElement* level = section.FirstChildElement(levelName(type).c_str());
+        player.bBulletLocked[type] = !lock || getValidationIntValue(*lock, "locked") == 1;
+        player.nBulletLevel[type] = level ? getValidationIntValue(*level, "int") : 0;
     }
 }
 
 void writeBullets(TiXmlElement& section, const stPlayerData& player) {
     for (int type = 0; type < kBulletTypeCount; ++type) {
-        childOf(section, lockName(type)).SetAttribute("locked", player.bBulletLocked[type] ? 1 : 0);
-        childOf(section, levelName(type)).SetAttribute("int", player.nBulletLevel[type]);
+        validationIntValue(childOf(section, lockName(type)), "locked", player.bBulletLocked[type] ? 1 : 0);
+        validationIntValue(childOf(section, levelName(type)), "int", player.nBulletLevel[type]);
     }
-}
-
-int intAttribute(const TiXmlElement& element, const char* name) {
-    const char* text = element.Attribute(name);
-    return text ? SmallTools::toInt(text) : 0;
 }
 
 /// Written so that it reads back as the same number, whatever the locale.
@@ -152,16 +187,18 @@ std::vector<HeldGrant> readHeld(const TiXmlElement& section) {
     std::vector<HeldGrant> grants;
     for (const TiXmlElement* element = section.FirstChildElement(); element; element = element->NextSiblingElement()) {
         const std::string& kind = element->ValueStr();
-        if (kind == "Purchase" && intAttribute(*element, "index") >= 0) {
+        if (kind == "Purchase" && getValidationIntValue(*element, "index") >= 0) {
             grants.emplace_back(
-                stHeldPurchase{intAttribute(*element, "index"), doubleAttribute(*element, "multiplier", 1)});
+                stHeldPurchase{getValidationIntValue(*element, "index"), doubleAttribute(*element, "multiplier", 1)});
         } else if (kind == "Grant") {
-            grants.emplace_back(stHeldJavaGrant{intAttribute(*element, "gold"), intAttribute(*element, "diamonds")});
+            grants.emplace_back(
+                stHeldJavaGrant{getValidationIntValue(*element, "gold"), getValidationIntValue(*element, "diamonds")});
         } else if (kind == "Gift") {
-            grants.emplace_back(stHeldGift{intAttribute(*element, "gold")});
+            grants.emplace_back(stHeldGift{getValidationIntValue(*element, "gold")});
         } else if (kind == "Prize") {
-            grants.emplace_back(stHeldPrize{intAttribute(*element, "item"), intAttribute(*element, "amount"),
-                                            static_cast<enConsumRecord>(intAttribute(*element, "record"))});
+            grants.emplace_back(stHeldPrize{getValidationIntValue(*element, "item"),
+                                            getValidationIntValue(*element, "amount"),
+                                            static_cast<enConsumRecord>(getValidationIntValue(*element, "record"))});
         }
     }
     return grants;
@@ -170,20 +207,20 @@ std::vector<HeldGrant> readHeld(const TiXmlElement& section) {
 struct HeldWriter {
     void operator()(const stHeldPurchase& grant) const {
         TiXmlElement& element = add("Purchase");
-        element.SetAttribute("index", grant.index);
+        validationIntValue(element, "index", grant.index);
         element.SetAttribute("multiplier", doubleText(grant.multiplier));
     }
     void operator()(const stHeldJavaGrant& grant) const {
         TiXmlElement& element = add("Grant");
-        element.SetAttribute("gold", grant.gold);
-        element.SetAttribute("diamonds", grant.diamonds);
+        validationIntValue(element, "gold", grant.gold);
+        validationIntValue(element, "diamonds", grant.diamonds);
     }
-    void operator()(const stHeldGift& grant) const { add("Gift").SetAttribute("gold", grant.gold); }
+    void operator()(const stHeldGift& grant) const { validationIntValue(add("Gift"), "gold", grant.gold); }
     void operator()(const stHeldPrize& grant) const {
         TiXmlElement& element = add("Prize");
-        element.SetAttribute("item", grant.itemId);
-        element.SetAttribute("amount", grant.amount);
-        element.SetAttribute("record", grant.record);
+        validationIntValue(element, "item", grant.itemId);
+        validationIntValue(element, "amount", grant.amount);
+        validationIntValue(element, "record", grant.record);
     }
     TiXmlElement& add(const char* kind) const { return *section.InsertEndChild(TiXmlElement(kind))->ToElement(); }
 

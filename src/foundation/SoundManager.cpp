@@ -35,11 +35,15 @@ void CSoundManager::loadSound(const stSoundInfo& row) {
 }
 
 void CSoundManager::startLoadingThread() {
-    m_preloader = std::jthread([paths = m_vecPreload](const std::stop_token& stop) {
-        for (const std::string& path : paths) {
-            if (!stop.stop_requested()) audio().preloadEffect(path);
-        }
-    });
+    m_preloader = std::jthread([this](const std::stop_token& stop) { ThreadLoadSound(stop); });
+}
+
+void CSoundManager::ThreadLoadSound(const std::stop_token& stop) {
+    for (int i = 0; i < static_cast<int>(m_vecPreload.size()) && !stop.stop_requested(); ++i) preload(i);
+}
+
+void CSoundManager::preload(int i) {
+    if (i >= 0 && i < static_cast<int>(m_vecPreload.size())) audio().preloadEffect(m_vecPreload[i]);
 }
 
 void CSoundManager::stopLoadingThread() {

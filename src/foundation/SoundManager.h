@@ -21,7 +21,7 @@ public:
     static CSoundManager& getSingleton();
 
     void loadSound(const stSoundInfo& row);
-    /// Preloads m_vecPreload on a thread of its own.
+    /// Preloads m_vecPreload on a thread of its own. Nothing adds to the list once loading has begun.
     void startLoadingThread();
     /// Ends that thread. Must come before the audio engine's end.
     void stopLoadingThread();
@@ -35,6 +35,8 @@ public:
     void resumeMusic();
     void pauseAllSound();
     void resumeAllSound();
+    /// Effect i of m_vecPreload; other values do nothing.
+    void preload(int i);
     /// While sound is off, effects are refused and the music plays on unheard.
     void closeSound(bool off);
 
@@ -43,6 +45,8 @@ public:
     std::vector<std::string> m_vecPreload;
 
 private:
+    void ThreadLoadSound(const std::stop_token& stop);
+
     std::map<int, ADR_INFO> m_mapSound;
     std::jthread m_preloader;
 };
