@@ -21,8 +21,8 @@ struct stRedPacketPrize {
     bool isSkill() const { return type >= kRedPacketAim; }
     enSkillType skill() const { return static_cast<enSkillType>(type - kRedPacketAim); }
     /// The same prize as the server's prizes name it.
-    enAwardItem awardItem() const {
-        if (isSkill()) return static_cast<enAwardItem>(kAwardSkillAim + int{skill()});
+    enAwardItemType awardItem() const {
+        if (isSkill()) return static_cast<enAwardItemType>(kAwardSkillAim + int{skill()});
         return type == kRedPacketDiamonds ? kAwardDiamonds : kAwardCoins;
     }
 };

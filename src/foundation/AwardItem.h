@@ -1,7 +1,7 @@
 #pragma once
 
 /// What a prize of the server grants.
-enum enAwardItem : int {
+enum enAwardItemType : int {
     kAwardCoins = 0,
     kAwardSkillAim = 1,
     kAwardSkillFreeze = 2,

@@ -58,7 +58,7 @@ public:
     double getCalMapForceUpScore(bool reroll);
     /// Reports won coupons to the server, whose answer credits them.
     void setPlayerAddCallTick(int amount);
-    /// Pays one golden-egg prize; `item` is an enAwardItem.
+    /// Pays one golden-egg prize; `item` is an enAwardItemType.
     void setPlayerGoldEggPrice(enPlayerID id, int item, int amount);
 
     // Submarines (Submarines.cpp). Rows and star indexes count from 0.

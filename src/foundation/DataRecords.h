@@ -19,7 +19,7 @@ struct stActRankData {
 struct stCoronaAwardInfo {
     int nIDAward = 0;
     int nAwardLV = 0;
-    int nItemID = 0;  // enAwardItem
+    int nItemID = 0;  // enAwardItemType
     CEncryptValue<int> nItemNum;
     int nAwardRandom = 0;  // weight in a local draw
     int nAllow = 0;
@@ -43,7 +43,7 @@ struct stExchangeInfo {
 
 /// One prize of a golden-egg smash, as the server drew it.
 struct stGoldEggAward {
-    int nItemID = 0;  // enAwardItem
+    int nItemID = 0;  // enAwardItemType
     int nItemNum = 0;
 };
 

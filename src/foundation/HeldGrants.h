@@ -26,7 +26,7 @@ struct stHeldGift {
     bool operator==(const stHeldGift&) const = default;
 };
 
-/// An activity's prize (an enAwardItem) and the record that reports it.
+/// An activity's prize (an enAwardItemType) and the record that reports it.
 struct stHeldPrize {
     int itemId = 0;
     int amount = 0;
