@@ -1,6 +1,8 @@
 #include "whole/Buttons.h"
 
+#include "dialogs/UIScorllList.h"
 #include "engine/Engine.h"
+#include "engine/ScrollView.h"
 #include "foundation/NoTouchLayer.h"
 
 using namespace engine;
@@ -18,6 +20,12 @@ std::string nameOf(Node& button) {
 const Node* panelOf(const Node* node) {
     while (node && !dynamic_cast<const CNoTouchLayer*>(node)) node = node->parent();
     return node;
+}
+
+bool isEntry(const Node& node) {
+    if (dynamic_cast<const CUIScrollItem*>(&node)) return true;
+    const auto* view = node.parent() ? dynamic_cast<const ScrollView*>(node.parent()->parent()) : nullptr;
+    return view && view->container() == node.parent();
 }
 
 std::vector<MenuItem*> shownItems() {
@@ -54,6 +62,19 @@ std::vector<ShownButton> frontButtons() {
         std::erase_if(items, [panel](const MenuItem* item) { return !item->isInside(panel); });
     }
     return described(items);
+}
+
+std::vector<ShownButton> frontEntries() {
+    if (!messageBoxText().empty()) return {};
+    const Rect window{{}, director().windowSize()};
+    const Node* panel = frontPanel();
+    std::vector<ShownButton> entries;
+    director().scene()->forEachVisible([&](Node& node) {
+        if (node.size().width <= 0 || !isEntry(node) || (panel && !node.isInside(panel))) return;
+        const Vec2 middle = node.toWorld(node.center());
+        if (window.contains(middle) && node.hits(middle)) entries.push_back({nameOf(node), middle});
+    });
+    return entries;
 }
 
 const Node* frontPanel() {

@@ -70,9 +70,10 @@ void Monkey::tapAt(Vec2 point, const std::string& what) {
     wait(1);
 }
 
-/// Of two buttons it takes the one that it has tried less.
+/// Of two buttons, or rows of a list, it takes the one that it has tried less.
 void Monkey::tapButton() {
     auto buttons = oneIn(5) ? shownButtons() : frontButtons();
+    std::ranges::move(frontEntries(), std::back_inserter(buttons));
     if (m_staysInLobby)
         std::erase_if(buttons, [](const auto& button) { return button.name.starts_with("gotoButton"); });
     if (buttons.empty()) return tapAnywhere();
