@@ -132,7 +132,9 @@ void Monkey::returnToCannon() {
     note("-- back to the cannon");
     const char* lock = nullptr;
     for (const int end = m_frames + kPatienceFrames; m_frames < end;) {
-        if (firesByTouch() && !(lock = leftoverLock())) return;
+        const bool fires = firesByTouch();
+        lock = fires ? leftoverLock() : nullptr;
+        if (fires && !lock) return;
         if (!m_reachesWater || frontPanel()) tapWayOut();
     }
     fail(lock ? format("the cannon fires, but %s is left over", lock) : "no way back to a firing cannon");
@@ -181,7 +183,12 @@ void Monkey::tapWayOut() {
     auto buttons = CGlobal::screen(kTagTutorial) ? shownButtons() : frontButtons();
     if (!oneIn(4) && std::ranges::any_of(buttons, leadsOut)) std::erase_if(buttons, std::not_fn(leadsOut));
     if (buttons.empty() || oneIn(10)) {
-        tapAnywhere();
+        // Some panels wait for a tap on the picture in their middle, as the egg of the gold egg lesson does.
+        if (oneIn(2)) {
+            tapAt(director().windowSize().point(0.4f + upTo(21) / 100.f, 0.3f + upTo(41) / 100.f), "");
+        } else {
+            tapAnywhere();
+        }
     } else {
         const ShownButton& button = buttons[upTo(std::ssize(buttons))];
         tapAt(button.point, button.name);
