@@ -1,11 +1,14 @@
-"""One tour of the screens, by real touches, in each edition: every screen opens and asks for nothing that is missing."""
+"""One tour of the screens, by real touches, in each edition: every screen opens where its layout puts it and asks for
+nothing that is missing. KESTREL_SHOTS=DIR keeps a screenshot of each screen; KESTREL_SIZE=WxH tours another window."""
 import os
 import unittest
 
 from game import REPO, Game, Scenario
 from lobby import DECLINE, REGULAR, pass_greetings
+from placements import misplaced
 
 ASSETS = os.environ.get("KESTREL_ASSETS", REPO / "build/assets")
+SIZE = os.environ.get("KESTREL_SIZE", "960x640")
 TE_AND_VI = ("teResEn", "teRes", "teResFan", "teResRb", "viRes")
 EDITIONS = (*TE_AND_VI, "moRes", "moResFan", "neRes", "puRes", "roRes", "suRes")
 WITH_DAILY_PACKS = ("teResEn", "teResFan", "moResFan")
@@ -61,7 +64,7 @@ class Editions(Scenario):
                 home = self.home / self.edition
                 home.mkdir()
                 (home / "gamedata.xml").write_bytes(save)
-                self.game = Game(home, "--assets", ASSETS, "--edition", self.edition)
+                self.game = Game(home, "--assets", ASSETS, "--edition", self.edition, "--size", SIZE)
                 try:
                     self.tour_entrance()
                     self.tour_lobby()
@@ -151,7 +154,10 @@ class Editions(Scenario):
         """Pictures are asked for when a screen is built, so it is drawn only for those who want the screenshots."""
         if "KESTREL_SHOTS" in os.environ:
             self.game.look(f"{self.edition}-{name}")
-        self.assertTrue(self.game.shows(picture), f"{name} was not reached")
+        nodes = self.game.nodes()
+        self.assertTrue(any(node.get("image") == picture for node in nodes), f"{name} was not reached")
+        window = tuple(int(side) for side in SIZE.split("x"))
+        self.assertEqual(misplaced(nodes, name, self.edition, window), [], f"{name} in {self.edition}")
 
     def leave(self, button, picture, settle=1):
         self.game(f"tap {button}")

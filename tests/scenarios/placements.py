@@ -1,0 +1,74 @@
+"""Where the screens put their telling pieces, edition by edition, for the tour of test_editions.py to check.
+
+Each row says where the centre of the topmost visible node that shows an image must be, in window pixels (y up),
+as a function of the window's width W, height H and the fit ratio R; optionally its drawn size too. A screen is
+named as the tour names it when it reaches it. Rows are kept few and telling: a piece that a layout anchors, and
+one piece of each edition branch.
+"""
+from collections import namedtuple
+
+TE = ("teRes", "teResFan", "teResEn", "teResRb")
+TE_AND_VI = (*TE, "viRes")
+MIRROR = ("moRes", "neRes", "puRes", "roRes", "moResFan")
+MO = (*MIRROR, "suRes")
+EDITIONS = (*TE_AND_VI, *MO)
+
+
+def except_(*editions):
+    return tuple(edition for edition in EDITIONS if edition not in editions)
+
+
+# editions: where the row holds; image: the picture; at: (W, H, R) -> (x, y); size: (W, H, R) -> (w, h), or None
+Row = namedtuple("Row", "editions image at size tolerance", defaults=(None, 1.5))
+
+# The lobby and the screens around it.
+LOBBY = {
+    "title": [
+        Row(TE_AND_VI, "bg/gameLogo.png", lambda W, H, R: (W / 2, H / 2 + 50 * R)),
+        Row(MO, "bg/gameLogo.png", lambda W, H, R: (W / 2, H / 2)),
+    ],
+}
+
+# The running room: the play layer's own nodes, the cannons and their displays.
+ROOM = {
+}
+
+# The HUD over the room.
+HUD = {
+}
+
+# The popup boards, the shop, VIP, the profile editor, the daily reward, the chooser.
+DIALOGS = {
+}
+
+# The activities.
+ACTIVITIES = {
+}
+
+PLACEMENTS = {}
+for section in (LOBBY, ROOM, HUD, DIALOGS, ACTIVITIES):
+    for screen, rows in section.items():
+        PLACEMENTS.setdefault(screen, []).extend(rows)
+
+
+def misplaced(nodes, screen, edition, window):
+    """The rows of a screen that the tree does not bear out, each as a line that says what was found."""
+    width, height = window
+    ratio = min(width / 960, height / 640)
+    faults = []
+    for row in PLACEMENTS.get(screen, ()):
+        if edition not in row.editions:
+            continue
+        shown = [node for node in nodes if node.get("image") == row.image]
+        if not shown:
+            faults.append(f"{row.image}: not shown")
+            continue
+        x, y, w, h = shown[-1]["box"]
+        found, wanted = (x + w / 2, y + h / 2), row.at(width, height, ratio)
+        if any(abs(a - b) > row.tolerance for a, b in zip(found, wanted)):
+            faults.append(f"{row.image}: centre at ({found[0]:.1f}, {found[1]:.1f}), wanted {wanted}")
+        if row.size:
+            wanted = row.size(width, height, ratio)
+            if any(abs(a - b) > row.tolerance for a, b in zip((w, h), wanted)):
+                faults.append(f"{row.image}: drawn {w:.1f} x {h:.1f}, wanted {wanted}")
+    return faults
