@@ -78,13 +78,17 @@ private:
     void onContinuousClaim(const NetAnswer& answer);
     void onContestResult(const NetAnswer& answer);
 
-    // Tower, golden egg and submarine (AnswersTower.cpp)
+    // The tower (AnswersTower.cpp)
     void onTowerData(const NetAnswer& answer);
     void onTowerClaim(const NetAnswer& answer);
     void onTowerRank(const NetAnswer& answer);
     void onTowerAward(const NetAnswer& answer);
+
+    // The golden egg (AnswersGoldEgg.cpp)
     void onGoldEgg(const NetAnswer& answer);
     static void abandonGoldEgg();
+
+    // The submarines and their fragments (AnswersSubmarine.cpp)
     void onSubFuse(const NetAnswer& answer);
     void onSubUnlock(const NetAnswer& answer);
     void onSubLevelUp(const NetAnswer& answer);

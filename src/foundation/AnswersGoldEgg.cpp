@@ -1,0 +1,41 @@
+// The answer about the golden egg's draw, and the egg given up when the server is gone.
+
+#include "activities/SmashGoldEgg.h"
+#include "foundation/AnswerTools.h"
+
+using namespace answers;
+
+namespace {
+
+constexpr int kLocalEggCoins[] = {30000, 60000};
+
+}  // namespace
+
+void CNetManager::onGoldEgg(const NetAnswer& answer) {
+    CDataMgr& data = model();
+    const auto cards = listOf(answer, "drawCardList", CDataMgr::kMaxGoldEggAwards);
+    if (answer.res == kResOk && !cards.empty()) {
+        player().nDrawNum = std::max(0, answer.integer("nDrawNum"));
+        data.m_nGoldEggAwardNum = static_cast<int>(cards.size());
+        std::ranges::transform(cards, data.m_stGoldEggAward.begin(), [](const engine::Json& card) {
+            return stGoldEggAward{card.integer("nItemID"), std::max(0, card.integer("nItemNum"))};
+        });
+    } else if (answer.res == kResNoServer && !data.m_bEduOn) {
+        data.m_nGoldEggAwardNum = std::clamp(global().m_nGoldEggMode, 1, CDataMgr::kMaxGoldEggAwards);
+        std::generate_n(data.m_stGoldEggAward.begin(), data.m_nGoldEggAwardNum, [] {
+            return stGoldEggAward{kAwardCoins, kLocalEggCoins[SmallTools::RandomRange(0, 1)]};
+        });
+    } else {
+        return abandonGoldEgg();
+    }
+    lobby().m_pSmashGoldEgg->showPrice();
+}
+
+void CNetManager::abandonGoldEgg() {
+    if (global().m_bGoldEggOpen) {
+        const bool tutorial = model().m_bEduOn;
+        lobby().m_pSmashGoldEgg->closeSmashGoldEgg();
+        if (tutorial) player().bisFirstGoldEgg = false;  // the free egg comes again
+    }
+    showNoNetwork();
+}
