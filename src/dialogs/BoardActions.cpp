@@ -94,6 +94,7 @@ void CBoardDlg::boardMenuCallBack(Node* sender) {
     // The lowest ids are item ids: OK orders the item, and its result replaces this board.
     if (sender->tag() == kOk && m_nId <= kDlgDoubleGunTrial) return CJniMgr::purchase(m_nId);
 
+    // Closed first, so that an action that opens another board or panel is not closed with this one.
     removeBoardDlg();
     if (m_nId == kDlgGift) CDataMgr::instance().m_nGiftGoldNum = CDataMgr::instance().m_nGiftDiamondNum = 0;
     switch (sender->tag()) {
@@ -133,10 +134,6 @@ void CBoardDlg::confirm() {
         case kDlgMonthCardOffer: CJniMgr::purchase(m_nOfferedIndex); break;
 
         case kDlgGoodComment: payCoins(kCommentCoins, kCommentPrincipal, 0, 0); break;
-        case kDlgVideoReward:
-            payCoins(videoCoins(), videoCoins(), 1, 3);
-            hud().m_bVideoPending = true;
-            break;
 
         case kDlgTowerSkipWait: hud().m_pTowerTask->TaskLuckDiamond(); break;
         case kDlgSubNeedsFragment: goToFragmentSource(); break;
@@ -196,9 +193,17 @@ void CBoardDlg::onExit() {
     const Scene* scene = director().scene();
     if (!scene || !scene->isRunning()) return;
 
+    // Every way out gives the cannon back, not OK alone: a board closed by its X or by a newer board left it held.
     CDataMgr::player().m_bPlayTouch = true;
     if (m_nId == kDlgGoodComment) CDataMgr::instance().m_bCommentDlgOpen = false;
     if (isAnyOf(m_nId, kDlgWheelNeedsCoupons, kDlgWheelNoSpins, kDlgWheelPrize)) settleWheel();
+    // The video has been watched by the time this board shows: its coins are owed whichever way it closes.
+    if (m_nId == kDlgVideoReward) payVideoReward();
+}
+
+void CBoardDlg::payVideoReward() {
+    payCoins(videoCoins(), videoCoins(), 1, 3);
+    hud().m_bVideoPending = true;
 }
 
 void CBoardDlg::settleWheel() {

@@ -43,6 +43,7 @@ private:
     void dismiss();
     void goToFragmentSource();
     void settleWheel();
+    void payVideoReward();
 
     // Prompts and rewards (PromptBoards.cpp).
     void createPrompt(int id);

@@ -169,7 +169,7 @@ TEST_F(BoardTest, ButtonsLeadOnAndPay) {
             press(which);
         }
     }
-    EXPECT_EQ(coins() - before, 5000 + 10000);
+    EXPECT_EQ(coins() - before, 2 * 5000 + 10000) << "the video pays by either button, the comment by OK";
     EXPECT_FALSE(CDataMgr::instance().m_bDialogOpen);
 
     open(kItemGoldEgg);
@@ -181,6 +181,30 @@ TEST_F(BoardTest, ButtonsLeadOnAndPay) {
     runFor(3);
     EXPECT_TRUE(inRoom());
     EXPECT_EQ(ClassicalMode::getSingletonPtr()->m_nCurMap, 1);
+}
+
+TEST_F(BoardTest, TheVideoRewardIsPaidOnceHoweverItsBoardGoes) {
+    enterRoom();
+    const std::function<void()> waysOut[] = {
+        [] { press(kOk); },
+        [] { press(kX); },
+        [] { open(kDlgNextRoom2); },
+        [] { open(kDlgPurchaseResult); },  // a diamond pack, which pays no coins of its own
+        [] { hud().showBoardDlg(kDlgClose); },
+    };
+    for (const auto& [kind, reward] : {std::pair{kVideoFreeMoney, 10000}, std::pair{kVideoRedPacket, 5000}}) {
+        for (const auto& close : waysOut) {
+            CGlobal::getSingleton().m_nVideoRewardKind = kind;
+            hud().m_bVideoPending = false;
+            const int before = coins();
+            open(kDlgVideoReward);
+            close();
+            hud().showBoardDlg(kDlgClose);
+            settle();
+            EXPECT_EQ(coins() - before, reward);
+            EXPECT_TRUE(hud().m_bVideoPending);
+        }
+    }
 }
 
 TEST_F(BoardTest, TheDoubleGunHelpTurnsTheDoubleGunOn) {
