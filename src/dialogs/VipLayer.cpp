@@ -21,9 +21,9 @@ constexpr int kLevelUpCoins = 2000;  // for each VIP level
 constexpr int kLevelUpDiamonds = 50;
 constexpr int kBaseTowerTasks = 5;
 
-Placed<Sprite> addLevelBadge(Node* parent, int level) {
+Placed<Sprite> addLevelBadge(Node* parent, int level, float numberHeight = 0.5f) {
     auto badge = addSprite(parent, "VipTit.png");
-    addNumber(badge, level, font::kYellowNumber).scale(1.3f).atFraction(1.3f, 0.5f);
+    addNumber(badge, level, font::kYellowNumber).scale(1.3f).atFraction(1.3f, numberHeight);
     return badge;
 }
 
@@ -36,26 +36,35 @@ Placed<Sprite> addBenefit(Node* card, const char* caption, const std::string& va
 /// `card` is the right half of the level's card.
 void fillCard(Node* card, int level) {
     const bool te = edition.isTeVi();
-    addLevelBadge(card, level).atFraction(-0.1f, 0.85f);
+    const bool mo = edition.isMo();
+    addLevelBadge(card, level, 0.53f).atFraction(-0.1f, te ? 0.85f : 0.89f);
 
+    constexpr float kBonusRow = 0.4f;
     auto bonus = addSprite(card, "UpgradeTit.png").scale(0.79f).atFraction(-0.35f, 0.65f);
-    addSprite(bonus, "DataIcon0.png").atFraction(1.2f, 0.45f);
-    addNumber(bonus, level * kLevelUpCoins, font::kYellowNumber).atFraction(1.63f, 0.45f).fitWidth(125);
-    addSprite(bonus, "DataIcon1.png").atFraction(2.1f, 0.45f);
-    addNumber(bonus, level * kLevelUpDiamonds, font::kYellowNumber).atFraction(2.42f, 0.45f);
+    addSprite(bonus, "DataIcon0.png").atFraction(1.2f, kBonusRow);
+    // Each amount is narrowed to the room between its icon and the next, which the closer places leave small.
+    const float room = bonus->width() * (mo ? 0.35f : 0.4f);
+    addNumber(bonus, level * kLevelUpCoins, font::kYellowNumber)
+        .atFraction(mo ? 1.55f : 1.6f, kBonusRow)
+        .fitWidth(2 * room - 56);
+    addSprite(bonus, "DataIcon1.png").atFraction(mo ? 1.9f : 2.1f, kBonusRow);
+    addNumber(bonus, level * kLevelUpDiamonds, font::kYellowNumber)
+        .atFraction(mo ? 2.15f : 2.4f, kBonusRow)
+        .fitWidth(mo ? 2 * bonus->width() * 0.25f - 40 : 2 * room);
 
     if (level >= 2) addBenefit(card, "DailyTit1.png", format("X%d", level), 0.47f);
     if (gameConfig().isTowerNum)
         addBenefit(card, "vip_TowerTaskFree.png", std::to_string(level + kBaseTowerTasks), 0.3f);
 
     const int price = money::multiply(kVipSpending[level - 1] / 100, gameConfig().rmbRate);
-    auto caption = addText(card, localText("AddTop"), 35).color(kYellow).scale(0.8f).anchor(1, 0.5f);
-    caption.atFraction(0.1f, 0.13f);
-    addLabel(card, te ? withCurrency(std::to_string(price)) : format("%dR", price),
-             te ? font::kShopNumber : font::kScore)
-        .scale(te ? 1.2f : 0.9f)
-        .anchor(0, 0.5f)
-        .at(caption->position() + Vec2{12, 10});
+    auto caption = addText(card, localText("AddTop"), 35).color(kYellow).atFraction(-0.2f, te ? 0.13f : 0.08f);
+    if (mo) {
+        // The amount begins just right of the centre line, so a long caption is narrowed to end before it.
+        caption.fitWidth(2 * (0.2f * card->width() + 5) - 8);
+        addLabel(card, format("%dR", price), font::kScore).scale(1.2f).anchor(0, 0.5f).at(5, 0.12f * card->height());
+    } else if (te) {
+        addLabel(card, withCurrency(std::to_string(price)), font::kShopNumber).scale(1.2f).atFraction(0.25f, 0.15f);
+    }
 }
 
 }  // namespace
@@ -97,20 +106,24 @@ bool VipLayer::init() {
 void VipLayer::createHeader(Node* panel, const stVipProgress& progress) {
     const bool te = edition.isTeVi();
     const float h = panel->height();
-    addSprite(panel, "VipComTit.png").atFraction(0, 0.9f).scale(0.6f);
+    addSprite(panel, "VipComTit.png").at(0, (te ? 0.9f : 0.86f) * h).scale(te ? 0.6f : 1);
 
-    auto toGo = addSprite(panel, "TopTit.png").atFraction(0, 0.73f);
+    auto toGo = addSprite(panel, "TopTit.png").at(0, (te ? 0.73f : 0.75f) * h);
     const int missing = progress.missing / 100;
     if (edition.is(Edition::kTeResEn)) {
         addLabel(toGo, format("Y%d", missing), font::kShopNumber).at(15, 0.7f * toGo->height());
-    } else {
-        addNumber(toGo, missing, te ? font::kShopNumber : font::kWhiteNumber)
+    } else if (te || edition.isMo()) {
+        addNumber(toGo, missing, edition.isMo() ? font::kWhiteNumber : font::kShopNumber)
             .scale(te ? 1 : 0.8f)
             .atFraction(edition.is(Edition::kTeResRb) ? 0.05f : 0.38f, 0.7f);
     }
 
     auto bar = add(panel, ProgressTimer::create(picture("RadPar.png")));
-    bar.scale(1, 1.1f).at(0, 0.65f * h - 2);
+    if (te) {
+        bar.scale(1, 1.1f).at(0, 0.65f * h - 2);
+    } else {
+        bar.scale(1.1f).at(0, 0.69f * h + 1);
+    }
     bar->setKind(ProgressTimer::Kind::kBar);
     bar->setMidpoint({0, 0.5f});
     bar->setChangeRate({1, 0});
@@ -122,12 +135,13 @@ void VipLayer::createHeader(Node* panel, const stVipProgress& progress) {
 Node* VipLayer::createVipContents(Node* panel) {
     const bool te = edition.isTeVi();
     const float height = 0.6f * panel->height();
+    const float width = 2 * panel->width() - (te ? 117 : 133);
     auto window = add(panel, make<ClipNode>()).at(-kCardWidth / 2, 32).z(100);
-    window->setClipRect({0, 0, kCardWidth, height - 5});
+    window->setClipRect({0, 0, width, height - 5});
 
     auto strip = addNode(window);
     for (int i = 0; i < kLevelCount; ++i) {
-        const Vec2 centre = Vec2{kCardWidth * (i + 0.5f), height / 2} + (te ? Vec2{0, -15} : Vec2{});
+        const Vec2 centre = Vec2{kCardWidth * (i + 0.5f), height / 2} + (te ? Vec2{-5, -15} : Vec2{});
         fillCard(addHalves(strip, "spr/VipDialog_Slider.spr", centre).right, i + 1);
     }
     return strip;
@@ -160,7 +174,8 @@ bool VipLayer::touchBegan(const Touch& touch) {
 void VipLayer::touchEnded(const Touch& touch) {
     const bool onButton = m_bTouchTracking;
     CNoTouchLayer::touchEnded(touch);
-    if (const auto next = m_pager.touchEnded(touch.location); next && !onButton) NextPageSpec(*next);
+    const auto next = m_pager.touchEnded(touch.location);
+    if (next && !onButton && SwipePager::inSwipeArea(touch.location)) NextPageSpec(*next);
 }
 
 void VipLayer::NextPageSpec(bool next) {

@@ -196,6 +196,9 @@ TEST_F(VipTest, SwipesDuringAMoveEndOnAPageAndTopUpOpensTheShop) {
     for (int swipes = 0; swipes < 2; ++swipes) drag({600, 250}, {300, 250}, 2);
     runFor(1);
     EXPECT_FLOAT_EQ(centreOf(halves[4]).x, firstCard);
+    drag({600, 250}, {150, 250}, 2);
+    runFor(1);
+    EXPECT_FLOAT_EQ(centreOf(halves[4]).x, firstCard) << "a swipe let go outside its area pages";
 
     tap("ui_chongzhi.png");
     EXPECT_FALSE(shows("ui_chongzhi.png"));

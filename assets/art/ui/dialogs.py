@@ -10,15 +10,22 @@ def day_card(p):
 
 
 def vip_page(p):
+    """No groove for the bar: the editions raise the bar by different amounts."""
     kit.left_half(p, 100)
-    p.box(p.w - 154, p.h * 0.35 + 2 - 14, 308, 28).well()
 
 
 def vip_card(p):
-    p.box(8, 4, 2 * p.w, p.h - 8, 22).solid(GOLD, 2)
-    p.box(12, 8, 2 * p.w, p.h - 16, 18).stroke(GOLD.line, 2).fill((PURPLE.dark, PURPLE.line))
+    """Narrow enough to show whole through the page's window, which is cut short on its right."""
+    p.box(34, 4, 2 * p.w, p.h - 8, 22).solid(GOLD, 2)
+    p.box(38, 8, 2 * p.w, p.h - 16, 18).stroke(GOLD.line, 2).fill((PURPLE.dark, PURPLE.line))
     for share in (0.35, 0.53, 0.7):
-        p.box(70, p.h * share - 21, 2 * p.w, 42).fill("#ffffff18")
+        p.box(80, p.h * share - 21, 2 * p.w, 42).fill("#ffffff18")
+
+
+def vip_title(p):
+    """The ribbon fills the top; the bottom stays clear, for the editions that show it larger and lower."""
+    p.c.scale(1.15, 1.15)
+    kit.title(kit.Pen(p.c, p.w / 1.15, 150 / 1.15), "VIP Club", PURPLE, icons.crown)
 
 
 def vip_goal(p):
@@ -70,8 +77,7 @@ def bake(art):
     vip = kit.Pictures(art, "spr/Dialog_UI")
     vip.add("spr/VipDialog.spr", 388, 560, vip_page)
     vip.add("spr/VipDialog_Slider.spr", 330, 270, vip_card)
-    vip.add("VipComTit", 600, 200, lambda p: (p.c.scale(1.5, 1.5), kit.title(
-        kit.Pen(p.c, p.w / 1.5, p.h / 1.5), "VIP Club", PURPLE, icons.crown)))
+    vip.add("VipComTit", 460, 236, vip_title, trim=False)
     vip.add("TopTit", 420, 44, vip_goal)
     vip.add("RadPar", 300, 19, kit.bar, ORANGE, trim=False)
     vip.add("AlieniconTop", 170, 28, garland)
