@@ -49,6 +49,7 @@ void ActRankLayer::createInitRank() {
     for (Node* part : std::initializer_list<Node*>{m_pTowerBtn, m_pTowerTime, m_pTowerTip}) part->setVisible(tower);
     m_pRefreshTitle->setFrame(tower ? "TowerRankBtnAwar.png" : "ui_RefreshTit.png");
     if (tower) {
+        // Remembered, for the rows forget the player's place once drawn, and the reward view would give way at once.
         m_bTowerAwardDue =
             CDataMgr::instance().m_nRankOwnIndex != -1 && CDataMgr::player().m_nTowerRankReceive != kTowerAwardTaken;
         setRankBtnStatus(m_bTowerAwardDue);
@@ -111,6 +112,7 @@ void ActRankLayer::removeScr() {
 }
 
 void ActRankLayer::close() {
+    // Back to the tower panel only in a room, where the panel belongs; never over the lobby.
     const bool backToTower =
         showsTower() && CGlobal::getSingleton().m_bOnline && CSceneManager::getSingletonPtr()->m_bInGame;
     setRankShow(false);

@@ -60,10 +60,11 @@ CCActTowerTask* CCActTowerTask::create() {
 }
 
 bool CCActTowerTask::init() {
-    // Otherwise a VIP's level would seem to rise at every launch, and end the countdown.
+    if (!CNoTouchLayer::init()) return false;
+    // The VIP level is brought up to date first: else it would seem to rise at every launch, and end the countdown.
     CDataMgr::instance().VipLevelUpdate();
     VipFreeAdd();
-    return CNoTouchLayer::init();
+    return true;
 }
 
 bool CCActTowerTask::isTaskOpen() {
@@ -120,8 +121,11 @@ void CCActTowerTask::getTaskReceive() {
 
 void CCActTowerTask::TaskReceiveReward() {
     closeTask();
+    if (m_bShow) {
+        TaskStatus();
+        TaskBtnStatus();
+    }
     payReward();
-    refreshPanel();
     hud().showTowerFishNum();
     hud().TowerMapLimit();
     if (hasFreeTaskLeft()) {
@@ -141,8 +145,10 @@ void CCActTowerTask::payReward() {
     const ConsumRecord record;
 
     const int coins = data.nTowerTaskMoney.value();
+    CFort* fort = CPlayerManager::getSingleton().getPlayer(kSeatPlayer);
     model.setPlayerAddMoney(kSeatPlayer, coins, money::truncate(coins * kPrincipalShare));
-    CPlayerManager::getSingleton().getPlayer(kSeatPlayer)->setFortAddDiamond(data.nTowerTaskDiamond.value());
+    fort->showGetMoneyUI(coins, kShowMoneyPlain, true, 3.5f, false);
+    fort->setFortAddDiamond(data.nTowerTaskDiamond.value());
     hud().addSkillNum(kSeatPlayer, static_cast<enSkillType>(data.nTowerTaskSkillID), data.nTowerTaskSkillNum);
     model.setPlayerAddCallTick(data.nTowerTaskCall.value());
     hud().ActTower();
@@ -172,10 +178,16 @@ void CCActTowerTask::TaskLuckDiamond() {
 
 void CCActTowerTask::AutoTowerTimeOpenTask() {
     closeTask();
-    // The offer to skip the wait may be open over the panel.
-    if (m_bShow) hud().showBoardDlg(kDlgClose);
-    player().nTowerFreeTask = hasFreeTaskLeft() ? 1 : 0;
+    if (m_bShow) {
+        TaskStatus();
+        TaskBtnStatus();
+        TaskReceiveStatus();
+        // The offer to skip the wait may be open over the panel.
+        hud().showBoardDlg(kDlgClose);
+    }
+    hud().showTowerFishNum();
     TaskOpen();
+    player().nTowerFreeTask = hasFreeTaskLeft() ? 1 : 0;
     if (CSceneManager::getSingletonPtr()->m_bInGame) OpenStampEff();
 }
 

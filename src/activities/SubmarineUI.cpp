@@ -158,6 +158,7 @@ bool CSubmarineUI::touchBegan(const Touch& touch) {
 
 void CSubmarineUI::touchEnded(const Touch& touch) {
     CNoTouchLayer::touchEnded(touch);
+    // No swipe while a request is out either: its answer speaks of the card that was shown.
     if (!m_pView || m_bRequestLock || !m_pView->isOnCards(touch.location)) return;
     const float travel = touch.location.x - touch.start.x;
     if (std::abs(travel) >= kShortestSwipe * Convertor::m_fEqualRatio) NextSubmair(travel > 0);
@@ -199,6 +200,7 @@ void CSubmarineUI::SubUnLuck() {
 }
 
 void CSubmarineUI::deblockSubDiamond() {
+    // Each submarine asked for is paid for once, by its own price, whichever card is shown when the answer comes.
     std::erase_if(m_askedUnlocks, [this](int row) {
         if (!info(row).bOwned) return false;
         if (const int price = submarine::unlockPrice(row); canPay(price)) pay(price);
@@ -208,13 +210,16 @@ void CSubmarineUI::deblockSubDiamond() {
 }
 
 void CSubmarineUI::SubLevelUp() {
+    // Also refused for a submarine not owned or at its top level, which the shortcut could otherwise ask for.
     if (!submarine::canLevelUp(m_nCurCard)) {
         model().m_nSubLevelUpIndex = m_nCurCard;
         m_bRequestLock = false;
         hud().showBoardDlg(kDlgSubNeedsFragment);
         return;
     }
+    // The card that was asked for: the shortcut may show another by the time the answer comes.
     m_askedLevelUp = m_nCurCard;
+    if (m_pView) m_pView->disableLevelUp();
     CJniMgr::sendNetMsg(kMsgSubLevelUp, format("{\"A1\":%d}", m_nCurCard + 1), 1);
 }
 
@@ -241,7 +246,7 @@ void CSubmarineUI::setSubWar() {
 
     if (fromShortcut) {
         setSubDataUpadte();
-    } else if (m_bShow) {
+    } else if (m_bShow) {  // hiding a hidden panel would clear the open flag of another one
         setSubmarineUIShow(false);
     }
     hud().SubWarBtnStarus(false);

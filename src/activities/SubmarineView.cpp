@@ -119,6 +119,10 @@ void CSubmarineView::setSubRightUiInfo(int row) {
     m_pLevelUpFinger->setVisible(submarine::canLevelUp(row));
 }
 
+void CSubmarineView::disableLevelUp() {
+    m_pLevelUpButton->setIsEnabled(false);
+}
+
 void CSubmarineView::setRevordShow(int row, int treasureSeconds) {
     const Treasure& treasure = clampedAt(kTreasures, row);
     m_pTreasureTime->setText(format(localText("TreaTime"), treasureSeconds));

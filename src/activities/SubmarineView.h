@@ -23,6 +23,8 @@ public:
     bool isOnCards(engine::Vec2 point) const { return m_pCardView->hits(point); }
 
     void showCard(int row, int treasureSeconds);
+    /// While a level-up is being asked for.
+    void disableLevelUp();
     void refreshFrag();
     void CurProperUpdate();
     void SubUpEff();

@@ -79,7 +79,7 @@ int CTreasureMap::getRandom(int step) const {
     const int cells = treasure::map(m_nShownMap).cells();
     for (int tries = activeStar() - m_nShownMap + 3; tries > 0; --tries) {
         distance = drawStopDistance();
-        if (!m_revealed.contains((step + distance - 1) % cells)) break;
+        if (!m_revealed.empty() && !m_revealed.contains((step + distance - 1) % cells)) break;
     }
     return distance;
 }
@@ -96,7 +96,8 @@ void CTreasureMap::tapToStop(Vec2 point) {
     CSoundManager::getSingleton().playEffect(kSoundEggSmash);
 }
 
-/// Credits the cell under the light, and saves: from here on the blinking light and the result board only show it.
+/// Credits the cell under the light, the map's coins too, and saves: from here on the blinking light and the result
+/// board only show it, so that quitting or closing meanwhile loses nothing.
 void CTreasureMap::settleDraw() {
     if (m_result != kDlgClose) return;
     auto& player = CDataMgr::player();

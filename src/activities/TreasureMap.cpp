@@ -68,7 +68,7 @@ void CTreasureMap::setDrawVisible(bool visible) {
 }
 
 void CTreasureMap::setMapStart(bool draw) {
-    if (m_bDrawing) return;
+    if (m_bDrawing) return;  // a second start would run a second light over the one draw
     m_nShownMap = draw ? treasure::kMapCount : CDataMgr::player().nDrawMapId;
     while (draw && m_nShownMap > 1 && !isMapUnlocked(m_nShownMap)) --m_nShownMap;
     JudgeMap();

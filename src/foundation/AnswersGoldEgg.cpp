@@ -14,10 +14,12 @@ constexpr int kLocalEggCoins[] = {30000, 60000};
 void CNetManager::onGoldEgg(const NetAnswer& answer) {
     CDataMgr& data = model();
     const auto cards = listOf(answer, "drawCardList", CDataMgr::kMaxGoldEggAwards);
+    // A draw without prizes would take the eggs' price and pay nothing, so it counts as a failed one.
     if (answer.res == kResOk && !cards.empty()) {
         player().nDrawNum = std::max(0, answer.integer("nDrawNum"));
         data.m_nGoldEggAwardNum = static_cast<int>(cards.size());
         std::ranges::transform(cards, data.m_stGoldEggAward.begin(), [](const engine::Json& card) {
+            // A negative amount would take from the player instead of giving.
             return stGoldEggAward{card.integer("nItemID"), std::max(0, card.integer("nItemNum"))};
         });
     } else if (answer.res == kResNoServer && !data.m_bEduOn) {
@@ -32,10 +34,12 @@ void CNetManager::onGoldEgg(const NetAnswer& answer) {
 }
 
 void CNetManager::abandonGoldEgg() {
-    if (global().m_bGoldEggOpen) {
-        const bool tutorial = model().m_bEduOn;
-        lobby().m_pSmashGoldEgg->closeSmashGoldEgg();
-        if (tutorial) player().bisFirstGoldEgg = false;  // the free egg comes again
+    SmashGoldEgg& egg = *lobby().m_pSmashGoldEgg;
+    if (!model().m_bEduOn) {
+        if (global().m_bGoldEggOpen) egg.closeSmashGoldEgg();
+        return showNoNetwork();
     }
     showNoNetwork();
+    if (global().m_bGoldEggOpen) egg.closeSmashGoldEgg();
+    player().bisFirstGoldEgg = false;  // the free egg comes again
 }

@@ -13,10 +13,11 @@ CSubmarineUI& submarinePanel() {
     return *hud().m_pSubmarineUI;
 }
 
-/// "coins,diamonds,coupons", as far as the text goes.
+/// "coins,diamonds,coupons": a text of fewer pieces changes none of the three.
 void takeAmounts(std::string_view text, std::array<CEncryptValue<int>*, 3> amounts) {
     const std::vector<std::string> items = itemsOf(text);
-    for (std::size_t i = 0; i < items.size() && i < amounts.size(); ++i) amounts[i]->setValue(countIn(items[i]));
+    if (items.size() < amounts.size()) return;
+    for (std::size_t i = 0; i < amounts.size(); ++i) amounts[i]->setValue(countIn(items[i]));
 }
 
 void takeProfitCaps(const NetAnswer& answer) {
@@ -64,6 +65,7 @@ void CNetManager::onSubUnlock(const NetAnswer& answer) {
 void CNetManager::onSubLevelUp(const NetAnswer& answer) {
     CSubmarineUI& panel = submarinePanel();
     panel.m_bRequestLock = false;
+    // The level-up button, disabled while the request was out, is given back.
     if (answer.res != kResOk) return panel.setSubDataUpadte();
     stPlayerData& record = player();
     panel.setRefromDiamond();
@@ -93,6 +95,7 @@ void CNetManager::onSubChosen(const NetAnswer& answer) {
     for (int i = 0; i < kSubmarineCount; ++i) model().m_stSubmarineInfo[i].bInUse = i == chosen;
     player().nSubmairType.setValue(chosen);
     panel.setSubTreasureTime();
+    // Only a shown panel is hidden: hiding a hidden one would clear the open flag of another.
     if (!std::exchange(model().m_bSubFromShortcut, false) && panel.m_bShow) panel.setSubmarineUIShow(false);
     hud().SubWarBtnStarus(false);
     takeProfitCaps(answer);

@@ -10,12 +10,14 @@ using namespace answers;
 
 namespace {
 
+/// "strData" is "done,free": the day's two numbers come together or not at all.
 void takeTowerProgress(int stage, std::string_view todaysTasks) {
     stPlayerData& record = player();
-    record.m_nTowerProgress.setValue(std::max(0, stage));
+    record.m_nTowerProgress.setValue(stage);
     const std::vector<std::string> items = itemsOf(todaysTasks);
-    if (!items.empty()) record.nTowerTaskDayNum = countIn(items[0]);
-    if (items.size() > 1) record.nTowerTaskFreeDayNum = countIn(items[1]);
+    if (items.size() < 2) return;
+    record.nTowerTaskDayNum = SmallTools::toInt(items[0]);
+    record.nTowerTaskFreeDayNum = SmallTools::toInt(items[1]);
     if (record.nTowerTaskFreeDayNum < record.m_nTowerTaskDayMax) record.nTowerFreeTask = 1;
 }
 

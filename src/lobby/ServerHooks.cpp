@@ -38,6 +38,7 @@ void ClassicalMode::createRankType(enRankType type) {
         return;
     }
     CDataMgr& data = CDataMgr::instance();
+    // The type is stored only with a request: a list that never comes must not leave a board waiting for it.
     if (type == kRankTower) {
         data.m_nRankType = type;
         CJniMgr::sendNetMsg(kMsgTowerRank, "", 1);

@@ -24,6 +24,15 @@ protected:
 
     static CSubmarineUI& panel() { return *hud().m_pSubmarineUI; }
 
+    static bool levelUpEnabled() {
+        bool enabled = false;
+        panel().forEachVisible([&](Node& node) {
+            auto* item = dynamic_cast<MenuItem*>(&node);
+            if (item && item->tag() == CSubmarineUI::kTagLevelUp) enabled = item->isEnabled();
+        });
+        return enabled;
+    }
+
     static void swipe(bool left) {
         drag({480, 360}, {left ? 400 : 560, 360}, 2);
         runFor(0.3f);
@@ -48,7 +57,9 @@ TEST_F(Submarine, TheCarouselWrapsBothWaysAndTakesOneSwipeAtATime) {
 
 TEST_F(Submarine, AReformTakesItsDiamondsOnceTheServerAgrees) {
     openPanel(60, 20, "5,1,0,0,0");
+    EXPECT_TRUE(levelUpEnabled());
     tap("SubReformGoldTit.png");
+    EXPECT_FALSE(levelUpEnabled());
     tap("SubReformGoldTit.png");
     EXPECT_THAT(java.bodies(kMsgSubLevelUp), ElementsAre(R"({"A1":1})"));
     EXPECT_EQ(diamonds(), 60);
@@ -68,6 +79,7 @@ TEST_F(Submarine, ARefusedLevelUpCanBeAskedAgain) {
     tap("SubUpGoldTit.png");
     answer(kMsgSubLevelUpRes, R"({"res":985})");
     closeMessageBox();
+    EXPECT_TRUE(levelUpEnabled());
     tap("SubUpGoldTit.png");
     EXPECT_EQ(java.bodies(kMsgSubLevelUp).size(), 2);
 }

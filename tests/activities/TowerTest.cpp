@@ -137,6 +137,17 @@ TEST_F(Tower, AfterTheDaysTasksTheNextIsAwaitedOrBought) {
     EXPECT_TRUE(CCActTowerTask::isTaskOpen());
 }
 
+TEST_F(Tower, AWaitEndingOfflineBeforeThePanelStillLeavesTheTaskUnpaidFor) {
+    enterAt(4, 4);
+    claim();
+    accept(5, 5);
+    runFor(6);
+    task().setTowerTaskShow(true);
+    CGlobal::getSingleton().m_bOnline = false;
+    task().AutoTowerTimeOpenTask();
+    EXPECT_EQ(player().nTowerFreeTask, 0);
+}
+
 TEST_F(Tower, AVipLevelAddsATaskAndEndsTheWait) {
     enterAt(4, 4);
     claim();
