@@ -26,6 +26,7 @@ constexpr AimBand kMainFortBand{0.55f, 0.75f, 10};
 
 constexpr float kSweepLimit = 60;
 constexpr float kQuickGap = 0.2f;
+constexpr float kSpeedSkillGap = 0.1f;
 constexpr float kContestIsNear = 20;
 
 bool isSkilling(enSkillType skill, enPlayerID seat) {
@@ -92,16 +93,18 @@ bool isShotDue(stPlayerData& npc, float dt) {
 
 void drawNextGap(stPlayerData& npc, enPlayerID seat, enFortCOMType mode, int fishCount) {
     if (isSkilling(kSkillSpeed, seat)) {
-        npc.m_fNpcFireGap = 0.1f;
-        return;
+        npc.m_fNpcFireGap = kSpeedSkillGap;
+    } else {
+        const double interval = std::trunc(clampedAt(g_stNpcFireAiData, npc.m_nNpcFireId).interval);
+        npc.m_fNpcFireGap =
+            std::max(static_cast<float>(SmallTools::RandomRange_double(interval / 2, interval)), kQuickGap);
+        if (npc.m_nNpcDoubleMode == kNpcSplitAim) npc.m_fNpcFireGap = kQuickGap;
+        if (mode == kCOMWanPao || mode == kCOMDoubleTime || mode == kCOMYeCha) {
+            npc.m_fNpcFireGap = kQuickGap;
+            npc.m_fNpcFireWait = 0;
+        }
     }
-    const double interval = std::trunc(clampedAt(g_stNpcFireAiData, npc.m_nNpcFireId).interval);
-    npc.m_fNpcFireGap = std::max(static_cast<float>(SmallTools::RandomRange_double(interval / 2, interval)), kQuickGap);
-    if (npc.m_nNpcDoubleMode == kNpcSplitAim) npc.m_fNpcFireGap = kQuickGap;
-    if (mode == kCOMWanPao || mode == kCOMDoubleTime || mode == kCOMYeCha) {
-        npc.m_fNpcFireGap = kQuickGap;
-        npc.m_fNpcFireWait = 0;
-    }
+    // A thin screen slows every seat down, the speed skill too.
     if (fishCount <= 30) npc.m_fNpcFireGap = fishCount < 15 ? 0.6f : 0.3f;
 }
 
@@ -146,14 +149,16 @@ void CPlayerManager::sweepLinkCannon(CFort& fort) {
     fort.setLinkAngle(0);
 }
 
+/// A homing seat fires also when it has no fish in view: its bullets then go where its barrel points.
 void CPlayerManager::fireAtTrackedFish(enPlayerID seat) {
     const CFish* fish = CFishManager::getSingletonPtr()->m_pTrackFish[seat];
-    if (!fish) return;
+    CFort& main = *getPlayer(seat);
+    if (fish) main.aimAt(fish->position());
     if (CDataMgr::seat(seat).m_bDoubleGun) {
-        onDoubleTouchPoint(fish->position(), seat);
+        if (fish) onDoubleTouchPoint(fish->position(), seat);
         onDoubleFire(seat);
-    } else {
-        fireAt(*getPlayer(seat), fish->position());
+    } else if (main.m_nCOMStep != kCOMStepStarting) {
+        main.onFire();
     }
 }
 
@@ -162,12 +167,17 @@ void CPlayerManager::fireAtAimPoint(enPlayerID seat) {
     CFort& main = *getPlayer(seat);
     const Vec2 point = nextAimPoint(npc, seat);
 
-    if (!npc.m_bDoubleGun || main.isBusy()) {
+    if (!npc.m_bDoubleGun) {
         fireAt(main, point);
     } else {
-        const bool split = npc.m_nNpcDoubleMode == kNpcSplitAim;
-        fireAt(*getLeftFort(seat), split ? wander(npc, kSecondFortBand) : point);
-        fireAt(main, split ? wander(npc, kMainFortBand) : point);
+        // In the split style each free cannon wanders over its own part of the screen.
+        const auto pointFor = [&](const CFort& fort, const AimBand& band) {
+            return npc.m_nNpcDoubleMode == kNpcSplitAim && !fort.isBusy() ? wander(npc, band) : point;
+        };
+        CFort& second = *getLeftFort(seat);
+        if (main.m_nCOMType != kCOMNone) fireAt(main, point);
+        fireAt(second, pointFor(second, kSecondFortBand));
+        if (second.m_nCOMStep != kCOMStepStarting) fireAt(main, pointFor(main, kMainFortBand));
     }
     if (main.m_nCOMType == kCOMWanPao) {
         setWanPaoRotation(point);

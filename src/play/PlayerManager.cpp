@@ -11,10 +11,12 @@ namespace {
 
 constexpr int kFortZ = -10;
 constexpr int kSecondFortZ = -11;
-constexpr int kSideFortZ = 1;  // over the buttons in the corners
+constexpr int kSideFortZ = -10;
 constexpr enFortType kSideFortLevel{2};
-/// From where a side cannon waits to where it fires, in design points.
+/// From where a side cannon waits to where it fires, in design points; on the screen cut to whole points.
 constexpr Vec2 kSideFortTravel[CPlayerManager::kSideFortCount] = {{110, 0}, {130, 20}, {40, -130}, {-130, -20}};
+constexpr float kSideFortInSeconds = 1;
+constexpr float kSideFortOutSeconds = 0.8f;
 constexpr float kTouchHoldOffSeconds = 1;
 
 CFort* addFort(Node* layer, enPlayerID seat, int role, int z) {
@@ -85,9 +87,12 @@ void CPlayerManager::changeToMaxFort(enPlayerID seat) {
 // The double gun
 
 void CPlayerManager::startDoubleGun() {
+    CFort* main = getPlayer(kSeatPlayer);
+    // A running weapon keeps its barrel up: it brings both cannons in when it ends.
+    const bool weaponRuns = main->m_pFortCOM != nullptr;
+    if (!weaponRuns) main->animateFortOut(false);
     CDataMgr::player().m_bDoubleGun = true;
-    // A running weapon brings both cannons in when it ends.
-    if (!getPlayer(kSeatPlayer)->m_pFortCOM) showDoubleGun(true, kSeatPlayer);
+    if (!weaponRuns) showDoubleGun(true, kSeatPlayer);
 }
 
 void CPlayerManager::endDoubleGun() {
@@ -122,8 +127,9 @@ void CPlayerManager::onDoubleTouch(const Touches& touches, bool ended) {
         }
     }
     const int count = getDoubleTouchCount();
-    if (std::exchange(m_nLastTouchCount, count) > 1 && count < 2) m_fTouchHoldOff = kTouchHoldOffSeconds;
+    if (count < 2 && m_nLastTouchCount > 1) m_fTouchHoldOff = kTouchHoldOffSeconds;
     if (count == 0) return;
+    m_nLastTouchCount = count;
 
     const Vec2 first = m_mapTouch.begin()->second;
     if (count > 1) {
@@ -150,20 +156,15 @@ void CPlayerManager::onDoubleTouchPoint(Vec2 point, enPlayerID seat) {
 void CPlayerManager::showSubFort(bool show) {
     for (int i = 0; i < kSideFortCount; ++i) {
         CFort* fort = getSideFort(i);
-        const Vec2 from = fort->position();
-        fort->stopAllActions();
-        fort->resetFortPos();
-        const Vec2 home = fort->position();
-        fort->m_bMoving = !show;
+        if (!fort) continue;
+        const Vec2 scaled = kSideFortTravel[i] * Convertor::m_fEqualRatio;
+        const Vec2 travel{std::trunc(scaled.x), std::trunc(scaled.y)};
         if (show) {
             fort->changeToDirectFort(kSideFortLevel);
             fort->setVisible(true);
-            fort->aimAt(Convertor::m_tCenterPt);
-            fort->run(moveBy(1, kSideFortTravel[i] * Convertor::m_fEqualRatio));
+            fort->run(moveBy(kSideFortInSeconds, travel));
         } else {
-            // Once the room is left, they go at once.
-            const float seconds = CSceneManager::getSingletonPtr()->m_bInGame ? 0.8f : 0;
-            place(fort).at(from).run(sequence(moveTo(seconds, home), vanish()));
+            fort->run(moveBy(kSideFortOutSeconds, -travel));
         }
     }
 }
@@ -174,6 +175,8 @@ void CPlayerManager::setWanPaoRotation(Vec2 point) {
 
 void CPlayerManager::wanpaoOnFire(enPlayerID seat) {
     const CFort* main = getPlayer(seat);
-    if (main->m_nCOMType != kCOMWanPao || main->m_nCOMStep != kCOMStepRunning) return;
-    for (CFort* fort : m_pSideFort) fort->onFire();
+    if (!main || main->m_nCOMType != kCOMWanPao) return;
+    for (CFort* fort : m_pSideFort) {
+        if (fort) fort->onFire();
+    }
 }
