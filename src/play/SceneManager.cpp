@@ -40,7 +40,7 @@ constexpr float kSecondGroupAfter = 16;
 constexpr float kBossTitleAfter = 65;
 constexpr float kTitleDelay = 1;
 
-constexpr int kTitleAction = 101;
+constexpr int kTitleNodeTag = 101;
 constexpr int kFewFish = 12;
 constexpr int kFirstLevelWithTopCannon = 10;
 
@@ -158,6 +158,7 @@ void CSceneManager::InitBossShowTit() {
 void CSceneManager::updateBossTitle(float dt) {
     if (!m_bBossTitleOn || (m_fBossTitleTime += dt) < kBossTitleAfter) return;
     CUIManager::getSingletonPtr()->BossShowTit(true);
+    m_fBossTitleTime = 0;
     m_bBossTitleOn = false;
 }
 
@@ -165,7 +166,10 @@ void CSceneManager::updateNpcLevels(float dt) {
     for (const enPlayerID seat : kNpcSeats) {
         stPlayerData& npc = CDataMgr::seat(seat);
         if (npc.m_nNpcFortChange == 0 || (npc.m_fNpcFortChangeTime -= dt) > 0) continue;
+        CFort* fort = CPlayerManager::getSingleton().getPlayer(seat);
+        fort->pause();
         NpcCutFort(seat);
+        fort->resume();
         npc.m_fNpcFortChangeTime = static_cast<float>(npc.m_nNpcFortChange);
     }
 }
@@ -196,7 +200,6 @@ void CSceneManager::updateWave(float dt) {
         fishes->setFishMgrState(kWaveTideRequested);
     } else if (fishes->m_eState == kWaveReleasing) {
         m_fWaveTime = m_fGroupTime = 0;
-        m_bSecondGroup = false;
     }
 }
 
@@ -221,7 +224,9 @@ void CSceneManager::GoToGame() {
     StatiHelper::sendCriticalPathdata(kPathStartPlay);
     m_bInGame = true;
     CGlobal::getSingleton().m_bInInterface = false;
-    m_pGameLayer->run(sequence(delay(kTitleDelay), call([this] { titleCallback(); })), kTitleAction);
+    addNode(m_pGameLayer)
+        .tag(kTitleNodeTag)
+        .run(sequence(delay(kTitleDelay), call([this] { titleCallback(); }), removeSelf()));
     fadeLobbyFish(fadeOut(0.5f));
     playSound(kSoundEnter);
     CFishManager::getSingletonPtr()->ReappearsFish();
@@ -252,7 +257,8 @@ void CSceneManager::UiToInterface(bool silent) {
 
     if (fishes->m_pBossFish) fishes->m_pBossFish->m_bBossOnStage = false;
     m_bInGame = false;
-    m_pGameLayer->stopAction(kTitleAction);
+    // Leaving within the first second must not bring the room's panels up over the lobby.
+    m_pGameLayer->removeChildByTag(kTitleNodeTag);
     hud->m_bNpcOn = false;
     hud->setAutoFire(true);
     hud->BossShowTit(false);
