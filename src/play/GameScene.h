@@ -23,6 +23,7 @@ public:
 
 private:
     void buildMap();
+    void stretchMapAcross();
     void scrollMapSprite(engine::Node* sprite);
     void mapMoveOverCallBack(engine::Node* sprite);
 
