@@ -85,12 +85,15 @@ void CFish::setFishType(enFishType kind) {
 }
 
 void CFish::resetFishInfo() {
-    if (isLineFish(m_nKind)) {
-        decorate(m_nOrigKind);
-        setZ(kFishZ);
+    const bool decorated = m_nKind == kFishCallTicket || isLineFish(m_nKind);
+    if (decorated && m_pDecoration) {
+        m_pDecoration->removeFromParent();
+        m_pDecoration = nullptr;
     }
-    m_nKind = m_nOrigKind;
-    wear(m_nOrigKind);
+    if (isLineFish(m_nKind)) setZ(kFishZ);
+    setFishType(m_nOrigKind);
+    // Given back the glow that it was made with, so that a pooled fish leaves every tide as it came.
+    if (decorated) decorate(m_nOrigKind);
 }
 
 void CFish::runSwim() {
@@ -122,6 +125,11 @@ void CFish::park() {
 
 void CFish::doAction() {
     if (m_nKind == kFishSubmarine) return startSubmarinePass();
+    // A path of no kind that swims leaves the fish hidden where it starts.
+    setVisible(false);
+    setOpacity(255);
+    m_nState = kFishSwimming;
+    placeAt(m_stPathInfo.start);
     const enFishType kind = realKind();
     const float seconds = type() == kFishRandomLook || carriesTicket(kind) ? 3.5f : 2;
     const float speed = m_stFishInfo.speed;
@@ -132,8 +140,6 @@ void CFish::doAction() {
         const Pace pace = bezierPace(kind, speed);
         const stBezierLeg& leg = m_stPathInfo.legs[0];
         runPass(static_cast<float>(pace.wait), bezierTo(seconds, leg.control1, leg.control2, leg.end), pace.speed);
-    } else {
-        m_nState = kFishSwimming;
     }
 }
 

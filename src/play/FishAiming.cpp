@@ -33,16 +33,11 @@ std::pair<int, int> aimRank(const CFish* fish) {
     return {rank, fish->realKind()};
 }
 
-/// The first fish of the seat's favourite kind that swims near its cannon, well inside the screen.
-CFish* findFavourite(const CFishManager::FishList& list, enPlayerID seat) {
-    const int kind = CDataMgr::seat(seat).m_nNpcTargetKind;
+/// Whether a fish of the seat's favourite kind swims near its cannon, well inside the screen.
+bool isWithinReach(const CFish* fish, enPlayerID seat) {
     const Rect inner{Convertor::m_curSize.point(0.1f, 0.1f), Convertor::m_curSize * 0.8f};
     const Rect near{fortOf(seat).position() - Vec2{kNpcReach, kNpcReach}, Size{2 * kNpcReach, 2 * kNpcReach}};
-    const auto found = std::ranges::find_if(list, [&](const CFish* fish) {
-        return fish->m_nKind == kind && fish->isSwimming() && inner.contains(fish->position()) &&
-               near.contains(fish->position());
-    });
-    return found == list.end() ? nullptr : *found;
+    return inner.contains(fish->position()) && near.contains(fish->position());
 }
 
 }  // namespace
@@ -86,10 +81,15 @@ void CFishManager::dropTarget(enPlayerID seat) {
     m_pAimFish[seat] = nullptr;
 }
 
-void CFishManager::findTargets() {
+/// A swimming fish on the screen becomes the favourite of at most one simulated seat, the first that wants it.
+void CFishManager::findTargets(CFish* fish) {
     for (const enPlayerID seat : kAllSeats) {
-        if (!m_pAimFish[seat] && seat != kSeatPlayer) m_pAimFish[seat] = findFavourite(m_vecFish, seat);
-        if (!m_pAimFish[seat]) collisionWithFinger({}, seat, true);
+        if (seat != kSeatPlayer && !m_pAimFish[seat] && CDataMgr::seat(seat).m_nNpcTargetKind == fish->m_nKind) {
+            if (!isWithinReach(fish, seat)) continue;
+            m_pAimFish[seat] = fish;
+            return;
+        }
+        if (isAiming(seat) && !m_pAimFish[seat]) collisionWithFinger({}, seat, true);
     }
 }
 

@@ -137,8 +137,17 @@ void CFishManager::update(float dt) {
     for (CFishGroup& group : m_vecGroup) {
         if (!tide || group.m_nFishType == kFishSubmarine) group.update();
     }
-    for (CFish* fish : currentList()) fish->update(dt);
-    if (!tide) findTargets();
+    if (tide && !m_vecQueueFish.empty()) {
+        for (CFish* fish : m_vecQueueFish) fish->update(dt);
+    } else {
+        for (CFish* fish : m_vecFish) {
+            fish->update(dt);
+            if (fish->isOnScreen() && fish->isSwimming()) findTargets(fish);
+        }
+        if (m_bRingOut) {
+            for (CFish* fish : m_vecRingFish) fish->update(dt);
+        }
+    }
     std::erase_if(m_vecRingFish, [](const CFish* fish) { return fish->m_nState == kFishIdle; });
 
     if (m_bRecovering && isRecover()) finishRecovery();

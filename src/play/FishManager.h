@@ -117,7 +117,7 @@ private:
     void endTide();
 
     // FishAiming.cpp
-    void findTargets();
+    void findTargets(CFish* fish);
     void randomSceneFish(enPlayerID seat);
     void followTarget(enPlayerID seat);
     void dropTarget(enPlayerID seat);

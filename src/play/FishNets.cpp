@@ -110,10 +110,13 @@ void CFishManager::gather(CBullet& bullet) const {
         if (!touches(bullet, fish, 1) || !isCatchable(fish) || !fish->isOnScreen()) continue;
         if (open) {
             bullet.m_vecNetFish.push_back(fish);
-        } else if (bullet.m_vecPierced.size() < pierceLimit(type)) {
+        } else if (pierceLimit(type) > 0) {
+            // A fish that the bullet has passed through is not hit again, not even by a tint.
             if (std::ranges::count(bullet.m_vecPierced, fish) > 0) continue;
-            bullet.m_vecNetFish.push_back(fish);
-            bullet.m_vecPierced.push_back(fish);
+            if (bullet.m_vecPierced.size() < pierceLimit(type)) {
+                bullet.m_vecNetFish.push_back(fish);
+                bullet.m_vecPierced.push_back(fish);
+            }
         }
         const bool enraged = fish->m_bBossEnraged && type != kBulletLinkSegment;
         fish->playBeAttackEff(enraged ? kHitEnraged : type == kBulletSnowflake ? kHitIce : kHitPlain);
