@@ -95,10 +95,11 @@ void CBullet::callFuncLianSuoEnd() {
 
     int total = 0;
     for (CFish* fish : std::exchange(m_vecChainFish, {})) {
-        if (!fish->isSwimming()) continue;  // another net was quicker
+        if (!fish->isSwimming()) continue;  // caught by another net meanwhile, and paid by it: not a second time
         fish->setPlayerGetScore(m_ePlayerID, value, m_eSource, true);
         money::increase(total, fish->land(m_ePlayerID, false, true, nullptr));
     }
+    // What was credited, fish by fish; counting the last fish twice would report winnings that nobody was paid.
     if (total != 0) {
         if (m_pFort->m_nCOMType == kCOMLianSuo) money::increase(m_pFort->m_pFortCOM->m_nMoneyWon, total);
         m_pFort->setOnceTotalMoney(total);

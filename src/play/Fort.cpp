@@ -306,10 +306,9 @@ void CFort::MoneyMaxFortCut() {
     CDataMgr& data = CDataMgr::instance();
     const int coins = data.getPlayerCurMoney(m_nPlayerID);
     if (m_nPlayerID != kSeatPlayer || isSideFort() || coins <= 0) return;
-    if (m_nCOMType != kCOMNone && m_nCOMType != kCOMDoubleTime) return;
 
     int budget = coins;
-    if (!seatData().m_bDoubleGun || m_nCOMType != kCOMNone) {
+    if (!seatData().m_bDoubleGun) {
         if (coins >= m_stFortInfo.score) return;
     } else if (coins >= 2 * m_stFortInfo.score) {
         return;
@@ -330,5 +329,8 @@ void CFort::MoneyMaxFortCut() {
         m_nFortLevel = enFortType{level};
         break;
     }
-    if (m_stFortInfo.type != m_nFortLevel) wearLevel();
+    // As with a change by hand, a weapon keeps its own record to its end. A level that is worn already is not worn
+    // again, or the preview on the lock button would start afresh at every attempt to fire.
+    const bool weaponOn = m_pFortCOM && !m_pFortCOM->check(kCOMStateStopped);
+    if (!weaponOn && m_stFortInfo.type != m_nFortLevel) wearLevel();
 }

@@ -83,6 +83,7 @@ public:
     void addFortCOM(enFortCOMType mode);
     void initFortCOM();
     void GoGameFortCOM();
+    void removeWeapon();
     void animateFortOut(bool quiet);
     void animateFortIn(bool quiet);
     bool isLinkOn() const;
@@ -173,7 +174,6 @@ private:
     void fortCOMLogic();
     void fortCOMTurntableLogic();
     void stopLinkCannon();
-    void removeWeapon();
     void removeTurntable();
     void callFuncFortOut();
     void callFuncFortIn();

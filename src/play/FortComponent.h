@@ -19,8 +19,12 @@ public:
     virtual void onShot() {}
     /// It is about to be removed before its end, and takes back what it has put on the screen.
     virtual void abandon() {}
+    /// Stops at once and has its end without the show that leads to it.
+    virtual void endNow() {}
 
     bool check(enCOMState state) const { return m_eCOMState == state; }
+    /// `stop` has run; the end follows once its show is over.
+    bool isStopping() const { return m_bStopping; }
 
     /// 3 when the winnings are above the room's limit, 2 above half of it, 1 above a quarter, else 0.
     int checkOutGetMoneyLimit() const;
@@ -32,4 +36,5 @@ public:
 protected:
     CFort& m_fort;
     enCOMState m_eCOMState = kCOMStateIdle;
+    bool m_bStopping = false;
 };

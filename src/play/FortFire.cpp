@@ -228,6 +228,7 @@ void CFort::setBulletPoint(CBullet& bullet) const {
     const CPlayerManager& seats = CPlayerManager::getSingleton();
     if (m_nPlayerID != kSeatPlayer) {
         const CFishManager* fishes = CFishManager::getSingletonPtr();
+        // A homing seat fires at its tracked fish; a net sent to a stale point would fly on for a thousand bounces.
         const CFish* tracked = fishes->m_pTrackFish[m_nPlayerID];
         if (const CFish* fish = tracked ? tracked : fishes->m_pAimFish[m_nPlayerID])
             bullet.m_ptTarget = fish->position();
@@ -301,45 +302,53 @@ void CFort::BulletSpreadOut(Vec2 point, float angle) {
 void CFort::onOutOfMoney() {
     CUIManager* hud = CUIManager::getSingletonPtr();
     if (m_nPlayerID != kSeatPlayer) {
-        if (seatData().m_nNpcState == kNpcSeated) hud->updateNpcFortState(m_nPlayerID);
+        // The departure itself empties the seat; marking it empty while a player who still has his coins stays
+        // would seat a newcomer on top of him.
+        hud->updateNpcFortState(m_nPlayerID);
         return;
     }
-    // The main cannon speaks for both twins, once no bullet is left that may yet catch something.
-    if (m_eSubFortType == kSubFortSecond || !isNoBullet()) return;
-    if (!CPlayerManager::getSingleton().getLeftFort(kSeatPlayer)->isNoBullet()) return;
+    if (!isNoBullet()) return;
+    // With the double gun both cannons come here in one frame: the main one speaks for both, once neither has a
+    // bullet left that may yet catch something, so that the player is not shown two offers at once.
+    if (m_eSubFortType == kSubFortSecond) return;
+    if (!isSideFort() && !CPlayerManager::getSingleton().getLeftFort(kSeatPlayer)->isNoBullet()) return;
 
+    seatData().m_bAimLock = false;
     hud->setAutoFire(true);
     hud->refreshMoneyUI();
     CFishManager::getSingletonPtr()->ClearAimFish(kSeatPlayer);
     playSound(kSoundEmptyFort);
+    if (isSideFort()) return;
 
     const CDataMgr& data = CDataMgr::instance();
-    if (!isSideFort() && !data.m_bEduOn && !data.m_bCommentDlgOpen) promptForMoney();
+    if (!data.m_bEduOn && !data.m_bCommentDlgOpen) promptForMoney();
 }
 
 void CFort::promptForMoney() {
     stPlayerData& player = seatData();
     const bool asksForComment = gameConfig().isGoodComment && player.m_strSwitchWM == "1";
-    const int timesBefore = player.nBuyMoney;
-    money::increase(player.nBuyMoney);
-    if (timesBefore >= (asksForComment ? 2 : 1)) {
+    if (player.nBuyMoney >= (asksForComment ? 2 : 1)) {
         PopPackShow(true);
+        money::increase(player.nBuyMoney);
         return;
     }
 
     StatiHelper::sendCriticalPathdata(kPathNoMoney01);
-    if (asksForComment && timesBefore == 0) {
+    if (asksForComment && player.nBuyMoney == 0) {
         CDataMgr::instance().m_bCommentDlgOpen = true;
         CUIManager::getSingletonPtr()->showBoardDlg(kDlgGoodComment);
+        money::increase(player.nBuyMoney);
         return;
     }
 
     closeActivityPanels();
     if (CGlobal::getSingleton().m_bOnline && !player.bisFirstGoldEgg) {
+        CUIManager::getSingletonPtr()->setAutoFire(true);
         player.m_bPlayTouch = false;
         ClassicalMode::getSingletonPtr()->createBlackLoad(kTeachGoldEgg);
+        money::increase(player.nBuyMoney);
     } else {
         PopPackShow(true);
-        money::increase(player.nBuyMoney);
+        money::increase(player.nBuyMoney, 2);
     }
 }

@@ -117,11 +117,19 @@ void CFort::GoGameFortCOM() {
     m_bHoldFire = m_bMoving = false;
 }
 
+/// The weapon is stopped and shows its banner; the wheel goes at once.
 void CFort::initFortCOM() {
-    GoGameFortCOM();
+    if (isLinkOn()) stopLinkCannon();
+    m_nCOMStep = kCOMStepIdle;
+    // The lobby pauses the cannon, so the weapon's show would wait for the next level: it ends here, banner and all.
+    if (m_pFortCOM) m_pFortCOM->endNow();
+    if (m_pFortCOM && m_pFortCOM->check(kCOMStateStopped)) removeWeapon();
+    removeTurntable();
     stopAllActions();
     resetFortPos();
+    m_pScoreLabel->setVisible(true);
     if (m_nPowerState != kPowerFilling) resetPower();
+    m_bHoldFire = false;
 }
 
 // The link beam

@@ -1,5 +1,7 @@
 #include "play/LinkBeam.h"
 
+#include <algorithm>
+
 #include "foundation/Global.h"
 #include "play/Bullet.h"
 #include "play/Fort.h"
@@ -58,6 +60,10 @@ void CLinkBeam::addLinkCannon2() {
     }
     prepare(m_pLinkEndBullet, 0, true);
     layOut();
+    // The flare takes the place of the segment that lies on the far end.
+    const auto onEnd = std::ranges::find_if(
+        m_vecLinkBullet, [this](const CBullet* segment) { return segment->position() == m_ptLinkEnd; });
+    std::for_each(onEnd, m_vecLinkBullet.end(), [](CBullet* segment) { segment->setVisible(false); });
 }
 
 bool CLinkBeam::updateLinkCannon2(float dt) {
@@ -76,7 +82,18 @@ bool CLinkBeam::updateLinkCannon2(float dt) {
         }
     }
     layOut();
+    showUpToEnd();
     return true;
+}
+
+/// The segments reach as far as the first one that touches the far end; those beyond it start straight again.
+void CLinkBeam::showUpToEnd() {
+    bool reached = false;
+    for (CBullet* segment : m_vecLinkBullet) {
+        segment->setVisible(!reached);
+        if (reached) segment->m_fLinkAngle = 0;
+        reached = reached || (segment->position() - m_ptLinkEnd).length() <= static_cast<float>(segment->m_nColRadius);
+    }
 }
 
 void CLinkBeam::setLinkAngle(float delta) {

@@ -25,6 +25,7 @@ public:
 
 private:
     void layOut();
+    void showUpToEnd();
 
     CFort& m_fort;
     std::array<engine::Ref<CBullet>, kSegmentCount> m_vecLinkBullet;

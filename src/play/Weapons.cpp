@@ -99,6 +99,7 @@ void CWeaponCOM::stop() {
     if (std::exchange(m_bStopping, true)) return;
     m_fort.animateFortOut(true);
     m_pBadge->run(sequence(delay(m_look.endDelay), moveTo(0.5f, {0, -120}), call([this] { callFuncEnd(); })));
+    // Another seat's weapon leaves the player's auto fire alone.
     if (isPlayers() && !CDataMgr::player().m_bDoubleGun) CUIManager::getSingletonPtr()->setAutoFire(true);
 }
 
@@ -106,9 +107,21 @@ void CWeaponCOM::callFuncEnd() {
     m_bCanFire = false;
     m_eCOMState = kCOMStateStopped;
     m_pBadge->stopAllActions();
+    // The level may have been changed while the weapon ran; it is worn now, in place of the one that the weapon
+    // replaced.
     m_fort.wearLevel();
     m_fort.showGetMoneyUI(m_nMoneyWon, m_look.banner, true, kBannerSeconds, false);
+    // The flash belongs to the player's weapon; another seat's end must not put it out.
     if (isPlayers()) level().stopTurntableEffect();
+    // Ended by a leaving level, the weapon has no cannon step left to take it off.
+    if (m_fort.m_nCOMStep == kCOMStepIdle) m_fort.removeWeapon();
+}
+
+void CWeaponCOM::endNow() {
+    if (check(kCOMStateStopped)) return;
+    stop();
+    m_pBadge->stopAllActions();
+    callFuncEnd();
 }
 
 void CWeaponCOM::abandon() {
@@ -216,6 +229,7 @@ void CCannonCOM::showHelp(bool show) const {
 CLianSuoCOM::CLianSuoCOM(CFort& fort) : COneShotCOM(fort, kLianSuo) {}
 
 void CLianSuoCOM::stop() {
+    if (isStopping()) return;
     COneShotCOM::stop();
     level().playLianSuoEffect();
     if (isPlayers()) level().stopTurntableEffect();

@@ -24,6 +24,7 @@ public:
     void start() override;
     void stop() override;
     void abandon() override;
+    void endNow() override;
 
 protected:
     CWeaponCOM(CFort& fort, const stWeaponLook& look);
@@ -35,7 +36,6 @@ protected:
 private:
     const stWeaponLook& m_look;
     engine::Weak<engine::Sprite> m_pBadge;
-    bool m_bStopping = false;
 };
 
 /// A weapon that fires freely until its countdown, which starts with the first shot, has run out.

@@ -255,6 +255,49 @@ TEST_F(Weapons, LeavingTheRoomAtAnyMomentOfAWeaponOrTheWheelLeavesACannonThatFir
     }
 }
 
+TEST_F(Weapons, ALevelLeftDuringAWeaponEndsItWithItsBanner) {
+    enterRange();
+    silenceAllBut(kSeatPlayer);
+    fort().addFortCOM(kCOMDoubleTime);
+    hold({480, 400});
+    ASSERT_TRUE(runUntil([] { return fort().m_nCOMStep == kCOMStepRunning; }, 2));
+    runFor(1);
+    leaveRoom();
+
+    const auto banners = [] {
+        int found = 0;
+        for (const Node* banner : fort().children()) {
+            for (const Node* part : banner->children()) found += part->imageName() == "ico_HuanLe.png";
+        }
+        return found;
+    };
+    EXPECT_EQ(banners(), 1);
+    EXPECT_EQ(fort().m_nCOMType, kCOMNone);
+    EXPECT_EQ(fort().m_stFortInfo.type, fort().m_nFortLevel);
+    runFor(3);
+    EXPECT_EQ(banners(), 0);
+}
+
+TEST_F(Weapons, TheLinkBeamsFlareTakesThePlaceOfItsLastSegment) {
+    enterRange();
+    silenceAllBut(kSeatPlayer);
+    fort().addFortCOM(kCOMLinkCannon);
+    ASSERT_TRUE(runUntil([] { return fort().m_nCOMStep == kCOMStepRunning; }, 2));
+    runFor(0.5f);
+    const auto shownSegments = [] {
+        std::vector<const CBullet*> shown;  // the segments lie under the flare
+        for (const CBullet* piece : shotsOf(kSeatPlayer)) {
+            if (piece->m_eBulletType == kBulletLinkSegment && piece->z() == 1 && piece->isVisible())
+                shown.push_back(piece);
+        }
+        return shown;
+    };
+    fort().onFire();
+    EXPECT_EQ(shownSegments().size(), CLinkBeam::kSegmentCount - 1);
+    step();
+    EXPECT_EQ(shownSegments().size(), CLinkBeam::kSegmentCount);
+}
+
 TEST_F(Weapons, TheChainNetReportsWhatItPaid) {
     enterRange();
     int due = 0;
