@@ -92,7 +92,10 @@ void confirmTreasure(enBoardDlgId id) {
 
 void CBoardDlg::boardMenuCallBack(Node* sender) {
     // The lowest ids are item ids: OK orders the item, and its result replaces this board.
-    if (sender->tag() == kOk && m_nId <= kDlgDoubleGunTrial) return CJniMgr::purchase(m_nId);
+    if (sender->tag() == kOk && m_nId <= kDlgDoubleGunTrial) {
+        CJniMgr::purchase(m_nId);
+        return;
+    }
 
     // Closed first, so that an action that opens another board or panel is not closed with this one.
     removeBoardDlg();

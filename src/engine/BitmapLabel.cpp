@@ -6,6 +6,7 @@
 #include "engine/Files.h"
 #include "engine/Format.h"
 #include "engine/Label.h"
+#include "engine/Parsable.h"
 #include "engine/Renderer.h"
 #include "engine/Utf8.h"
 
@@ -43,7 +44,7 @@ int number(std::string_view line, std::string_view key) {
 
 BitmapFont readFont(const std::string& path) {
     BitmapFont font{path, nullptr, 0, {}};
-    std::istringstream lines(files().read(path).value_or(""));
+    std::istringstream lines(files().read(path, kMaxParsedBytes).value_or(""));
     for (std::string line; std::getline(lines, line);) {
         if (line.starts_with("common ")) {
             font.lineHeight = static_cast<float>(number(line, "lineHeight"));

@@ -18,6 +18,7 @@
 #include "engine/Node.h"
 #include "engine/Notifications.h"
 #include "engine/Object.h"
+#include "engine/Parsable.h"
 #include "engine/Particles.h"
 #include "engine/Placed.h"
 #include "engine/PropertyList.h"

@@ -1,5 +1,6 @@
 #include "engine/Files.h"
 
+#include <cstdint>
 #include <fstream>
 #include <mutex>
 
@@ -32,10 +33,12 @@ std::string Files::fullPath(const std::string& path) const {
     return "";
 }
 
-std::optional<std::string> Files::read(const std::string& path) const {
+std::optional<std::string> Files::read(const std::string& path, std::size_t limit) const {
     std::ifstream file(fullPath(path), std::ios::binary | std::ios::ate);
     if (!file) return std::nullopt;
-    std::string bytes(static_cast<std::size_t>(file.tellg()), '\0');
+    const std::streamoff size = file.tellg();
+    if (size < 0 || static_cast<std::uintmax_t>(size) > limit) return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(size), '\0');
     if (!file.seekg(0).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
     return bytes;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -20,8 +21,11 @@ public:
     /// Where the file is; empty when there is none.
     std::string fullPath(const std::string& path) const;
     bool exists(const std::string& path) const { return !fullPath(path).empty(); }
-    /// The bytes of an asset or of an absolute path.
-    std::optional<std::string> read(const std::string& path) const;
+    /// The bytes of an asset or of an absolute path; nothing also for a file larger than `limit`.
+    std::optional<std::string> read(const std::string& path, std::size_t limit = kMaxFileBytes) const;
+
+    /// Far above the largest picture, and below what memory could hold.
+    static constexpr std::size_t kMaxFileBytes = std::size_t{256} << 20;
 
 private:
     std::vector<std::filesystem::path> m_roots;

@@ -3,6 +3,7 @@
 #include <rapidjson/document.h>
 
 #include "engine/Format.h"
+#include "engine/Parsable.h"
 
 namespace engine {
 namespace {
@@ -15,7 +16,9 @@ const rapidjson::Value& valueOf(const std::shared_ptr<const void>& pointer) {
 }  // namespace
 
 Json Json::parse(std::string_view text) {
-    // Iterative, so that deep nesting cannot overflow the stack.
+    // Iterative, so that deep nesting cannot overflow the stack; what is too long, too deep or not UTF-8 is refused
+    // before it reaches a reader.
+    if (!isParsableJson(text)) return {};
     const auto document = std::make_shared<rapidjson::Document>();
     if (document->Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size()).HasParseError()) return {};
     return Json({document, static_cast<const rapidjson::Value*>(document.get())});

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/Files.h"
+#include "engine/Parsable.h"
 
 namespace engine {
 namespace {
@@ -29,9 +30,9 @@ PropertyList parseValue(const tinyxml2::XMLElement& element) {
 }  // namespace
 
 std::optional<PropertyList> PropertyList::load(const std::string& path) {
-    const std::string bytes = files().read(path).value_or("");
+    const std::string bytes = files().read(path, kMaxParsedBytes).value_or("");
     tinyxml2::XMLDocument document;
-    if (document.Parse(bytes.data(), bytes.size()) == tinyxml2::XML_SUCCESS) {
+    if (isParsableXml(bytes) && document.Parse(bytes.data(), bytes.size()) == tinyxml2::XML_SUCCESS) {
         const auto top = tinyxml2::XMLConstHandle(document).FirstChildElement("plist").FirstChildElement("dict");
         if (top.ToElement()) return parseValue(*top.ToElement());
     }

@@ -23,6 +23,8 @@ constexpr std::size_t kOnceTagLength = 14;
 // Places in the once-only flags.
 constexpr std::size_t kFirstEggFlag = 16;
 constexpr std::size_t kFirstPackFlag = 17;
+/// The gold packs' marks are read from a text longer than this.
+constexpr std::size_t kFirstGoldPackFlags = 18;
 
 // Places in the daily flags.
 constexpr std::size_t kMonthCardFlag = 5;
@@ -95,7 +97,9 @@ bool restoreFirstBuys(const std::string& flags, const FirstBuyRange& range) {
         const int flag = item.nFirstBuy;
         if (id < range.firstId || id > range.lastId || flag < range.firstFlag || flag > range.lastFlag) continue;
         if (flag > std::ssize(flags)) continue;
-        SmallTools::setFlag(player().strFirstDia, flag - range.shift, flags[flag - 1] == '0' ? '0' : '1');
+        const char mark = flags[flag - 1];
+        // A mark outside printable ASCII would change the length of the saved text and shift the marks after it.
+        SmallTools::setFlag(player().strFirstDia, flag - range.shift, mark > ' ' && mark <= '~' ? mark : '1');
         restored = true;
     }
     return restored;
@@ -114,11 +118,11 @@ void CNetManager::setOnceTagFunc(const std::string& text) {
     model().m_strOnceTag = text.substr(0, kOnceTagLength);
     std::string flags = text;
     std::erase(flags, ',');
+    if (restoreFirstBuys(flags, kDiamondPacks)) model().saveData();
     player().bisFirstGoldEgg =
         flags.size() > kFirstEggFlag && flags[kFirstEggFlag] > '0' && flags[kFirstEggFlag] <= '9';
     if (flags.size() > kFirstPackFlag) player().m_bFirstPackOpen = flags[kFirstPackFlag] != '0';
-    const bool diamondPacks = restoreFirstBuys(flags, kDiamondPacks);
-    if (restoreFirstBuys(flags, kGoldPacks) || diamondPacks) model().saveData();
+    if (flags.size() > kFirstGoldPackFlags && restoreFirstBuys(flags, kGoldPacks)) model().saveData();
 }
 
 void CNetManager::setStrDailyData(std::string_view text) {

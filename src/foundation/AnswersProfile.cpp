@@ -54,6 +54,8 @@ void CNetManager::takeCoupons(const NetAnswer& answer) {
 
 void CNetManager::onPlayerInfo(const NetAnswer& answer) {
     if (!noteConnection(answer)) return;
+    // Other accepted codes refuse the edit: taken as a success, they would show a profile that the server lacks.
+    if (answer.res != kResOk) return;
     player().m_strNickName = model().m_strEditNickName;
     player().PlayPhone = model().m_strEditPhone;
     model().saveData();

@@ -72,7 +72,7 @@ void readSettings(DataElement element, stGameConfig& config) {
     read(element["isDialogLimit"], config.isDialogLimit);
     read(element["canQuickFind"], config.canQuickFind);
     read(element["isDeclareVer"], config.isDeclareVer);
-    if (const DataElement about = element["about"]) config.about = aboutText(about.text("string"), config);
+    read(element["about"], config.about);
 }
 
 stBillingInfo readItem(DataElement element) {
@@ -115,7 +115,13 @@ stGameConfig& gameConfig() {
 void CFileManager::readBillingInfoXml(const std::string& path) {
     const DataFile file(path);
     stGameConfig config = m_stGameConfig;
-    for (const DataElement element : file["configes"].all("config")) readSettings(element, config);
+    const std::vector<DataElement> settings = file["configes"].all("config");
+    for (const DataElement element : settings) readSettings(element, config);
+    // Formatted once, with every setting read, and only when this file gives the pattern.
+    if (std::ranges::any_of(settings, [](DataElement element) { return bool(element["about"]); })) {
+        config.about = aboutText(config.about, config);
+    }
+    // Without a resource directory no picture can be found: the launch stops rather than show an empty game.
     file.require(!config.resourceDir.empty(), "it names no resource directory");
     m_stGameConfig = config;
     edition.select(config.resourceDir);

@@ -6,6 +6,7 @@
 
 #include "engine/Files.h"
 #include "engine/Format.h"
+#include "engine/Parsable.h"
 #include "foundation/FileManager.h"
 #include "foundation/SmallTools.h"
 
@@ -68,6 +69,8 @@ DataFile::DataFile(std::string path) : m_path(std::move(path)) {
     require(bytes.size() > kHeaderSize, "the file is too short");
     const auto text = decodeData(bytes);
     if (!text) throw DataError(m_path, "the file names no known key");
+    require(engine::isUtf8(*text), "wrong key or broken UTF-8");
+    require(engine::isShallowXml(*text), "its elements nest too deeply");
     m_document.Parse(text->data(), text->size());
     require(!m_document.Error(), engine::format("wrong key or malformed XML (line %d)", m_document.ErrorLineNum()));
 }
@@ -89,7 +92,7 @@ void DataFile::require(bool condition, const std::string& fault) const {
 }
 
 std::string readDataBytes(const std::string& path) {
-    auto bytes = engine::files().read(path);
-    if (!bytes) throw DataError(path, "the file is missing");
+    auto bytes = engine::files().read(path, engine::kMaxParsedBytes);
+    if (!bytes) throw DataError(path, engine::files().exists(path) ? "the file is too large" : "the file is missing");
     return std::move(*bytes);
 }

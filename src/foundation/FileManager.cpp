@@ -126,6 +126,7 @@ void CFileManager::purgeRelease() {
     s_pFileMgr.reset();
 }
 
+// A table that the game cannot play with stops the launch, naming the file and its fault, rather than crash in play.
 void CFileManager::readConfigXml() {
     readResourceXml(CGlobal::relativePath("data/resource.krel"));
     const std::string fishFile = CGlobal::relativePath("data/fish.krel");

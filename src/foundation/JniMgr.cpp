@@ -24,17 +24,18 @@ void JavaSide::install(JavaSide* side) {
     java = side;
 }
 
-void CJniMgr::purchase(int id) {
+int CJniMgr::purchase(int id) {
     enPayMode& mode = CGlobal::getSingleton().m_nPayMode;
     if (isItemPack(id)) mode = kPayModePlain;
     if (id >= kItemFirstBuiltIn) {
         CUIManager::getSingletonPtr()->showBoardDlg(kDlgPurchaseResult + id);
-        return;
+        return id;
     }
     CGlobal::m_bPayEnterBG = false;
     CGlobal::m_bIsPayState = true;
     if (java) java->addCoinMsg(mode == kPayModePackList ? id + kPackListMark : id);
     StatiHelper::isStatFunc(kStatMessage, kMsgAskActivity);
+    return id;
 }
 
 void CJniMgr::cancelPay(int index) {

@@ -9,7 +9,8 @@
 class CJniMgr {
 public:
     /// Starts buying an item: at once for a built-in one, otherwise through the Java part, which reports back later.
-    static void purchase(int id);
+    /// Returns the id.
+    static int purchase(int id);
     static void cancelPay(int index);
     static void sendEvent(enJavaEvent event);
     /// Texts inside `body` go through SmallTools::jsonEscape first. `flag` means something to the Java part only.

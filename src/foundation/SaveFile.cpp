@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/Parsable.h"
 #include "foundation/DataMgr.h"
 #include "foundation/Global.h"
 #include "foundation/SaveKeys.h"
@@ -293,6 +294,7 @@ bool CDataMgr::init() {
         if (!createXml() || !readData()) return false;
         m_bNewSave = true;
     } else if (!readData()) {
+        // Set aside rather than overwritten, so that a save that this version cannot read is not lost.
         const std::string kept = unusedBadName(s_strDataName);
         if (std::rename(s_strDataName.c_str(), kept.c_str()) != 0) return false;
         if (!createXml() || !readData()) {
@@ -321,10 +323,13 @@ bool CDataMgr::createXml() {
 }
 
 bool CDataMgr::readData() {
-    const auto bytes = engine::files().read(s_strDataName);
+    const auto bytes = engine::files().read(s_strDataName, engine::kMaxParsedBytes);
     if (!bytes) return false;
+    const std::string text = parsableText(*bytes);
+    // The reader recurses once a level and steps over whole characters: deep or broken text would bring it down.
+    if (!engine::isParsableXml(text)) return false;
     auto document = std::make_unique<TiXmlDocument>();
-    document->Parse(parsableText(*bytes).c_str());
+    document->Parse(text.c_str());
     const Sections sections(*document);
     if (document->Error() || !sections.complete()) return false;
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/Parsable.h"
 #include "foundation/DataFile.h"
 #include "foundation/Edition.h"
 #include "foundation/FileManager.h"
@@ -19,7 +20,9 @@ constexpr std::array<std::pair<int, int>, 6> kNicknamePatterns = {{{0, 1}, {0, 3
 
 /// The rows of a list, each with its non-empty fields.
 std::vector<Words> readRows(const std::string& path) {
-    Words lines = SmallTools::split(readDataBytes(path), '\n');
+    const std::string bytes = readDataBytes(path);
+    if (!engine::isUtf8(bytes)) throw DataError(path, "broken UTF-8");
+    Words lines = SmallTools::split(bytes, '\n');
     lines.pop_back();  // what follows the last line feed is no row
 
     std::vector<Words> rows;
@@ -101,10 +104,16 @@ int CFileManager::isChinaOrEngle(std::string_view text) {
 }
 
 std::string CFileManager::drawNickname() const {
-    if (edition.is(Edition::kTeResEn)) return randomWord(m_vecRandName[0]);
+    // Every column is drawn, and then the pattern, whichever of them the name takes.
+    std::array<std::string, std::tuple_size_v<decltype(m_vecRandName)>> drawn;
+    for (std::size_t column = 0; column < drawn.size(); ++column) {
+        const Words& list = m_vecRandName[column];
+        const int index = randomIndex(list);
+        if (!list.empty()) drawn[column] = list[index];
+    }
     const auto [first, second] = kNicknamePatterns[randomIndex(kNicknamePatterns)];
-    const std::string start = randomWord(m_vecRandName[first]);
-    return start + randomWord(m_vecRandName[second]);
+    if (edition.is(Edition::kTeResEn)) return drawn[0];
+    return drawn[first] + drawn[second];
 }
 
 std::string CFileManager::getAutoNickname() {

@@ -111,3 +111,38 @@ TEST(Texts, JsonOfAnotherTypeReadsAsAbsent) {
     EXPECT_EQ(json["list"].elements().size(), 2u);
     EXPECT_FALSE(Json::parse(std::string(1'000'000, '[')).isPresent());
 }
+
+TEST_F(Resources, TextsTooDeepTooLargeOrNotUtf8AreRefusedBeforeParsing) {
+    const auto repeated = [](std::string_view piece, int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i) text += piece;
+        return text;
+    };
+    const std::string deep = repeated("<dict><key>a</key>", 200'000);
+    assets.write("deep.plist", plist("<key>x</key>" + deep));
+    assets.write("broken.plist", plist("<key>x</key><string>\xC3</string>"));
+    assets.write("huge.plist", "");
+    std::filesystem::resize_file(assets.path() / "huge.plist", std::uintmax_t{64} << 30);
+    for (const char* name : {"deep.plist", "broken.plist", "huge.plist"}) {
+        EXPECT_FALSE(PropertyList::load(name)) << name;
+        EXPECT_TRUE(missingNames().contains(name)) << name;
+    }
+
+    const std::pair<std::string, bool> texts[] = {
+        {R"(<?xml version="1.0"?><!-- <a><a> --><a b = "1>2" c='x'><b/><![CDATA[<c><c>]]></a>)", true},
+        {repeated("<a>", 64), true},
+        {repeated("<a>", 65), false},
+        {"<a><b></b><b/>" + std::string(200, 'x') + "</a>", true},
+        {R"(<a b="<c>">)", false},
+        {R"(<a b=x"y>)", false},
+        {"<a>\xE0\x80\xAF</a>", false},
+        {"<a>\xED\xA0\x80</a>", false},
+        {"<a>\xF4\x90\x80\x80</a>", false},
+        {"<a>\xE9\xB1\xBC\xF0\x9F\x90\x9F</a>", true},
+    };
+    for (const auto& [text, parsable] : texts) EXPECT_EQ(isParsableXml(text), parsable) << text;
+
+    EXPECT_FALSE(Json::parse(std::string(100, '[') + std::string(100, ']')).isPresent());
+    EXPECT_TRUE(Json::parse(R"({"a":"[[[[\"[[[[","b":[[1]]})").isPresent());
+    EXPECT_FALSE(Json::parse("{\"name\":\"\xC3\"}").isPresent());
+}

@@ -111,6 +111,32 @@ TEST_F(Answers, RefusalsSayWhy) {
     }
 }
 
+TEST_F(Answers, OnlyASuccessfulProfileEditChangesTheProfile) {
+    enterLobby();
+    const std::string nickname = player().m_strNickName;
+    model().m_strEditNickName = "Gill";
+    model().m_strEditPhone = "4711";
+    for (const int refusal : {996, 989, -3}) {
+        goOnline();
+        answer(kMsgUpdatePlayerInfoRes, format(R"({"res":%d})", refusal));
+        EXPECT_TRUE(global().m_bOnline) << refusal;
+        EXPECT_EQ(std::tuple(player().m_strNickName, player().PlayPhone, saved("PlayPhone")),
+                  std::tuple(nickname, "0", "0"))
+            << refusal;
+    }
+    answer(kMsgUpdatePlayerInfoRes, R"({"res":0})");
+    EXPECT_EQ(std::tuple(player().m_strNickName, saved("PlayPhone")), std::tuple("Gill", "4711"));
+}
+
+TEST_F(Answers, AnAnswerThatIsNotUtf8IsDropped) {
+    finishLoading();
+    goOnline();
+    answer(kMsgLoginRes, "{\"res\":0,\"nickname\":\"Gi\xC3ll\",\"nLevel\":40,\"goldNum\":90000}");
+    EXPECT_FALSE(global().m_bOnline);
+    EXPECT_NE(player().level, 40);
+    EXPECT_EQ(player().m_strNickName.find("Gi"), std::string::npos);
+}
+
 TEST_F(Answers, SuccessesStoreWhatTheyCarry) {
     struct Case {
         int id;

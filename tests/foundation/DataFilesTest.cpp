@@ -156,6 +156,24 @@ TEST_F(DataFiles, NamesTheFileAndTheFaultOfWhatCannotBeUsed) {
     expectFault(kBarrage, "missing");
 }
 
+TEST_F(DataFiles, RefusesFilesTooDeepTooLargeOrNotUtf8) {
+    std::string deep;
+    for (int i = 0; i < 200'000; ++i) deep += "<fort>";
+    const std::array<std::string, 4> edits[] = {
+        {kFort, "<forts>", "<forts>" + deep, "nest too deeply"},
+        {kResource, "chinese=\"first\"", "chinese=\"\xE9\xB1\"", "broken UTF-8"},
+        {kBarrage, "one", "\xFFone", "broken UTF-8"},
+    };
+    for (const auto& [file, from, to, fault] : edits) {
+        edit(file, from, to);
+        const std::string message = readAll();
+        EXPECT_TRUE(message.starts_with(file + ": ") && message.find(fault) != std::string::npos) << message;
+        put(file, kFiles.at(file));
+    }
+    std::filesystem::resize_file(root.path() / kFish, std::uintmax_t{64} << 30);
+    EXPECT_EQ(readAll(), std::string(kFish) + ": the file is too large");
+}
+
 TEST_F(DataFiles, SellsTheItemsOfTheOperatorsPaymentChannel) {
     const struct {
         const char* switches;

@@ -199,6 +199,24 @@ TEST_F(SaveFile, SetsEachUnreadableFileAsideBeforeStartingAnew) {
     EXPECT_EQ(home.read("gamedata.xml.bad3"), "\xEF");
 }
 
+TEST_F(SaveFile, SetsAsideWhatNoReaderCouldTakeSafely) {
+    const std::string deep = replaced(firstSave, "<PlayerInfo>", "<PlayerInfo>" + std::string(200'000 * 3, 'a'));
+    const std::string nested = std::regex_replace(deep, std::regex("aaa"), "<a>");
+    const std::string brokenText = replaced(firstSave, "<PlayPhone>0", "<PlayPhone>\xF0\x9F\x90");
+    for (const std::string& text : {nested, brokenText}) {
+        load(text);
+        EXPECT_EQ(home.read(kSave), firstSave);
+    }
+    EXPECT_EQ(home.read("gamedata.xml.bad"), nested);
+    EXPECT_EQ(home.read("gamedata.xml.bad2"), brokenText);
+
+    std::filesystem::resize_file(home.path() / kSave, std::uintmax_t{64} << 30);
+    reload();
+    EXPECT_EQ(home.read(kSave), firstSave);
+    EXPECT_EQ(std::filesystem::file_size(home.path() / "gamedata.xml.bad3"), std::uintmax_t{64} << 30);
+    std::filesystem::remove(home.path() / "gamedata.xml.bad3");
+}
+
 TEST_F(SaveFile, AFullDiskLeavesTheOldFile) {
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit limit{};
