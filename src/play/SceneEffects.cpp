@@ -24,6 +24,9 @@ constexpr int kFlashZ = -2;
 constexpr int kTurntableFlashTag = 26;
 constexpr int kLianSuoFlashTag = 27;
 constexpr int kBossAlarmTag = 28;
+// Children of the effect node, and of the boss death's.
+constexpr int kBonusFishTag = 19;
+constexpr int kBossDeathTag = 24;
 
 constexpr const char* kBossDeathAnimation = "Fish_Lv15_Dead_Effect";
 
@@ -113,9 +116,11 @@ void CSceneManager::playBonusEffect(enPlayerID seat) {
         .at(seat == kSeatPlayer ? Convertor::m_tCenterPt : inFrontOfSeat(seat, 200))
         .rotation(90 + seatAngle(seat))
         .scale(1.5f * Convertor::m_fEqualRatio)
+        .tag(kBonusFishTag)
         .run(forever(animate("Fish_Lv13_Move", 0.2f)))
         .run(sequence(delay(2.5f), call([this](Node* fish) { fadeBonusEffect(fish); })));
     if (Particles* glitter = m_pParticle[kParticleBonusFish]) {
+        // Turned for the player's seat too, so that a side seat's earlier effect does not leave it askew.
         glitter->setRotation(seatAngle(seat));
         glitter->restart();
     }
@@ -126,7 +131,7 @@ void CSceneManager::fadeBonusEffect(Node* fish) {
     fish->run(sequence(fadeOut(0.5f), delay(1), call([this](Node* faded) { removeBonusEffect(faded); })));
 }
 
-/// Takes only its own fish away: a boss death may be running on the same layer.
+/// Takes only its own fish away, not the whole effect node: that also carries the cannon field's aim mark.
 void CSceneManager::removeBonusEffect(Node* fish) {
     fish->removeFromParent();
     CGlobal::getSingleton().m_bBossEffectOn = false;
@@ -164,11 +169,15 @@ void CSceneManager::runBossEffect2() {
 void CSceneManager::playBossDeadEffect(enPlayerID seat) {
     const float ratio = Convertor::m_fEqualRatio;
     const bool players = seat == kSeatPlayer;
-    const float fullScale =
-        CFileManager::getSingleton().m_vecFishInfo[kFishBoss].sprScale * ratio * (players ? 1 : 0.5f);
+    const auto& records = CFileManager::getSingleton().m_vecFishInfo;
+    const auto boss =
+        std::ranges::find_if(records, [](const stFishInfo& fish) { return fish.type.value() == kFishBoss; });
+    const float fullScale = (boss == records.end() ? 1 : boss->sprScale) * ratio * (players ? 1 : 0.5f);
     const Vec2 towardSeat = players ? Vec2{} : headingVector(seatAngle(seat)) * (-200 * ratio);
 
+    // On a node of its own rather than the effect node: a bonus fish that ends meanwhile would cut it short.
     addSprite(m_pBossDeadNode, format(bossDeathFrames(), 1))
+        .tag(kBossDeathTag)
         .at(Convertor::m_tCenterPt + towardSeat)
         .rotation(seatAngle(seat))
         .scale(0.1f)
@@ -200,7 +209,7 @@ void CSceneManager::callFuncBossDeadEffectEnd() {
 
 // Flashes over the whole screen
 
-/// Replaces the flash that has the same tag.
+/// Replaces the flash that has the same tag, which its stop could not otherwise reach.
 Node* CSceneManager::addFlash(const char* image, int tag) {
     if (tag != kNoTag) m_pGameLayer->removeChildByTag(tag);
     auto flash = addPicture(m_pGameLayer, image).opacity(0).z(kFlashZ).tag(tag);
