@@ -178,7 +178,9 @@ void CFishManager::releaseGroup(const CFishGroup& group) {
     for (CFish* fish : group.m_vecFish) {
         fish->m_bRecall = false;
         fish->m_nBossPass = 0;
-        // One that is still dying or fading out ends as idle by itself.
+        fish->setOpacity(255);
+        // One that is still dying or fading out ends as idle by itself: made idle now, the group would start it
+        // again in the middle of its catch or its fade.
         if (fish->m_nState != kFishCaught && fish->m_nState != kFishLeaving) fish->m_nState = kFishIdle;
     }
 }
@@ -204,6 +206,7 @@ void CFishManager::recover(bool fast) {
         fish->doRecoverAction(fast);
     };
     std::ranges::for_each(m_vecFish, recall);
+    // Rings still to come are called off too: their fish come from the pool that the tide takes next.
     initNewFish();
     for (CFish* fish : m_vecRingFish) fish->doRecoverAction(fast);
     m_bRecovering = true;

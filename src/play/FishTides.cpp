@@ -126,5 +126,6 @@ void CFishManager::endTide() {
     removeSpecialFish();
     m_eState = kWaveTideOver;
     m_bTidePending = false;
+    if (m_pBossFish) m_pBossFish->m_bBossOnStage = false;
     unschedule(kTideSchedule);
 }

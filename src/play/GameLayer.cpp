@@ -96,6 +96,7 @@ void CGameLayer::update(float dt) {
     CSceneManager::getSingletonPtr()->update(dt);
     CUIManager::getSingletonPtr()->update(dt);
     ClassicalMode::getSingletonPtr()->DateUpdateUI(dt);
+    // A purchase or grant that came while it could not be credited is paid once it can, so that none is lost.
     native::applyHeldGrants();
     StatiHelper::sendPendingEvents();
     CNetManager::getSingleton().dealWithNetMsg();

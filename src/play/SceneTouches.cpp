@@ -70,6 +70,7 @@ void CSceneManager::touchEnded(const Touches& touches) {
     m_bTouching = false;
     if (!playersFort()) return;
     CPlayerManager& seats = CPlayerManager::getSingleton();
+    // Also without the double gun: a finger that held it when it went off must not keep the fire held for good.
     seats.onDoubleTouch(touches, true);
     if (seats.getDoubleTouchCount() > 0) return;
 

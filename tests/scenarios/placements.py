@@ -31,6 +31,11 @@ LOBBY = {
 
 # The running room: the play layer's own nodes, the cannons and their displays.
 ROOM = {
+    "room": [
+        # The still background of the editions without the scrolling map, over the whole window (the tour plays
+        # the top room).
+        Row(except_(*TE), "bg/Background_003.jpg", lambda W, H, R: (W / 2, H / 2), lambda W, H, R: (W, H)),
+    ],
 }
 
 # The HUD over the room.
