@@ -15,6 +15,8 @@ NUMBERS = {
     "bubble_text0%d.png": range(1, 9), "bulletTit_0%d.png": range(1, 11), "MapArea%d": range(1, 5),
     "TreasureMap%d": range(1, 5), "map%d": range(1, 5), "SubmairName%d": range(5), "SubFrag%d.png": range(5),
 }
+# Names that the code only drops from the texture cache, in case another screen loaded them: nothing shows them.
+DROPPED_ONLY = {"bg/Background_0%d2.png"}
 
 
 def _without_comments(code):
@@ -46,6 +48,8 @@ def passed_to(function, known):
 
 def lacking(names, known):
     def absent(name):
+        if name in DROPPED_ONLY:
+            return []
         if name in NUMBERS:
             return [name % number for number in NUMBERS[name] if name % number not in known]
         pattern = re.compile(re.sub(PLACEHOLDER, r"\\d+", re.escape(name)).replace("%s", ".+"))
