@@ -54,7 +54,7 @@ bool CLoginDlg::init() {
     }
 
     m_pTouchTarget = addMenu(root);
-    addButton(m_pTouchTarget, te ? "OkButton.png" : "button3.png", te ? "ui_btn_get.png" : "",
+    addButton(m_pTouchTarget, te ? "OkButton.png" : "button3.png", te ? "ui_btn_get.png" : "button3.png",
               [this](Node*) { menuCallback(); })
         .anchor(0.5f, 0)
         .tag(kConfirmTag)

@@ -25,7 +25,7 @@ void CRewardItem::initItem(int day) {
     const Vec2 mid = card->center();
     const auto addAmount = [&](float y) { return addLabel(card, "", font::kSf001).scale(0.7f).at(mid + Vec2{15, y}); };
     m_pCard = card;
-    m_pDayLabel = addLabel(card, "", font::kLoginNumber).scale(0.5f / kBaseScale).at(mid + Vec2{0, 80});
+    m_pDayLabel = addLabel(card, "", font::kLoginNumber).scale(0.5f / kBaseScale).at(mid + Vec2{0, te ? 80.0f : 90.0f});
 
     const bool coinsOnly = !login::CallShow(day) && !login::DiamondShow(day);
     const Vec2 pictureAt = mid + Vec2{0, te ? 10 : 20};
