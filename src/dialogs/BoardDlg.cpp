@@ -141,14 +141,20 @@ void CBoardDlg::popIn() {
 
 void CBoardDlg::createBox() {
     if (dimsTheScene(m_nId)) {
+        // Centred, and larger on small windows, so that it covers the whole window however small the board is.
         const float scale = 2 / std::min(Convertor::m_fEqualRatio, 1.0f);
         addColorLayer(this, shade(200)).scale(scale).at(Convertor::m_curSize.center() * -scale);
     }
-    const Size half = addHalves(this, "ui_shopbox.png").size;
+    Size half;
+    if (edition.isTeVi() || edition.isMo()) {
+        half =
+            addHalves(this, "ui_shopbox.png", {}, edition.isMo() ? Halves::Mirrored::kLeft : Halves::Mirrored::kRight)
+                .size;
+    }
     m_boxSize = {2 * half.width, half.height};
 
     if (isNextRoom(m_nId)) {
-        addFinger(this).anchor(0.5f, 0).at(hasCancel(m_nId) ? 100 : 0, -half.height / 2 + 12).scale(1.2f).z(3);
+        addFinger(this).anchor(0.5f, 0).at(hasCancel(m_nId) ? 100 : 0, -half.height / 2).scale(1.2f).z(3);
     }
 }
 
@@ -165,8 +171,8 @@ void CBoardDlg::createButtons() {
     auto close = addButton(menu, "X.png", "", handler).tag(kClose).scale(0.9f).anchor(1, 1);
     close.at(w / 2 + (comment ? 30 : 10), h / 2 - 2).opacity(showsX(m_nId) ? 255 : 0);
     if (edition.isTeVi()) {
-        ok.at(0, -h / 2 + 5).scale(0.8f);
-        cancel.at(-100, -h / 2 + 5).scale(0.8f);
+        ok.at(-10, -h / 2 + 5).scale(0.8f);
+        cancel.at(-90, -h / 2 + 5).scale(0.8f);
         close.at(comment ? Vec2{w / 2 + 40, h / 2 - 2} : Vec2{w / 2 + 20, h / 2 + 20});
     }
     m_pOkButton = ok;

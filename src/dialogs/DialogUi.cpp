@@ -19,10 +19,8 @@ Placed<TextLabel> addMessage(Node* board, std::string_view text, float fontSize)
     return addText(board, text, fontSize).wrap(kWidth).color(kYellow).at(5, -10);
 }
 
-void addPrizeRow(Node* board, int amount, std::string_view icon, float y) {
-    addSprite(board, "ui_get.png").anchor(0, 0.5f).at(-170, y);
-    addNumber(board, amount, font::kScore).at(20, y + 9).fitWidth(165);
-    if (!icon.empty()) addSprite(board, icon).at(145, y + 4).fitWidth(75);
+Placed<Sprite> addPrizeCaption(Node* board, float y) {
+    return addSprite(board, "ui_get.png").anchor(0, 0.5f).at(-170, y);
 }
 
 std::string withCurrency(std::string_view amount) {

@@ -27,8 +27,8 @@ engine::Placed<CUIButton> addOkButton(engine::Node* menu, std::string_view name,
 /// A board's yellow message, wrapped to the box.
 engine::Placed<engine::TextLabel> addMessage(engine::Node* board, std::string_view text, float fontSize);
 
-/// "You get", an amount and its picture, across a board.
-void addPrizeRow(engine::Node* board, int amount, std::string_view icon, float y);
+/// "You get", across a board, for an amount and its picture to follow.
+engine::Placed<engine::Sprite> addPrizeCaption(engine::Node* board, float y);
 
 /// An amount of money with its sign ("Y" in the price fonts), on the side where the edition writes it.
 std::string withCurrency(std::string_view amount);

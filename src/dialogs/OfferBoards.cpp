@@ -64,6 +64,7 @@ Placed<Sprite> addCoinCard(Node* board, int amount) {
 
 Placed<Sprite> addDiamondCard(Node* board, int amount) {
     auto card = addSprite(board, "PackCardDiamond.png");
+    // The amount is written out in words, so a long one is narrowed to its card.
     addLabel(card, format(localText("RedPacket_02"), amount), font::kZengGoldNum)
         .scale(0.8f)
         .fitWidth(0.9f * card->width())
@@ -72,10 +73,11 @@ Placed<Sprite> addDiamondCard(Node* board, int amount) {
 }
 
 /// A gold or diamond pack: its price, its base amount and, when it has one, its bonus on a second card.
-void addAmountOffer(Node* board, float top, const stBillingInfo& item, Placed<Sprite> (*addAmountCard)(Node*, int)) {
+void addAmountOffer(Node* board, float top, const stBillingInfo& item, Placed<Sprite> (*addAmountCard)(Node*, int),
+                    float priceX) {
     const float y = top - kCardsBelowTop;
     const int bonus = billing::bonusOf(item);
-    addPrice(board, item, addSprite(board, "PackCardTit.png").at(-5, top - 80), {-46, top - 70}, {-190, -120});
+    addPrice(board, item, addSprite(board, "PackCardTit.png").at(-5, top - 80), {priceX, top - 70}, {-190, -120});
     addAmountCard(board, item.commonDiamond.value()).at(bonus > 0 ? -100 : -5, y);
     if (bonus <= 0) return;
 
@@ -104,13 +106,15 @@ int addSkillCards(Node* board, float top, const stBillingInfo& item) {
     return added;
 }
 
-void addDailyCard(Node* board, Vec2 at, const char* icon, float iconScale, const char* pattern, int amount) {
-    addSprite(board, "BullCardBack.png").scale(0.45f).at(at);
-    addSprite(board, icon).scale(iconScale).at(at + Vec2{0, 10});
-    addLabel(board, format(pattern, amount, localText("PackTitDay")), font::kZengGoldNum)
-        .scale(0.7f)
-        .fitWidth(110)
-        .at(at + Vec2{0, -30});
+/// One day's share of the month card: the icon, with its amount a day hanging below it.
+void addDailyAmount(Node* board, const char* icon, Vec2 at, float iconScale, std::string_view pattern, int amount,
+                    float labelDrop, float labelScale) {
+    auto picture = addSprite(board, icon).scale(iconScale).at(at).z(1);
+    // Our amounts a day are written out in full, so a long one is narrowed to its card's width.
+    addLabel(picture, format(pattern, amount, localText("PackTitDay")), font::kZengGoldNum)
+        .scale(labelScale)
+        .fitWidth(120 / iconScale)
+        .atFraction(0.5f, -labelDrop);
 }
 
 }  // namespace
@@ -123,7 +127,7 @@ void CBoardDlg::createGetMoneyBuy() {
     } else {
         addTitle("notEnMoneyTit.png", -30, 90 - titleDrop(20));
     }
-    if (item) addAmountOffer(this, m_boxSize.height / 2, *item, addCoinCard);
+    if (item) addAmountOffer(this, m_boxSize.height / 2, *item, addCoinCard, -47);
 }
 
 void CBoardDlg::createGetDiamondBuy() {
@@ -134,7 +138,7 @@ void CBoardDlg::createGetDiamondBuy() {
     } else {
         addTitle("boardTitle_exitGame.png", -5, 140 - titleDrop(30));
     }
-    if (item) addAmountOffer(this, m_boxSize.height / 2, *item, addDiamondCard);
+    if (item) addAmountOffer(this, m_boxSize.height / 2, *item, addDiamondCard, -45);
 }
 
 void CBoardDlg::createZBPackDialog(int id) {
@@ -148,7 +152,7 @@ void CBoardDlg::createZBPackDialog(int id) {
 
     const bool english = edition.is(Edition::kTeResEn);
     const bool japanese = edition.is(Edition::kTeResRb);
-    const Vec2 priceAt = japanese ? Vec2{-145, top - 75} : Vec2{english ? -88 : -75, top - 73};
+    const Vec2 priceAt = japanese ? Vec2{-145, top - 75} : Vec2{english ? -95 : -75, top - 73};
     addPrice(this, *item, addSprite(this, "ScPackMoneyTit.png").at(0, top - 80), priceAt, {190, -115})
         .scale(japanese  ? 0.7f
                : english ? 0.9f
@@ -160,8 +164,8 @@ void CBoardDlg::createZBPackDialog(int id) {
     const int skillCards = addSkillCards(this, top, *item);
     if (skillCards == 0) return;
 
-    coins.at(-178, y - 10).scale(0.7f).rotation(-10);
-    diamonds.at(-84, y).scale(0.9f).rotation(5);
+    coins.at(-165, y - 10).scale(0.7f).rotation(-10);
+    diamonds.at(-90, y).scale(0.9f).rotation(5);
     if (skillCards == kSkillCount) plus.at(-15, y);
 }
 
@@ -172,17 +176,23 @@ void CBoardDlg::createZBPackDialog() {
     const auto* item = billing::item(kItemMonthCard);
     if (!item) return;
 
-    const bool te = edition.isTeVi();
     const bool raised = edition.is(Edition::kTeResRb);
-    auto frame = addSprite(this, "YkPackCardTit.png").at(0, top - (raised ? 60 : 65)).scale(te ? 0.9f : 1);
-    const Vec2 priceAt = te ? Vec2{-147, top - (raised ? 47 : 60)} : Vec2{-165, top - 58};
-    addPrice(this, *item, frame, priceAt, {200, top - 50}).scale(te ? 0.65f : 0.7f);
+    const bool te = edition.isTeVi() && !raised;
+    auto frame = addSprite(this, "YkPackCardTit.png").at(0, top - (raised ? 60 : 65));
+    if (te || raised) frame.scale(0.9f);
+    const Vec2 priceAt = raised ? Vec2{-147, top - 47} : te ? Vec2{-147, top - 60} : Vec2{-165, top - 58};
+    addPrice(this, *item, frame, priceAt, {200, top - 50}).scale(te || raised ? 0.65f : 0.7f);
 
-    addDailyCard(this, {-130, top - 125}, "uishop_money1.png", 1, "%d/%s", item->commonDiamond.value());
-    addDailyCard(this, {0, top - 125}, "dimond2.png", 0.6f, "%d/%s", item->presentDiamond.value());
-    addDailyCard(this, {130, top - 125}, "callIcon1.png", 0.7f, "%d/%s", billing::kMonthCardCoupons);
+    for (const float y : {top - 125, top - 220}) {
+        for (const float x : {-130.0f, 0.0f, 130.0f}) addSprite(this, "BullCardBack.png").scale(0.45f).at(x, y);
+    }
+    addDailyAmount(this, "uishop_money1.png", {-130, top - 115}, 1, "%d/%s", item->commonDiamond.value(), 0.1f, 1.1f);
+    addDailyAmount(this, "dimond2.png", {0, top - (te ? 120 : 115)}, te ? 0.8f : 1, "%d/%s",
+                   item->presentDiamond.value(), te ? 0.1f : 0.05f, te ? 0.7f : 1.2f);
+    addDailyAmount(this, "callIcon1.png", {130, top - 120}, 0.7f, "%d/%s", billing::kMonthCardCoupons,
+                   te ? 0.25f : 0.3f, 0.8f);
     for (const auto skill : kAllSkills) {
-        addDailyCard(this, {130 * (skill - 1), top - 220}, kSkillIcons[skill], 0.6f, "X %d/%s",
-                     billing::getSkillNum(*item, skill));
+        addDailyAmount(this, kSkillIcons[skill], {130.0f * (skill - 1), top - 210}, 0.7f, "X %d/%s",
+                       billing::getSkillNum(*item, skill), 0.15f, 0.9f);
     }
 }

@@ -67,21 +67,23 @@ void addServiceLine(Node* board, const char* key, const std::string& value, floa
 /// The rows of a next-room text. Its second piece is the room's name, which ends the first row in red.
 void addRoomRows(Node* board, const std::string& text) {
     constexpr float kRowPitch = 39;
-    auto rows = addNode(board).at(-200, 45);
-    if (edition.isTeVi()) rows.at(-175, 45).scale(0.9f);
+    auto rows = addNode(board).at(-200, -10);
+    if (edition.isTeVi()) rows.at(-175, edition.is(Edition::kTeResEn) ? -90 : 0).scale(0.9f);
 
     const auto pieces = SmallTools::split(text, '|');
     float firstRowEnd = 0;
     for (int i = 0; i < std::ssize(pieces); ++i) {
-        auto label = addText(rows, pieces[i], 30).anchor(0, 0).color(kYellow).at(0, -kRowPitch * std::max(i - 1, 0));
+        auto label = addText(rows, pieces[i], 30).anchor(0, -1).color(kYellow).at(0, -kRowPitch * std::max(i - 1, 0));
         if (i == 0) firstRowEnd = label->width();
+        // The room's name follows a long first piece rather than cover its end.
         if (i == 1) label.at(std::max(220.0f, firstRowEnd + 10), 0).color({255, 2, 0}).stroke(kWhite, 2);
     }
 }
 
-void addRewardLine(Node* board, const char* icon, int amount, Vec2 at) {
+/// `amountAt` is a fraction of the icon's size.
+void addRewardLine(Node* board, const char* icon, int amount, Vec2 at, Vec2 amountAt) {
     auto line = addSprite(board, icon).scale(1.2f).at(at);
-    addNumber(line, amount, font::kYellowNumber).scale(0.8f).atFraction(4, 0.55f);
+    addNumber(line, amount, font::kYellowNumber).scale(0.8f).atFraction(amountAt.x, amountAt.y);
 }
 
 }  // namespace
@@ -100,7 +102,7 @@ void CBoardDlg::createPromptTitle(int id) {
     } else if (id == kDlgGoodComment) {
         addTitle("CommentTit.png", 0, te ? 40 : 30).scale(te ? 0.9f : 1);
     } else if (isAnyOf(id, kDlgWheelPrize, kDlgTreasureConsolation, kDlgTreasureFinished) && (te || edition.isMo())) {
-        addTitle("text_gxhd.png", 0, 100);
+        addTitle("text_gxhd.png", 0, te ? 100 : 10);
     } else if (te) {
         addTitle("publicTit.png", 0, 50);
     } else {
@@ -152,7 +154,7 @@ void CBoardDlg::createPrompt(int id) {
             addLabel(this, format("x%d", data.m_nSubLuckNum), font::kScore).at(50, -40);
             break;
         case kDlgSubNeedsFragment:
-            addMessage(this, localText("SubUpLevelSuffDia"), 25).at(5, 50);
+            addMessage(this, localText("SubUpLevelSuffDia"), 25).at(5, 30);
             setSubFragSuff();
             break;
         case kDlgVideoReward: say(format(localText("VedioADMoney"), videoCoins()), 35); break;
@@ -189,8 +191,9 @@ void CBoardDlg::setSubFragSuff() {
     m_fragmentSource = fragment == 0 ? FragmentSource::kTower : FragmentSource::kNone;
     if (price == 0) return;
 
-    addSprite(this, "dimond1.png").at(10, -90).scale(0.5f);
-    addLabel(this, format("x%d", price), font::kScore).anchor(0, 0.5f).at(55, -80);
+    const bool mo = edition.isMo();
+    addSprite(this, "dimond1.png").at(20, -90).scale(mo ? 0.5f : 1);
+    addLabel(this, format("x%d", price), font::kScore).anchor(0, 0.5f).at(55, -80).scale(mo ? 1.4f : 1);
     if (CDataMgr::player().diamond.value() < price) m_fragmentSource = FragmentSource::kShop;
 }
 
@@ -210,12 +213,17 @@ void CBoardDlg::createShowReward(int id) {
     const int coupons = gift ? 0 : data.m_nTowerAwardCoupon;
     const auto line = [this](float belowTop) { return Vec2{-0.2f * m_boxSize.width, m_boxSize.height / 2 - belowTop}; };
 
-    addTitle(gift ? "DialogTit.png" : "text_gxhd.png", 0, 110);
-    addRewardLine(this, "DataIcon0.png", gift ? data.m_nGiftGoldNum : data.m_nTowerAwardGold,
-                  line(coupons ? 100 : 120));
+    const bool mo = edition.isMo();
+    if (gift) {
+        addTitle("DialogTit.png", 0, 120);
+    } else {
+        addTitle("text_gxhd.png", 0, mo ? 10 : 120);
+    }
+    addRewardLine(this, "DataIcon0.png", gift ? data.m_nGiftGoldNum : data.m_nTowerAwardGold, line(coupons ? 100 : 120),
+                  {4, 0.55f});
     addRewardLine(this, "DataIcon1.png", gift ? data.m_nGiftDiamondNum : data.m_nTowerAwardDiamond,
-                  line(coupons ? 170 : 200));
-    if (coupons) addRewardLine(this, "DataIcon2.png", coupons, line(230));
+                  line(coupons ? 170 : 200), {4.1f, 0.55f});
+    if (coupons) addRewardLine(this, "DataIcon2.png", coupons, line(230), mo ? Vec2{2.9f, 0.75f} : Vec2{3.43f, 0.55f});
 }
 
 void CBoardDlg::createPromoAD() {

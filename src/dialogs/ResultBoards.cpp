@@ -107,5 +107,7 @@ void CBoardDlg::createFreeMoney() {
 }
 
 void CBoardDlg::createGetMoney(bool gold, int amount) {
-    addPrizeRow(this, amount, gold ? "money2.png" : "dimond2.png", 0);
+    addPrizeCaption(this, 0);
+    addSprite(this, gold ? "money2.png" : "dimond2.png").scale(0.7f).anchor(1, 0.5f).at(180, 10);
+    addNumber(this, amount, font::kScore).at(0, 10);
 }

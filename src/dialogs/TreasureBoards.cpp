@@ -25,7 +25,9 @@ std::string finishedText() {
 
 void CBoardDlg::createConsolation() {
     const CTreasureMap& map = treasureMap();
-    addPrizeRow(this, map.m_nConsolationAmount, map.PopUpreward(), 0);
+    addPrizeCaption(this, 0);
+    addNumber(this, map.m_nConsolationAmount, font::kScore).at(-20, 10);
+    addSprite(this, map.PopUpreward()).at(100, 0);
 
     auto& scene = *CSceneManager::getSingletonPtr();
     switch (map.m_consolation) {
@@ -60,10 +62,12 @@ void CBoardDlg::createMapFinished() {
     CSceneManager::getSingletonPtr()->runMoneyEffect(kSeatPlayer, kFountainSeconds);
 
     say(finishedText(), 35).at(5, 20);
-    addPrizeRow(this, coins, "gold_03.png", -70);
+    addPrizeCaption(this, -70);
+    addNumber(this, coins, font::kScore).at(-20, -60);
+    addSprite(this, "gold_03.png").at(100, -60);
     const auto rock = [](float degrees) {
         return forever(sequence(rotateBy(0.5f, degrees), rotateBy(0.5f, -degrees)));
     };
-    addSprite(this, "bonus_zhibang.png").z(-1).anchor(1, 0).at(-180, 0).flipX().run(rock(-30));
+    addSprite(this, "bonus_zhibang.png").z(-1).anchor(1, 0).at(-180, 0).flipX().run(rock(30));
     addSprite(this, "bonus_zhibang.png").z(-1).anchor(0, 0).at(180, 0).run(rock(30));
 }

@@ -66,9 +66,15 @@ def double_gun_help(p):
     p.text("Two cannons fire at once.\nSlide a finger to aim.", p.cx, 102, 330, 17)
 
 
+def board_box(p):
+    """The same seen from either side, since some editions mirror the left copy and some the right: its rim runs along
+    the top and the bottom, and its ends are cut straight."""
+    kit.panel(p, -60, 5, p.w + 120, p.h - 16)
+
+
 def bake(art):
     s = kit.Pictures(art, kit.BOARD_SHEET)
-    s.add("ui_shopbox", 250, 310, kit.left_half)
+    s.add("ui_shopbox", 250, 310, board_box, trim=False)
     for name, text in BUTTON_NAMES.items():
         s.button_name(name, text)
     s.words("BtnLuckTit", 120, 34, "Unlock")
