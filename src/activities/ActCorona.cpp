@@ -8,6 +8,7 @@
 #include "foundation/DataMgr.h"
 #include "foundation/Global.h"
 #include "foundation/JniMgr.h"
+#include "foundation/SceneTag.h"
 #include "foundation/SoundId.h"
 #include "foundation/SoundManager.h"
 #include "hud/UIManager.h"
@@ -53,13 +54,15 @@ void ActCorona::createActCorona() {
 }
 
 void ActCorona::closeInputBox() {
-    if (!isOpen()) return;
-    if (m_spin == Spin::kLanding || m_spin == Spin::kAnnounced) payPrize();
-    if (m_spin != Spin::kIdle) endSpin();
-    CGlobal::getSingleton().m_bTurntableOpen = false;
-    CDataMgr::instance().m_bDialogOpen = false;
-    closePanel();
-    sheet::kActCorona.unload();
+    if (isOpen()) {
+        if (m_spin != Spin::kIdle) endSpin();
+        CGlobal::getSingleton().m_bTurntableOpen = false;
+        CDataMgr::instance().m_bDialogOpen = false;
+        closePanel();
+        sheet::kActCorona.unload();
+    }
+    // The spins are paid for, though there is no wheel left to show their prizes.
+    settleDrawn();
 }
 
 void ActCorona::openExchange() {
@@ -78,20 +81,14 @@ void ActCorona::setLightSpeed(float factor) {
 void ActCorona::startSpin() {
     if (isEditorInTheWay()) return;
     m_pSpinBtn->run(pulse(0.8f, 1, 0.1f));
-
-    const stPlayerData& player = CDataMgr::player();
-    if (player.m_nCoupon.value() < kSpinCoupons) {
-        CUIManager::getSingletonPtr()->showBoardDlg(kDlgWheelNeedsCoupons);
-        return;
-    }
-    if (player.nActCoronaYetGetNum <= 0) {
-        CUIManager::getSingletonPtr()->showBoardDlg(kDlgWheelNoSpins);
-        return;
-    }
-
-    m_spin = Spin::kWaiting;
     CGlobal::getSingleton().m_bCoronaInputIdle = false;
     m_pMenu->setEnabled(false);
+
+    const stPlayerData& player = CDataMgr::player();
+    if (player.m_nCoupon.value() < kSpinCoupons) return refuseSpin(kDlgWheelNeedsCoupons);
+    if (player.nActCoronaYetGetNum <= 0) return refuseSpin(kDlgWheelNoSpins);
+
+    m_spin = Spin::kWaiting;
     const int activity = CSceneManager::getSingletonPtr()->setActivityID(kActivityCorona, false);
     CJniMgr::sendNetMsg(kMsgCoronaSpin, format(R"({"A1":"%d"})", activity));
     CSoundManager::getSingleton().playEffect(kSoundWheelSpin);
@@ -100,30 +97,40 @@ void ActCorona::startSpin() {
     setLightSpeed(kSpinningLightSpeed);
 }
 
+/// The menu stays disabled until the prompt goes.
+void ActCorona::refuseSpin(enBoardDlgId prompt) {
+    m_spin = Spin::kRefused;
+    CUIManager::getSingletonPtr()->showBoardDlg(prompt);
+    // A prompt that the router turned away would leave the buttons dead.
+    if (!CGlobal::screen(kTagBoardDlg)) cancelSpin();
+}
+
 void ActCorona::serverRandCorona() {
-    setCoronaAngular(corona::prizeForAnswer(CDataMgr::player().nRandCorona));
+    takeDrawnPrize(corona::prizeForAnswer(CDataMgr::player().nRandCorona));
 }
 
 void ActCorona::localRandCorona() {
-    setCoronaAngular(corona::drawMinorPrize(m_nPrizeIndex));
+    takeDrawnPrize(corona::drawMinorPrize(m_nLastDrawn));
+}
+
+void ActCorona::takeDrawnPrize(int prize) {
+    CDataMgr::player().nRandCorona = m_nLastDrawn = prize;
+    // The file keeps every prize until it is handed over, so that quitting meanwhile does not lose it.
+    auto& data = CDataMgr::instance();
+    const stCoronaAwardInfo& won = data.m_stCoronaAwardInfo[prize - 1];
+    const stHeldPrize held{won.nItemID, won.nItemNum.value(), kRecordCorona};
+    m_vecDrawn.push_back({prize, held, data.m_heldGrants.holdOnShow(held)});
+    data.saveData();
+
+    if (!isOpen()) return settleDrawn();
+    // An answer that comes while another prize is on show waits for that one to be handed over.
+    if (m_spin != Spin::kLanding && m_spin != Spin::kAnnounced) setCoronaAngular(prize);
 }
 
 void ActCorona::setCoronaAngular(int prize) {
-    CDataMgr::player().nRandCorona = m_nPrizeIndex = prize;
-    if (!isOpen()) {
-        // The spin is paid for, though there is no wheel left to show it.
-        payPrize();
-        return;
-    }
+    m_nPrizeIndex = prize;
     m_spin = Spin::kLanding;
     m_pMenu->setEnabled(false);
-    // The file keeps the prize until it is handed over, so that quitting meanwhile does not lose it.
-    auto& data = CDataMgr::instance();
-    const stCoronaAwardInfo& won = data.m_stCoronaAwardInfo[prize - 1];
-    data.m_heldGrants.release(m_nHeldPrize);
-    m_nHeldPrize = data.m_heldGrants.holdOnShow({won.nItemID, won.nItemNum.value(), kRecordCorona});
-    data.saveData();
-
     m_nTargetSector = setNewCoronaAngle(prize);
     const int forward = (m_nTargetSector - m_nCurSector + kSectorCount) % kSectorCount * kSectorDegrees;
     m_pWheel->stopAllActions();
@@ -143,24 +150,34 @@ void ActCorona::callFuncCorona() {
 
 void ActCorona::getCoronaPrize() {
     if (m_spin != Spin::kAnnounced) return;
-    const bool paid = payPrize();
-    endSpin();
-    if (!paid) CheckPhoneNum();
+    payFirstDrawn();
+    if (m_bPhoneOwed) return CheckPhoneNum();
+    if (m_vecDrawn.empty()) return endSpin();
+    setCoronaAngular(m_vecDrawn.front().index);
 }
 
-bool ActCorona::payPrize() {
+void ActCorona::payFirstDrawn() {
+    const DrawnPrize drawn = m_vecDrawn.front();
+    m_vecDrawn.pop_front();
     auto& data = CDataMgr::instance();
-    data.m_heldGrants.release(std::exchange(m_nHeldPrize, 0));
-    const stCoronaAwardInfo& prize = data.m_stCoronaAwardInfo[m_nPrizeIndex - 1];
+    data.m_heldGrants.release(drawn.ticket);
     const ConsumRecord record;
-    const bool paid = grantPrize(prize.nItemID, prize.nItemNum.value());
+    if (grantPrize(drawn.prize.itemId, drawn.prize.amount)) {
+        CGlobal::getSingleton().m_bCoronaInputIdle = true;
+    } else {
+        m_bPhoneOwed = true;
+    }
     record.send(kRecordCorona);
     data.saveData();
-    return paid;
+}
+
+void ActCorona::settleDrawn() {
+    while (!m_vecDrawn.empty()) payFirstDrawn();
+    if (std::exchange(m_bPhoneOwed, false)) askForPhone();
 }
 
 void ActCorona::cancelSpin() {
-    if (m_spin == Spin::kWaiting) endSpin();
+    if (m_spin == Spin::kWaiting || m_spin == Spin::kRefused) endSpin();
 }
 
 void ActCorona::endSpin() {
@@ -174,7 +191,11 @@ void ActCorona::endSpin() {
 }
 
 void ActCorona::CheckPhoneNum() {
+    m_bPhoneOwed = true;
     closeInputBox();
+}
+
+void ActCorona::askForPhone() {
     CGlobal::getSingleton().m_bCoronaInputIdle = false;
     if (CDataMgr::player().PlayPhone.size() >= kMinPhoneLength) {
         CUIManager::getSingletonPtr()->showBoardDlg(kDlgPhoneAccepted);

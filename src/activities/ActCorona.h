@@ -1,9 +1,13 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <string>
 
 #include "activities/ActivityPanel.h"
+#include "foundation/HeldGrants.h"
+
+enum enBoardDlgId : int;
 
 /// The prize wheel: a spin costs coupons, the server draws the prize, the wheel turns to it and a prompt hands it
 /// over. The lobby keeps the one instance on the scene's root.
@@ -17,13 +21,15 @@ public:
     static bool isEditorInTheWay();
 
     void createActCorona();
-    /// A prize that has been drawn and not handed over yet is paid now.
+    /// Every prize that has been drawn and not handed over yet is paid now, in the order they were drawn; a prize
+    /// that goes to the player's phone asks for the number.
     void closeInputBox();
 
     // The server's answer to a spin.
     void serverRandCorona();
     void localRandCorona();
-    /// Ends a spin that brought no prize: the wheel stops and its buttons work again.
+    /// Ends a spin that brought no prize, or one refused before it was asked: the wheel stops and its buttons work
+    /// again.
     void cancelSpin();
 
     // The prompts' confirm buttons.
@@ -33,7 +39,14 @@ public:
     int m_nPrizeIndex = 1;  // 1 to 12, the prize the wheel lands on
 
 private:
-    enum class Spin { kIdle, kWaiting, kLanding, kAnnounced };
+    enum class Spin { kIdle, kRefused, kWaiting, kLanding, kAnnounced };
+
+    /// A prize that an answer drew, which the save file keeps until it is handed over.
+    struct DrawnPrize {
+        int index;  // 1 to 12
+        stHeldPrize prize;
+        int ticket;
+    };
 
     // CoronaLayout.cpp
     static int setNewCoronaAngle(int prize);
@@ -46,10 +59,17 @@ private:
 
     // ActCorona.cpp
     void startSpin();
+    void refuseSpin(enBoardDlgId prompt);
+    /// Keeps a prize that an answer drew, and shows it when no other is on show.
+    void takeDrawnPrize(int prize);
+    /// Lands on the first prize that waits to be shown.
     void setCoronaAngular(int prize);
     void callFuncCorona();
-    /// False for a prize that is sent to the player's phone number instead.
-    bool payPrize();
+    /// Hands over the prize drawn first. One that is sent to the player's phone number leaves the number to ask.
+    void payFirstDrawn();
+    /// Pays every prize still drawn, and asks for the phone number when one of them needs it.
+    void settleDrawn();
+    void askForPhone();
     void endSpin();
     void setLightSpeed(float factor);
     void openExchange();
@@ -66,5 +86,8 @@ private:
     int m_nCurSector = 0;     // under the needle while the wheel rests
     int m_nTargetSector = 0;  // where the running spin ends
     int m_nTotalAngle = 0;    // degrees turned forward since the wheel opened
-    int m_nHeldPrize = 0;     // the ticket of the prize on show in the save file
+    int m_nLastDrawn = 1;     // where the wheel's own draw starts
+    // Drawn and not handed over, in the order that the answers came; the first is on show while the wheel lands.
+    std::deque<DrawnPrize> m_vecDrawn;
+    bool m_bPhoneOwed = false;  // a prize went to the phone, whose number is still to be asked for
 };

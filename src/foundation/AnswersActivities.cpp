@@ -206,6 +206,7 @@ void CNetManager::onCoronaData(const NetAnswer& answer) {
 
 void CNetManager::onCoronaSpin(const NetAnswer& answer) {
     ActCorona& wheel = *lobby().m_pActCorona;
+    // Every code that brings no prize stops the wheel, so that it never turns on with its buttons dead.
     switch (answer.res) {
         case kResOk: {
             const int prize = answer.integer("nAwardLevel");

@@ -103,9 +103,14 @@ TEST_F(Wheel, RefusesWithoutCouponsOrSpins) {
         spin();
         runFor(1);
         EXPECT_THAT(shownTexts(), Contains(localText(text)));
+        EXPECT_FALSE(CGlobal::getSingleton().m_bCoronaInputIdle) << text;
         tap("ui_queding.png");
+        EXPECT_TRUE(CGlobal::getSingleton().m_bCoronaInputIdle) << text;
     }
     EXPECT_EQ(requests(), 0);
+    stock();
+    spin();
+    EXPECT_EQ(requests(), 1);
 }
 
 TEST_F(Wheel, WorksAgainAfterAnyAnswerThatBringsNoPrize) {
@@ -134,6 +139,55 @@ TEST_F(Wheel, PaysOnceWheneverItIsClosed) {
         if (boardIsOpen()) takePrize();
         EXPECT_EQ(coins(), won += 6000) << closedAfter;
     }
+}
+
+TEST_F(Wheel, PaysEveryDrawnPrizeOnceInTheOrderTheAnswersCame) {
+    // How the show of the second prize ends: confirmed, or the wheel closed while it lands or is announced.
+    for (int won = 0; const float closedAfter : {-1.0f, 0.5f, 3.0f}) {
+        open();
+        spin();
+        if (closedAfter > 0) {
+            // The first answer is still on its way when the wheel is closed and a second spin is made.
+            lobby().m_pActCorona->closeInputBox();
+            open();
+            spin();
+        }
+        serverDraws(6);
+        runFor(0.1f);
+        serverDraws(7);
+        takePrize();
+        EXPECT_EQ(coins(), won += 6000) << closedAfter;
+        if (closedAfter < 0) {
+            takePrize();
+        } else {
+            runFor(closedAfter);
+            lobby().m_pActCorona->closeInputBox();
+            runFor(3);
+            if (boardIsOpen()) tap("ui_click_get.png");
+        }
+        EXPECT_EQ(coins(), won += 7000) << closedAfter;
+        EXPECT_FALSE(boardIsOpen()) << closedAfter;
+        player().nActCoronaYetGetNum = 5;
+    }
+    EXPECT_THAT(java.bodies(kMsgConsumRecord), testing::Contains(testing::HasSubstr(R"("A1":"LPCJ")")).Times(6));
+}
+
+TEST_F(Wheel, APrizeForThePhoneAsksForTheNumberHoweverTheWheelCloses) {
+    prizes()[0].nItemID = 6;
+    for (const float closedAfter : {-1.0f, 0.5f, 3.0f}) {
+        open();
+        spin();
+        if (closedAfter < 0) lobby().m_pActCorona->closeInputBox();
+        serverDraws(1);
+        runFor(std::max(closedAfter, 0.0f));
+        lobby().m_pActCorona->closeInputBox();
+        runFor(1);
+        EXPECT_THAT(shownTexts(), Contains(localText("PhoneEdit"))) << closedAfter;
+        EXPECT_FALSE(CGlobal::getSingleton().m_bCoronaInputIdle) << closedAfter;
+        CUIManager::getSingletonPtr()->showBoardDlg(kDlgClose);
+        step();
+    }
+    EXPECT_EQ(coins(), 0);
 }
 
 TEST_F(Wheel, PaysAPrizeWhosePromptIsPushedAside) {
@@ -216,6 +270,27 @@ TEST_P(WheelAcrossRuns, APrizeOnItsBoardAsTheGameEndsIsPaidOnceAtTheNextLaunch) 
     EXPECT_THAT(java.bodies(kMsgConsumRecord), Contains(testing::HasSubstr(R"("A1":"LPCJ")")));
     runFor(3);
     EXPECT_EQ(coins(), 6000);
+}
+
+TEST_P(WheelAcrossRuns, PrizesDrawnOneAfterTheOtherArePaidOnceAtTheNextLaunch) {
+    playEarlierRun(
+        [this] {
+            Wheel::SetUp();
+            open();
+            spin();
+            serverDraws(6);
+            runFor(0.1f);
+            serverDraws(7);
+            runFor(3);
+            return "";
+        },
+        GetParam());
+    EXPECT_EQ(saved("coin"), "0");
+
+    enterLobby();
+    runFor(3);
+    EXPECT_EQ(coins(), 13000);
+    EXPECT_EQ(home.read("gamedata.xml").find("HeldInfo"), std::string::npos);
 }
 
 INSTANTIATE_FOR_EVERY_ENDING(WheelAcrossRuns);
