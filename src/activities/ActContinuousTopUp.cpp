@@ -35,7 +35,7 @@ void ActContinuousTopUp::createContinuousTopUp() {
     m_pCaseLeft = halves.left.z(1);
     addTexts();
 
-    auto view = add(m_pCaseLeft, make<ClipNode>()).at(halves.size.width - kViewSize.width / 2, 14);
+    auto view = add(m_pCaseLeft, make<ClipNode>()).atFraction(0.25f, 0).z(100);
     view->setClipRect({{}, kViewSize});
     auto strip = addNode(view);
     createContents(strip);
@@ -54,16 +54,15 @@ void ActContinuousTopUp::createContinuousTopUp() {
 
 void ActContinuousTopUp::addTexts() {
     Node* caseLeft = m_pCaseLeft;
-    addSprite(caseLeft, "actContinuous_tit.png").atFraction(1, edition.isTeVi() ? 0.81f : 0.85f);
+    addSprite(caseLeft, "actContinuous_tit.png").atFraction(1, edition.isTeVi() ? 0.78f : 0.85f);
 
-    const float textHeight = edition.isTeVi() ? 0.64f : 0.7f;
     const int paid = continuous::paidToday();
     const int required = continuous::dailyRequirement();
-    auto plate = addSprite(caseLeft, "actContinuous_case.png").atFraction(1.5f, textHeight);
+    auto plate = addSprite(caseLeft, "actContinuous_case.png").atFraction(1.5f, 0.6f);
     addText(plate, format(localText("ActContinuousTopUp_02"), paid, required), 25)
         .centered()
         .color(paid < required ? kRed : kYellow);
-    addText(caseLeft, twoLines(localText("ActContinuousTopUp_01")), 25).atFraction(0.6f, textHeight).color(kYellow);
+    addText(caseLeft, twoLines(localText("ActContinuousTopUp_01")), 25).atFraction(0.6f, 0.6f).color(kYellow);
 }
 
 void ActContinuousTopUp::createContents(Node* strip) {

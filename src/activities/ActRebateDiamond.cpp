@@ -25,29 +25,29 @@ void ActRebateDiamond::createRebateDiamond() {
     const Size half = openTiers(standing, {.picture = "uishop_money1.png",
                                            .pictureScale = 0.8f,
                                            .icon = "DataIcon0.png",
-                                           .iconX = 0.19f,
+                                           .iconX = 0.23f,
                                            .amountX = 0.3f,
                                            .smallCardAmountX = 0.33f});
     addSprite(m_pBoard, "act_Rebatetitle.png").at(half.point(0, 0.5f));
     addText(m_pBoard, format(localText("ActRebateDiamondNum"), standing.progress), 25)
         .anchor(0, 0.5f)
-        .at(half.point(-0.88f, -0.38f))
+        .at(half.point(-0.9f, -0.4f))
         .color(kYellow)
-        .stroke(kTextOutline);
+        .stroke(kWhite);
 
     const auto goShopping = [this](Node*) {
         closeInputBox();
         CShopLayer::open(CShopLayer::kDiamondList);
     };
-    addButton(m_pMenu, "OkButton.png", "act_rebatebtn.png", goShopping).at(half.point(0.76f, -0.38f)).scale(0.6f);
+    addButton(m_pMenu, "OkButton.png", "act_rebatebtn.png", goShopping).at(half.point(0.8f, -0.4f)).scale(0.6f);
 }
 
 void ActRebateDiamond::addThreshold(Node* card, int threshold) {
     const bool small = edition.isMo();
-    addText(card, format(localText("ActRebateDiamond"), threshold), small ? 20 : 18)
+    addText(card, format(localText("ActRebateDiamond"), threshold), small ? 20 : 16)
         .atFraction(0.5f, small ? 0.88f : 0.92f)
         .color(kYellow)
-        .stroke(kTextOutline);
+        .stroke(kWhite);
 }
 
 void ActRebateDiamond::claim(int tier) {

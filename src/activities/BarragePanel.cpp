@@ -49,7 +49,7 @@ void chargeForPost(const std::string& text) {
 }  // namespace
 
 bool BarrageLayer::touchBegan(const Touch& touch) {
-    // A touch on the panel must not fire the cannon or press a button under it.
+    // The open panel takes the touches on it, so that they neither fire the cannon nor press a button under it.
     const bool onPanel = m_pLeftHalf && (m_pLeftHalf->hits(touch.location) || m_pRightHalf->hits(touch.location));
     return (onPanel || m_pLesson) && CNoTouchLayer::touchBegan(touch);
 }
@@ -84,7 +84,7 @@ void BarrageLayer::addInputField() {
     m_pEditBox =
         add(half, EditBox::create({1.4f * half->width(), 36}, "ui_barr_inBg.png")).atFraction(0.75f, 0.7f).z(10);
     m_pEditBox->setMaxLength(kMostCharacters);
-    addSprite(half, "ui_barr_hint.png").atFraction(1, 0.4f);
+    addSprite(half, "ui_barr_hint.png").atFraction(1, 0.35f);
 
     if (!level().isActivityType(kActivityBarrage) || !CGlobal::getSingleton().m_bOnline) return;
     addText(half, localText("ActBarrageTxt1"), 20).color(kYellow).anchor(0, 0.5f).atFraction(0.16f, 0.18f);

@@ -10,11 +10,12 @@ namespace {
 constexpr int kCardZ = 100;
 constexpr float kScale = 1.2f;
 constexpr float kFlipSeconds = 0.2f;
+constexpr Color kNotPicked = grey(90);
 
 }  // namespace
 
 CardSprite::CardSprite(Node* parent)
-    : m_pFace(addSprite(parent, "Close_card.png").z(kCardZ + 1).hidden()),
+    : m_pFace(addSprite(parent, "Close_card.png").z(kCardZ).hidden()),
       m_pBack(addSprite(parent, "Open_card.png").z(kCardZ).scale(kScale * Convertor::m_fEqualRatio)) {}
 
 void CardSprite::setType(const stRedPacketPrize& prize) {
@@ -39,6 +40,10 @@ void CardSprite::openCard() {
 }
 
 void CardSprite::setNoSelect() {
+    m_pFace->setColor(kNotPicked);
+    for (const int tag : {1, 2}) {
+        if (Node* child = m_pFace->child(tag)) child->setColor(kNotPicked);
+    }
     place(m_pBack)
         .z(kCardZ - 1)
         .run(sequence(delay(0.7f), scaleTo(0.2f, 1.12f * Convertor::m_fEqualRatio), fadeOut(0.2f)));

@@ -74,36 +74,41 @@ MenuItem::Handler ExchangeLayer::unlessEditing(std::function<void()> action) {
 
 void ExchangeLayer::addList(Node* half) {
     const Size view(std::trunc(2 * half->width() - 210), std::trunc(0.3f * half->height()));
+    // A list of fewer cells than the view holds is as wide as the view, so that it does not scroll.
     const int hiddenCells = std::max<int>(std::ssize(CDataMgr::instance().m_vecExchangeInfo) - kCellsInView, 0);
     auto* container = make<Node>();
-    container->setSize({view.width * (1 + kCellPitch * hiddenCells), view.height});
+    container->setSize({view.width + std::trunc(kCellPitch * view.width * hiddenCells), view.height});
     m_pListLayer = container;
     createContents(view.width);
-    m_pList =
-        add(half, ScrollView::create(view, container, ScrollView::Direction::kHorizontal)).atFraction(-0.75f, 0.33f);
+    m_pList = add(half, ScrollView::create(view, container, ScrollView::Direction::kHorizontal))
+                  .atFraction(-0.75f, 0.33f)
+                  .z(100);
 }
 
 void ExchangeLayer::createContents(float viewWidth) {
     const auto& items = CDataMgr::instance().m_vecExchangeInfo;
     Node* container = m_pListLayer;
-    auto menu = addMenu(container);
+    // The cells' buttons share one menu, drawn over their pictures.
+    auto menu = addMenu(container).z(1);
     for (int i = 0; i < std::ssize(items); ++i) {
         const bool box = items[i].nItemID == kBoxItem;
         const char* name = box ? "box2.png" : "CallPicture0.png";
-        const Vec2 middle(viewWidth * cellPosition(i, std::ssize(items)), container->height() / 2);
-        auto button = addButton(menu, name, name, unlessEditing([this, i] { select(i); })).at(middle);
-        button.scale(std::min(box ? 1.6f : 1, 0.62f * container->height() / std::max(button->height(), 1.0f)));
+        auto picture =
+            addSprite(container, name).at(viewWidth * cellPosition(i, std::ssize(items)), container->height() / 2);
+        auto button = addButton(menu, name, name, unlessEditing([this, i] { select(i); }));
+        button.at(picture->position() + Vec2(0, (box ? 0.15f : 0) * picture->height()))
+            .scale(box ? 1.6f : 1)
+            .tag(i + 2);
         button->setBtnNameColor(kUnselected);
 
-        const auto addCaption = [&](const std::string& text, float heights) {
-            return addText(container, text, 20)
-                .at(middle + Vec2(0, heights * container->height()))
-                .fitWidth(0.29f * viewWidth);
+        const float above = box ? 1.2f : 1.1f;
+        const auto addCaption = [&](const std::string& text, float height) {
+            return addText(picture, text, 20).atFraction(0.5f, height).fitWidth(0.29f * viewWidth);
         };
         const std::string price = format(localText("Exchange_text"), std::to_string(items[i].nNum / 100));
         m_vecButtons.push_back(button);
-        m_pNameLabels.push_back(addCaption(items[i].strName, 0.4f));
-        m_pPriceLabels.push_back(addCaption(price, -0.4f));
+        m_pNameLabels.push_back(addCaption(items[i].strName, above));
+        m_pPriceLabels.push_back(addCaption(price, 1 - above));
     }
 }
 

@@ -40,7 +40,7 @@ constexpr PrizeBand kPrizeBands[] = {
 constexpr double kPrincipalShare = 0.3;
 
 /// How far below the first one each explanation begins.
-constexpr float kExplanationDrops[] = {0, 125, 270};
+constexpr float kExplanationDrops[] = {0, 90, 210};
 
 bool hasShakes() {
     return CDataMgr::player().nShakeNum.value() > 0;
@@ -72,13 +72,13 @@ void CMoneyTree::createMoneyTreeUI() {
 }
 
 void CMoneyTree::createLeftUI(Node* half) {
-    addSprite(half, "MoneyTree_Tit.png").atFraction(1, 0.99f).z(1);
+    addSprite(half, "MoneyTree_Tit.png").atFraction(1.1f, 0.9f);
     addSprite(half, "ShakeTreeIcon.png").atFraction(1.1f, 0.1f).z(1);
     addSprite(half, "smallShakeDia.png").atFraction(0.55f, 0.49f);
-    addText(half, activityPeriodText(kActivityMoneyTree), 20).wrap(400).atFraction(0.55f, 0.85f).color(kYellow);
-    addText(half, localText("ActCorona_Tit"), 35).atFraction(0.55f, 0.78f).color(kWhite);
+    addText(half, activityPeriodText(kActivityMoneyTree), 20).wrap(400).atFraction(0.48f, 0.85f).color(kYellow);
+    addText(half, localText("ActCorona_Tit"), 35).atFraction(0.28f, 0.78f).color(kRed);
     for (int i = 0; i < std::ssize(kExplanationDrops); ++i) {
-        addText(half, localText(format("ShakeExp%d", i + 1)), 24)
+        addText(half, localText(format("ShakeExp%d", i + 1)), 20)
             .wrap(430, Align::kLeft)
             .anchor(0.5f, 1)
             .at(half->point(0.55f, 0.73f) - Vec2(0, kExplanationDrops[i]))
@@ -92,7 +92,7 @@ void CMoneyTree::createRightUI(Node* half) {
     m_pShakeButton->normalImage()->run(forever(animate("ShakeBtn")));
     ShakeBtnEnabled();
 
-    addSprite(half, "ShakeTree_001.png").atFraction(0.45f, 0.5f).run(forever(animate("ShakeTree")));
+    addSprite(half, "ShakeTree_001.png").atFraction(0.5f, 0.45f).run(forever(animate("ShakeTree")));
     addText(half, localText("ShakeTreeNum"), 30).atFraction(0.65f, 0.9f).color(kYellow);
     m_pShakesLabel = addLabel(half, "", font::kScore).anchor(0, 0.5f).atFraction(0.77f, 0.91f);
     ShakeSurplusNum();

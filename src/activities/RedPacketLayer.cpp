@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kCardMenuTag = 8;
 constexpr float kFanStepSeconds = 0.04f;
-constexpr int kSkillIconZ = 102;  // over the flipped card
+constexpr int kSkillIconZ = 101;  // over the flipped card
 constexpr float kSkillShownSeconds = 0.8f;
 constexpr float kGrantSeconds = 1.4f;
 
@@ -110,7 +110,7 @@ void RedPacketLayer::animationEnd() {
             .tag(card + 1)
             .at(fanPosition(card))
             .rotation(fanAngle(card))
-            .scale(m_cards[card]->back()->scale())
+            .scale(Convertor::m_fEqualRatio)
             .opacity(0);
     }
 }
@@ -173,6 +173,7 @@ void RedPacketLayer::endCallBack() {
 
 void RedPacketLayer::removeRedLayer() {
     startWaiting();
+    // A card already picked is granted as its flip would have, so that closing from outside loses no prize.
     close();
 }
 

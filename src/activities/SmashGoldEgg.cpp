@@ -76,10 +76,14 @@ std::optional<PrizeLook> prizeLook(int item) {
     return PrizeLook{format("SubFrag%d.png", item - kAwardFragmentFirst)};
 }
 
-Placed<Sprite> addPrice(Node* parent, Vec2 at, const Deal& deal) {
-    auto icon = addSprite(parent, "DataIcon1.png").at(at);
-    addLabel(icon, format("x%d", deal.diamonds), font::kYellowNumber).anchor(0, 0.5f).atFraction(1, 0.5f).scale(0.6f);
-    return icon;
+/// The diamond icon at `at`, and the price on its right.
+void addPrice(Node* parent, Vec2 at, const Deal& deal, float iconScale, float labelScale) {
+    auto icon = addSprite(parent, "DataIcon1.png").at(at).scale(iconScale).z(2);
+    addLabel(parent, format("x%d", deal.diamonds), font::kYellowNumber)
+        .anchor(0, 0.5f)
+        .at(at + Vec2(icon->width() * iconScale / 2, 0))
+        .scale(labelScale)
+        .z(2);
 }
 
 Placed<Sprite> addFingerFromBelow(Node* button, Vec2 at) {
@@ -142,13 +146,13 @@ void SmashGoldEgg::addReturnButton() {
 
 void SmashGoldEgg::addPrices() {
     m_pPriceBadge = addSprite(m_pEgg, "ui_btn_titone.png").atFraction(0.5f, 0.3f);
-    addPrice(m_pPriceBadge, m_pPriceBadge->center() - Vec2(42, 0), kOneEgg);
+    addPrice(m_pPriceBadge, m_pPriceBadge->center() - Vec2(42, 0), kOneEgg, 1.3f, 0.6f);
 
     m_pTenButton = addButton(m_pMenu, "OkButton.png", "ui_btn_titten.png", [this](Node*) { smashTen(); })
                        .atFraction(0.5f, 0.15f)
                        .scale(Convertor::m_fEqualRatio)
                        .visible(!gameConfig().isDeclareVer);
-    addPrice(m_pTenButton, m_pTenButton->center() - Vec2(34, 12), kTenEggs).scale(0.75f).z(2);
+    addPrice(m_pTenButton, m_pTenButton->center() - Vec2(34, 12), kTenEggs, 0.75f, 0.45f);
 }
 
 bool SmashGoldEgg::touchBegan(const Touch& touch) {
@@ -281,6 +285,7 @@ void SmashGoldEgg::closeSmashGoldEgg() {
     CDataMgr& data = CDataMgr::instance();
     CGlobal::getSingleton().m_bGoldEggOpen = false;
     data.m_bDialogOpen = false;
+    // Touch fire comes back with every close, the tutorial's too, so that no room is left without it.
     CDataMgr::player().m_bPlayTouch = true;
 
     CUIManager* hud = CUIManager::getSingletonPtr();

@@ -23,7 +23,7 @@ Size TierRewardPanel::openTiers(const RewardTiers& standing, const RewardLook& l
     addPanelMenu(m_pBoard).z(1);
 
     for (int tier = 0; tier < kRewardTierCount; ++tier) {
-        addCard(tier, {0.37f * (tier - 2) * half.width, edition.isMo() ? 10 : 0}, standing, look);
+        addCard(tier, {0.4f * (tier - 2) * half.width, edition.isMo() ? 10 : 0}, standing, look);
     }
     addButton(m_pMenu, "X.png", "", [this](Node*) { closeInputBox(); })
         .anchor(1, 1)
@@ -42,20 +42,20 @@ void TierRewardPanel::addCard(int tier, Vec2 position, const RewardTiers& standi
     if (edition.isTeVi()) addSprite(card, "ui_topup_Titcase.png").atFraction(0.5f, 0.92f);
     addThreshold(card, row.threshold);
     addSprite(card, look.picture).at(w / 2, h / 2 + (small ? 0 : 10)).scale(look.pictureScale);
-    addSprite(card, "act_boardtext.png").anchor(0.5f, 1).at(w / 2, h - 45);
-    constexpr float kAmountY = 0.33f;
-    addSprite(card, look.icon).atFraction(small ? 0.25f : look.iconX, kAmountY).scale(0.7f);
+    addSprite(card, "act_boardtext.png").anchor(0.5f, 1).at(w / 2, h - (small ? 70 : 45));
+    const float amountY = small ? 0.2f : 0.33f;
+    addSprite(card, look.icon).atFraction(small ? 0.25f : look.iconX, amountY).scale(0.7f);
     const float amountX = small ? look.smallCardAmountX : look.amountX;
     addNumber(card, row.reward, font::kShopNumber)
         .anchor(0, 0)
-        .atFraction(amountX, kAmountY)
+        .atFraction(amountX, amountY)
         .fitWidth((0.9f - amountX) * w);
 
     auto button = addButton(m_pMenu, "button2.png", "ui_btn_get.png", [this, tier](Node*) {
         showClaimed(tier);
         claim(tier);
     });
-    button.anchor(0.5f, 1).at(position - Vec2(0, (small ? 0.3f : 0.35f) * h)).scale(0.8f).tag(tier);
+    button.anchor(0.5f, 1).at(position - Vec2(0, (small ? 0.3f : 0.35f) * h)).scale(0.8f).tag(tier).z(100);
     setClaimable(button, standing.isClaimable(row));
 
     m_pTierCards[tier] = card;

@@ -23,15 +23,15 @@ void CTopUpAct::createTopUp() {
                                            .amountX = 0.35f,
                                            .smallCardAmountX = 0.38f});
     addSprite(m_pBoard, "act_title.png").at(half.point(0, 0.45f));
-    addSprite(m_pBoard, "ui_topup_Tit.png").at(half.point(-0.8f, -0.385f));
-    addNumber(m_pBoard, standing.progress, font::kShopNumber).anchor(0, 0.5f).at(half.point(-0.65f, -0.36f));
-    addText(m_pBoard, activityPeriodText(kActivityTopUp), 30).at(half.point(0.55f, -0.385f)).scale(0.7f).color(kYellow);
+    addSprite(m_pBoard, "ui_topup_Tit.png").at(half.point(-0.8f, -0.4f));
+    addNumber(m_pBoard, standing.progress, font::kShopNumber).at(half.point(-0.6f, -0.38f));
+    addText(m_pBoard, activityPeriodText(kActivityTopUp), 30).at(half.point(0.5f, -0.4f)).scale(0.7f).color(kYellow);
 }
 
 void CTopUpAct::addThreshold(Node* card, int threshold) {
     const bool small = edition.isMo();
     auto plate = addSprite(card, "act_text.png").atFraction(0.5f, small ? 0.88f : 0.92f).scale(small ? 1.2f : 0.95f);
-    addNumber(plate, threshold, font::kShopNumber).anchor(0, 0.5f).atFraction(0.42f, 0.7f).scale(small ? 0.8f : 1);
+    addNumber(plate, threshold, font::kShopNumber).atFraction(0.45f, 0.7f).scale(small ? 0.8f : 1);
 }
 
 void CTopUpAct::claim(int tier) {
