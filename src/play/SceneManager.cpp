@@ -61,8 +61,8 @@ void prepareCannons(enPlayerID seat) {
         } else {
             fort->changeToMaxFort();
         }
-        fort->setPowerBarMax(currentRoom());
     }
+    seats.getPlayer(seat)->setPowerBarMax(currentRoom());
 }
 
 void putCannonsAway() {
@@ -312,6 +312,7 @@ void CSceneManager::sendContestResult() {
 // The still background
 
 void CSceneManager::changeLevel(int id, bool now, bool fade) {
+    textures().setDefaultFormat(PixelFormat::kRGB565);
     m_bFadeMap = fade;
     m_nMapIndex = id >= 0 && id < kRoomCount ? id : 0;
     m_sMapFile = CGlobal::relativePath(format("bg/Background_00%d.jpg", m_nMapIndex));
@@ -320,6 +321,7 @@ void CSceneManager::changeLevel(int id, bool now, bool fade) {
     textures().loadAsync(m_sMapFile, guard(m_pGameLayer, [this](const TexturePtr& texture) {
                              if (texture) callFuncChangeLevel();
                          }));
+    textures().setDefaultFormat(PixelFormat::kRGBA4444);
 }
 
 void CSceneManager::callFuncChangeLevel() {
@@ -335,4 +337,5 @@ void CSceneManager::callFuncChangeLevel() {
     }
     background->setFile(m_sMapFile);
     stretchOverScreen(background);
+    textures().setDefaultFormat(PixelFormat::kRGBA4444);
 }
