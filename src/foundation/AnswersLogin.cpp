@@ -51,6 +51,7 @@ bool isDigits(std::string_view text) {
 int serverLevel(int sent) {
     if (sent < 0) return kLevelForNegative;
     if (sent >= kLevelModulus) return sent % kLevelModulus > kMaxLevel ? kLevelForTooHigh : sent % kLevelModulus;
+    // Above the top level no table has a row: such a level is read as the top one.
     return std::min(sent, kMaxLevel);
 }
 
@@ -147,6 +148,7 @@ void CNetManager::onLogin(const NetAnswer& answer) {
     const std::string nickname = answer.text("nickname");
     record.m_strNickName =
         nickname.empty() || nickname == record.m_strGamePlayerID ? localText("NONamePlayer") : nickname;
+    // Kept within the VIP table, whose privileges end at its top level.
     record.m_nVipLevel = std::max(record.m_nVipLevel, std::min(countIn(answer.text("vipLevel")), kMaxVipLevel));
     m_strLoginId = answer.text("idLogin");
     record.m_strServerTime = answer.text("strTime");
@@ -155,6 +157,7 @@ void CNetManager::onLogin(const NetAnswer& answer) {
     restoreBullets(answer.text("strbullet"));
     restoreSpending(countIn(answer.text("allNum")));
     takeCoupons(answer);
+    // A negative count or amount from the server reads as none, as money never goes below 0.
     record.m_nAllMissionNum.setValue(std::max(0, answer.integer("nAllMissionNum")));
     record.nPhoneMoney = std::max(0, answer.integer("nMoney"));
     record.nDrawNum = std::max(0, answer.integer("nDrawNum"));

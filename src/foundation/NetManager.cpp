@@ -36,6 +36,7 @@ void CNetManager::dealWithNetMsg() {
         const auto message = m_inbox.take();
         if (!message) return;
         g_bHasGetANetMsg = true;
+        // Held rather than applied, as the lobby and the HUD that these answers act on are not built yet.
         if (needsScreens(message->id) && !answers::playerFort()) {
             m_held.push_back(*message);
         } else {

@@ -55,6 +55,7 @@ TiXmlElement& childOf(TiXmlNode& parent, const std::string& name) {
 /// Writes the text of the section's element named key, appending the element when there is none.
 void setValueForKey(TiXmlElement& section, const char* key, const std::string& text) {
     TiXmlElement& element = childOf(section, key);
+    // An element without text takes the value too: left as it is, its key would never be saved again.
     element.Clear();
     element.InsertEndChild(TiXmlText(text.c_str()));
 }
@@ -163,6 +164,7 @@ void readBullets(const TiXmlElement& section, stPlayerData& player) {
 }
 
 void writeBullets(TiXmlElement& section, const stPlayerData& player) {
+    // Each type has its element, added where a file lacks it, so that no type after a gap goes unsaved.
     for (int type = 0; type < kBulletTypeCount; ++type) {
         validationIntValue(childOf(section, lockName(type)), "locked", player.bBulletLocked[type] ? 1 : 0);
         validationIntValue(childOf(section, levelName(type)), "int", player.nBulletLevel[type]);
@@ -237,6 +239,7 @@ void writeHeld(TiXmlElement& game, TiXmlElement* old, const std::vector<HeldGran
 }
 
 void repairReadValues(stPlayerData& player) {
+    // A tampered file may hold coins beyond what money can hold, or a negative level: both are brought in range.
     player.coin.setValue(std::clamp(player.coin.value(), 0, money::kMaxCoins));
     player.level = player.level > kMaxLevel ? kLevelOfDamagedSave : std::max(player.level, 0);
     if (player.strFirstDia.size() <= kDiamondPackFlags) player.strFirstDia.append(kGoldPackFlags, '0');
