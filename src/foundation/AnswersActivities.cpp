@@ -16,7 +16,9 @@ using engine::format;
 namespace {
 
 constexpr std::string_view kCouponRankKey = "allCoupon|allExpendCoupon";
+/// A record of more days than a month has is cut there, so that a damaged one cannot grow the card list unbounded.
 constexpr std::size_t kMaxContinuousDays = 31;
+/// Prize weights are kept within this, so that the wheel's sum of twelve of them cannot overflow.
 constexpr int kMaxPrizeWeight = 100000;
 
 /// When the activity has started anew since `savedStart`, drops the old run's progress through `reset` and saves.
@@ -43,7 +45,7 @@ void resumeContinuousTopUp(const stActivityInfo& activity, int id) {
     onNewRun(record.strActContinuousStart, activity, [&] {
         record.nOldTopUpTime = record.nActContinuousDay = record.nActContinuousRMBNum = 0;
         record.strActContinuous = "0";
-        days.clear();
+        days.clear();  // the old run's cards would otherwise show in the new one
     });
     if (record.strActContinuous != "0" && days.empty()) {
         for (const auto& day : daysOf(record.strActContinuous)) days.push_back({countIn(day[0]), 0});
@@ -109,13 +111,12 @@ bool takeWheelPrizes(const std::vector<engine::Json>& prizes) {
     if (prizes.empty() || prizes.size() > CDataMgr::kCoronaAwardCount) return false;
     for (std::size_t i = 0; i < prizes.size(); ++i) {
         const engine::Json& prize = prizes[i];
-        model().m_stCoronaAwardInfo[i] = {prize.integer("nIDAward"),
-                                          prize.integer("nAwardLV"),
+        model().m_stCoronaAwardInfo[i] = {prize.integer("nIDAward"), prize.integer("nAwardLV"),
                                           prize.integer("nItemID"),
+                                          // a negative amount would take money away as a prize
                                           CEncryptValue<int>(std::max(0, prize.integer("nItemNum"))),
                                           std::clamp(prize.integer("nAwardRandom"), 0, kMaxPrizeWeight),
-                                          prize.integer("nAllow"),
-                                          prize.text("strName")};
+                                          prize.integer("nAllow"), prize.text("strName")};
     }
     return true;
 }

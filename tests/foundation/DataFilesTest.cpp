@@ -210,6 +210,13 @@ TEST_F(DataFiles, BuildsTheAboutTextSafelyAndTheShopByEdition) {
     EXPECT_EQ(g_TreasuerGoldFishNum[1], 12);
 }
 
+TEST_F(DataFiles, TheAboutTextIsFormattedOnceWithTheSettingsOfEveryConfig) {
+    CGlobal::m_sConfigParams = {"cm", "v1", "v2"};
+    edit(kConfig, "</config></configes>", R"(</config><config><companyName string="Later"/></config></configes>)");
+    ASSERT_EQ(readAll(), "");
+    EXPECT_EQ(gameConfig().about, "v1 v2  %n \nLater\n42");
+}
+
 TEST_F(DataFiles, WordListsFollowTheirDialectAndNeverRunDry) {
     ASSERT_EQ(readAll(), "");
     const std::set<std::string> comments{tables().getBarrageText(), tables().getBarrageText()};
