@@ -96,6 +96,7 @@ bool AppDelegate::launch() {
     try {
         setUp();
     } catch (const DataError& error) {
+        // Said on stderr, naming the file, so that a launch that stops is not a silent one.
         std::cerr << error.what() << '\n';
         return false;
     }
@@ -118,6 +119,7 @@ void AppDelegate::enterForeground() {
     director().startAnimation();
     CSoundManager::getSingleton().resumeAllSound();
     if (!CGlobal::getSingleton().m_bOnline) CGlobal::sendLogin();
+    // Without the play layer the HUD and the lobby that own the panels may not exist yet: nothing is closed.
     if (!isPlayLayerUp()) return;
 
     CSceneManager* level = CSceneManager::getSingletonPtr();
