@@ -25,12 +25,15 @@ bool isUnderFinger(const CFish* fish, Vec2 point) {
     return distance(bounds.m_tCenter, point) <= static_cast<float>(bounds.m_nRadius) && fish->collisionWithPos(point);
 }
 
-/// The call-ticket fish first, then the boss, then the highest kind; of one kind, a fish that has turned golden.
-std::pair<int, int> aimRank(const CFish* fish) {
-    int rank = fish->m_nKind;
-    if (fish->m_nKind == kFishBoss) rank = kFishKindCount;
-    if (fish->m_nKind == kFishCallTicket) rank = kFishKindCount + 1;
-    return {rank, fish->realKind()};
+/// Of the candidates ranked by their real kind, highest first: the last call-ticket fish or boss, so a call-ticket
+/// fish before the boss, or else the first of the highest kind.
+CFish* bestTarget(std::vector<CFish*> candidates) {
+    if (candidates.empty()) return nullptr;
+    std::ranges::stable_sort(candidates, std::greater{}, &CFish::realKind);
+    const auto special = std::ranges::find_if(candidates.rbegin(), candidates.rend(), [](const CFish* fish) {
+        return fish->m_nKind == kFishCallTicket || fish->m_nKind == kFishBoss;
+    });
+    return special != candidates.rend() ? *special : candidates.front();
 }
 
 /// Whether a fish of the seat's favourite kind swims near its cannon, well inside the screen.
@@ -56,11 +59,11 @@ void CFishManager::FreezeScreen(bool on) {
 void CFishManager::collisionWithFinger(Vec2 point, enPlayerID seat, bool any) {
     if (!isAiming(seat)) return;
     const bool byFinger = seat == kSeatPlayer && !any;
-    CFish* pick = nullptr;
+    std::vector<CFish*> candidates;
     for (CFish* fish : currentList()) {
-        if (!canBeAimedAt(fish) || (byFinger && !isUnderFinger(fish, point))) continue;
-        if (!pick || aimRank(fish) > aimRank(pick)) pick = fish;
+        if (canBeAimedAt(fish) && (!byFinger || isUnderFinger(fish, point))) candidates.push_back(fish);
     }
+    CFish* pick = bestTarget(std::move(candidates));
     if (!pick) return;
 
     dropTarget(seat);

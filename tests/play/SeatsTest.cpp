@@ -114,4 +114,14 @@ TEST_F(Seats, AFishOnAPathOfNoKindWaitsHiddenAtItsStart) {
     EXPECT_TRUE(fish->isSwimming());
 }
 
+TEST_F(Seats, AimRanksARandomLookFishByTheKindItReallyIs) {
+    enterRange();
+    const CFish* looksRare = addFish(kFishRandomLook);
+    const CFish* bonus = addFish(kFishBonus);
+    ASSERT_LT(looksRare->realKind(), bonus->realKind());
+    player().m_bSkilling[kSkillAim] = true;
+    fishes().collisionWithFinger({}, kSeatPlayer, true);
+    EXPECT_EQ(fishes().m_pAimFish[kSeatPlayer], bonus);
+}
+
 }  // namespace
