@@ -51,6 +51,7 @@ bool CFishManager::isFrozen() {
 
 void CFishManager::FreezeScreen(bool on) {
     for (CFish* fish : currentList()) {
+        if (!on && fish->m_bBossAttack) continue;  // it stands still until its attack is over
         fish->setMoveSpeed(CFish::kActPass, on ? 0 : fish->cruiseSpeed());
         fish->setMoveSpeed(CFish::kActTide, on ? 0 : m_stQueue.moveSpeed);
     }
