@@ -90,6 +90,7 @@ void CProbabilityManager::CatchfishT01(enPlayerID seat, std::vector<CFish*>& fis
             if (!IsSpecialFish(each->type()) && rollWeaponShot(net, each->realKind())) each->m_bChosen = true;
         }
     }
+    // A line fish does not end the list here: a boss that the same net caught is landed too, not lost.
     for (CFish* each : fish) {
         if (std::exchange(each->m_bChosen, false)) award(net, *each);
     }
@@ -175,6 +176,7 @@ void CProbabilityManager::hitBoss(const Net& net, CFish& boss, Vec2 netPos, int&
 
     boss.m_bChosen = true;
     boss.setPlayerGetScore(net.seat, money::multiply(net.value, SmallTools::RandomRange(300, 500)), net.source, false);
+    CDataMgr::instance().saveData();
 }
 
 bool CProbabilityManager::rollBoss(enPlayerID seat) {

@@ -87,6 +87,7 @@ void CProbabilityManager::TryReCalculateSTrend_T(int seat, float playTime) {
     }
     trend.m_nTargetMoney = money::add(coinsOf(seat), trend.m_nTrend);
     trend.m_fRecalcTime = playTime + static_cast<float>(SmallTools::RandomRange(30, 90));
+    // At least 1: a mark of 0 would read as no trend drawn yet, and a negative one as a forced trend.
     trend.m_nTrendMark = std::max(1, money::truncate(fireScore + CDataMgr::instance().getCalMapForceUpScore(false)));
 }
 
