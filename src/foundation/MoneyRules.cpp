@@ -30,6 +30,7 @@ constexpr float kPrizePrincipalShare = 0.9f;
 }  // namespace
 
 void CDataMgr::setPlayerMoney(enPlayerID id, int coins) {
+    // Held at 0 from below as well: a seat with negative coins could fire for free.
     m_seats[id].coin.setValue(std::clamp(coins, 0, money::kMaxCoins));
 }
 

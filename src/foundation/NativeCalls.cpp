@@ -70,6 +70,7 @@ struct Crediting {
     }
 };
 
+/// Held until it can be credited, rather than lost when it comes before the play layer or over a red packet.
 void grant(HeldGrant grant) {
     CHeldGrants& held = CDataMgr::instance().m_heldGrants;
     held.hold(std::move(grant));
@@ -135,6 +136,7 @@ std::string matchData() {
 }
 
 void initConfig() {
+    // A file that cannot be read now leaves the tables of the launch as they are.
     try {
         Config::initConfig();
     } catch (const DataError& error) {

@@ -92,6 +92,7 @@ void CGlobal::SubOffKeyName(std::string_view text) {
     for (const std::string& entry : SmallTools::split(text, '|')) {
         const auto fields = SmallTools::split(entry, ',');
         const int id = SmallTools::toInt(fields[0]);
+        // An entry short of its three numbers, or of a submarine that does not exist, would reach past the table.
         if (fields.size() < 3 || id < 1 || id > kSubmarineCount) continue;
 
         stSubmarineInfo& submarine = data.m_stSubmarineInfo[id - 1];
