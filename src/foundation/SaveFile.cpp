@@ -274,6 +274,7 @@ bool replaceFile(const std::string& path, const TiXmlDocument& document) {
     return true;
 }
 
+/// Any entry of that name counts, also one that cannot be opened, so that it is set aside rather than overwritten.
 bool isXmlFileExist(const std::string& path) {
     std::error_code ignored;
     return fs::exists(fs::symlink_status(path, ignored));
