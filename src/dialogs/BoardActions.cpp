@@ -99,6 +99,7 @@ void CBoardDlg::boardMenuCallBack(Node* sender) {
 
     // Closed first, so that an action that opens another board or panel is not closed with this one.
     removeBoardDlg();
+    // The grant is shown once, whichever button closes it.
     if (m_nId == kDlgGift) CDataMgr::instance().m_nGiftGoldNum = CDataMgr::instance().m_nGiftDiamondNum = 0;
     switch (sender->tag()) {
         case kOk: confirm(); break;
@@ -198,6 +199,7 @@ void CBoardDlg::onExit() {
 
     // Every way out gives the cannon back, not OK alone: a board closed by its X or by a newer board left it held.
     CDataMgr::player().m_bPlayTouch = true;
+    // Also when a newer board replaces it, which would otherwise leave the comment prompt taken for open.
     if (m_nId == kDlgGoodComment) CDataMgr::instance().m_bCommentDlgOpen = false;
     if (isAnyOf(m_nId, kDlgWheelNeedsCoupons, kDlgWheelNoSpins, kDlgWheelPrize)) settleWheel();
     // The video has been watched by the time this board shows: its coins are owed whichever way it closes.

@@ -43,9 +43,18 @@ Placed<EditBox> addEditBox(Node* panel, Field field, int maxCharacters, const st
     return box;
 }
 
-void addReadOnlyField(Node* panel, Field field, const std::string& text) {
-    auto frame = add(panel, NineSlice::create(kFieldFrame, kFieldSize)).at(fieldPosition(panel, field));
-    addText(frame, text, 30).centered().fitWidth(kFieldSize.width - 20);
+/// A field's title, in its column and row.
+Vec2 titlePosition(const Node* panel, Field field) {
+    const float column = field % 2;
+    const bool upper = field < kAccountField;
+    return edition.isTeVi() ? panel->point(0.28f, upper ? 0.65f : 0.45f) + Vec2{350 * column, 0}
+                            : panel->point(0.2f, upper ? 0.7f : 0.5f) + Vec2{370 * column, 0};
+}
+
+void addReadOnlyField(Node* panel, Field field, const std::string& text, Vec2 textAt) {
+    add(panel, NineSlice::create(kFieldFrame, kFieldSize)).at(fieldPosition(panel, field));
+    // A long account number is narrowed to its frame.
+    addText(panel, text, 30).at(textAt).fitWidth(kFieldSize.width - 20);
 }
 
 std::optional<enGameText> findFault(const std::string& name, const std::string& phone) {
@@ -91,16 +100,18 @@ void EditPortait::createFields(Node* panel) {
     const auto& player = CDataMgr::player();
     for (const Field field : {kNameField, kLevelField, kAccountField, kPhoneField}) {
         addSprite(panel, format("portTit%d.png", field))
-            .anchor(1, 0.5f)
-            .at(fieldPosition(panel, field) - Vec2{kFieldSize.width / 2 + 6, 0})
+            .at(titlePosition(panel, field))
             .visible(field != kPhoneField || showPhone);
     }
 
     m_pNameBox = addEditBox(panel, kNameField, kMaxNameCharacters, player.m_strNickName);
     m_pPhoneBox = addEditBox(panel, kPhoneField, kMaxPhoneDigits, player.PlayPhone).visible(showPhone);
     m_pPhoneBox->setPlaceholder(localText("phone"));
-    addReadOnlyField(panel, kLevelField, std::to_string(money::add(player.level, 1)));
-    addReadOnlyField(panel, kAccountField, player.m_strGamePlayerID);
+    const bool te = edition.isTeVi();
+    addReadOnlyField(panel, kLevelField, std::to_string(money::add(player.level, 1)),
+                     panel->point(te ? 1.54f : 1.55f, te ? 0.64f : 0.7f));
+    addReadOnlyField(panel, kAccountField, player.m_strGamePlayerID,
+                     panel->point(te ? 0.69f : 0.6f, te ? 0.44f : 0.5f));
 }
 
 void EditPortait::createButtons(Node* panel) {
@@ -119,9 +130,16 @@ void EditPortait::createButtons(Node* panel) {
     m_pSelectFrame = addSprite(panel, "protaitDialogOK.png").scale(te ? 0.9f : 1);
 
     if (gameConfig().isShowPaste) {
-        const Vec2 betweenRows = (fieldPosition(panel, kNameField) + fieldPosition(panel, kAccountField)) / 2;
-        auto paste = addButton(menu, "OkButton.png", "", handler).tag(kPaste).scale(0.5f).at(betweenRows + Vec2{65, 4});
-        addText(paste, localText("paste"), 30).centered().scale(1.2f).stroke(grey(40), 2).z(1);
+        constexpr Vec2 kPasteScale{0.25f, 0.6f};
+        auto paste = addButton(menu, "OkButton.png", "", handler).tag(kPaste).scale(kPasteScale.x, kPasteScale.y);
+        paste.at(0.97f * w, 0.5f * h);
+        // Undoes the button's squeeze, so that the word keeps its shape.
+        constexpr float kLabelScale = 1.2f * kPasteScale.y;
+        addText(paste, localText("paste"), 30)
+            .centered()
+            .scale(kLabelScale / kPasteScale.x, kLabelScale / kPasteScale.y)
+            .stroke(grey(40), 2)
+            .z(1);
     }
     addButton(menu, "OkButton.png", "OkTit.png", handler).tag(kConfirm).at(w, 0);
     addButton(menu, "X.png", "", handler).tag(kClose).at(te ? Vec2{1.8f * w, 0.8f * h} : Vec2{2 * w, 0.9f * h});

@@ -102,7 +102,8 @@ void spendDiamonds(int price) {
 
 // Goods
 
-/// The diamonds or coins of a pack. A first purchase uses up its double here.
+/// The diamonds or coins of a pack. A first purchase uses up its double here, not at the board's OK, so that a
+/// result closed by its X does not double the next purchase of the same pack too.
 int takeAmount(const stBillingInfo& item, double multiplier) {
     const int amount = money::truncate(money::add(item.commonDiamond.value(), billing::bonusOf(item)) * multiplier);
     if (billing::hasFirstBuyDouble(item)) {
@@ -252,6 +253,7 @@ std::optional<stReceipt> buyShopItem(int id) {
 stReceipt buyBullet(int type) {
     CSoundManager::getSingleton().playEffect(kSoundReward);
     CDataMgr::player().bBulletLocked[type] = false;
+    // Chosen before the chooser is refreshed, so that its frame moves onto the type just bought.
     fort().changeBullet(static_cast<enBulletType>(type));
     if (auto* chooser = CUnlockBulletScorll::current()) chooser->refreshSelectLockFort();
     CGlobal::sendGoldandDiamondToServer();

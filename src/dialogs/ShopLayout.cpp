@@ -26,8 +26,8 @@ TabLook tabLook(CShopLayer::enList list) {
                                   {"button1.png", "button0.png", {-0.75f, 0.83f}},
                                   {"button1.png", "button0.png", {0.75f, 0.83f}}};
     constexpr TabLook kTeVi[] = {{"buttonGold.png", "buttonGold_0.png", {-0.77f, 0.89f}},
-                                 {"buttondDiamond.png", "buttondDiamond _0.png", {-0.51f, 0.89f}},
-                                 {"buttonGold.png", "buttonGold_0.png", {0.77f, 0.89f}}};
+                                 {"buttondDiamond.png", "buttondDiamond _0.png", {-0.52f, 0.88f}},
+                                 {"buttonGold.png", "buttonGold_0.png", {0.77f, 0.9f}}};
     constexpr TabLook kSu[] = {{"botton0.png", "botton1.png", {-0.77f, 0.84f}},
                                {"botton2.png", "botton3.png", {-0.5f, 0.84f}},
                                {"botton0.png", "botton1.png", {0.75f, 0.83f}}};
@@ -36,10 +36,9 @@ TabLook tabLook(CShopLayer::enList list) {
 
 /// A glow behind the pack tab.
 void addPackMarker(Node* panel) {
-    const Vec2 tab = tabLook(CShopLayer::kPackList).at;
-    auto marker = addSprite(panel, "uishop_008.png").at(panel->point(tab.x, tab.y) - Vec2{0, 30});
+    auto marker = addSprite(panel, "uishop_008.png").atFraction(0.75f, edition.isTeVi() ? 0.88f : 0.83f);
     marker.run(forever(pulse(1.05f, 1, 0.8f)));
-    addSprite(marker, "CallMinRing.png").centered().scale(0.4f).z(-1).run(spin(3, -360));
+    addSprite(marker, "CallMinRing.png").centered().scale(0.17f).z(-1).run(spin(3, -360));
 }
 
 void addOrnaments(const Halves& panel) {
@@ -125,6 +124,7 @@ void CShopLayer::createList(Node* panel, enList list, const Items& items, int sl
     const int count = static_cast<int>(items.size());
 
     auto* container = make<Node>();
+    // Never lower than its view, so that a short list starts at the top of the view rather than below it.
     container->setSize({viewSize.width, std::max(pitch * std::max((slots + 1) / 2, kMinLines), viewSize.height)});
     for (int i = 0; i < count; ++i) {
         const int line = i / 2;

@@ -85,6 +85,7 @@ bool CUIScorllList::onTouchMoved(const Touch& touch) {
 }
 
 void CUIScorllList::onTouchEnded(const Touch& touch) {
+    // Only a touch that began on the list taps a card, so that one sliding in from the cannon buys nothing.
     if (!std::exchange(m_bTouchAccepted, false)) return;
     if (const auto target = std::exchange(m_bounceTo, std::nullopt)) {
         m_pContent->stopAllActions();

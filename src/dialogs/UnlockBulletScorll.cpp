@@ -82,7 +82,7 @@ void CUnlockBulletScorll::initUnlockUI(Node* parent, bool showFinger) {
     m_parts.emplace_back(back.right.scale(scale).z(z).tag(kRightHalf));
     m_parts.emplace_back(createButtons(parent, centre, scale).z(z));
 
-    m_pList = add(back.right, CUIScorllList::createScrollList(510, 190, 10, 20)).at(-255, 68);
+    m_pList = add(back.right, CUIScorllList::createScrollList(510, 190, 10, 20)).at(-255, m_bOnCannon ? 65 : 60).z(z);
     m_pList->setDelegate(this);
     m_pList->reloadData();
     if (showFinger) pointAtNextPurchase();
@@ -120,9 +120,7 @@ void CUnlockBulletScorll::createScrollItems(CUIScorllList* list) {
 
         const auto& look = kBulletKinds[type].onCard;
         const auto addBullet = [&] {
-            return addSprite(face, look.frame)
-                .scale(look.scale)
-                .atFraction(0.5f, type == kBulletRocket ? 0.35f : 0.42f);
+            return addSprite(face, look.frame).scale(look.scale).atFraction(0.5f, type == kBulletRocket ? 0.35f : 0.5f);
         };
         const int price = billing::bulletPrice(type);
         addSprite(face, format("bulletTit_0%d.png", type + 1)).atFraction(0.5f, 0.86f).scale(0.9f).color(kYellow).z(2);
@@ -146,7 +144,7 @@ void CUnlockBulletScorll::createScrollItems(CUIScorllList* list) {
 void CUnlockBulletScorll::pointAtNextPurchase() {
     const int type = recommendedType();
     if (type == kBulletNet) return;
-    addFinger(m_cards[type].face).at(68, 48).z(2).tag(kFinger);
+    addFinger(m_cards[type].face).at(45, 90).z(2).tag(kFinger);
     if (type >= kCardsPerPage) m_pList->gotoPosById(kCardsPerPage);
 }
 
@@ -171,7 +169,7 @@ void CUnlockBulletScorll::markChosen(const stCard& card) {
     const float scale = card.picture->scale();
     card.pulse->stopAllActions();
     place(card.pulse).visible(true).scale(scale).run(together(scaleTo(0.6f, 2 * scale), fadeOut(0.6f)));
-    add(card.face, m_pSelectFrame).at(92, 115).z(3);
+    add(card.face, m_pSelectFrame).at(edition.isTeVi() ? Vec2{92, 115} : Vec2{82, 110}).z(3);
 }
 
 void CUnlockBulletScorll::updataBulletLabel() {

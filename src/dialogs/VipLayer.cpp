@@ -6,7 +6,6 @@
 #include "foundation/Convertor.h"
 #include "foundation/DataMgr.h"
 #include "foundation/Edition.h"
-#include "foundation/Global.h"
 #include "lobby/ClassicalMode.h"
 
 using namespace engine;
@@ -85,7 +84,6 @@ stVipProgress VipLayer::createBarDate() {
 
 bool VipLayer::init() {
     if (!CNoTouchLayer::init()) return false;
-    CGlobal::getSingleton().m_bLobbyReady = true;
     sheet::kDialog.load();
     addColorLayer(this, shade(200));
     auto root = addNode(this).at(Convertor::m_curSize.center()).scale(Convertor::m_fEqualRatio);

@@ -44,6 +44,36 @@ HUD = {
 
 # The popup boards, the shop, VIP, the profile editor, the daily reward, the chooser.
 DIALOGS = {
+    "exit": [
+        Row(TE_AND_VI, "ui_exit_return.png", lambda W, H, R: (W / 2 + 100 * R, H / 2 - 150 * R)),
+        Row(TE_AND_VI, "ui_exit_cancel.png", lambda W, H, R: (W / 2 - 90 * R, H / 2 - 150 * R)),
+        Row(MO, "ui_exit_return.png", lambda W, H, R: (W / 2 + 100 * R, H / 2 - 155 * R)),
+        Row(MO, "ui_exit_cancel.png", lambda W, H, R: (W / 2 - 100 * R, H / 2 - 155 * R)),
+    ],
+    "first-pack": [
+        Row(TE_AND_VI, "ScPackMoneyTit.png", lambda W, H, R: (W / 2, H / 2 + 75 * 1.1 * R)),
+        Row(MO, "ScPackMoneyTit.png", lambda W, H, R: (W / 2, H / 2 + 75 * R)),
+    ],
+    "daily-reward": [
+        Row(TE_AND_VI, "DailyDialog.png", lambda W, H, R: (W / 2 + 150 * R, H / 2 - 110 * R)),
+        Row(MO, "DailyDialog.png", lambda W, H, R: (W / 2 + 150 * R, H / 2 - 80 * R)),
+    ],
+    "vip": [
+        Row(TE_AND_VI, "VipComTit.png", lambda W, H, R: (W / 2, H / 2 + 224 * R), lambda W, H, R: (276 * R, 141.6 * R)),
+        Row(MO, "VipComTit.png", lambda W, H, R: (W / 2, H / 2 + 201.6 * R), lambda W, H, R: (460 * R, 236 * R)),
+        Row(TE_AND_VI, "TopTit.png", lambda W, H, R: (W / 2, H / 2 + 128.8 * R)),
+        Row(MO, "TopTit.png", lambda W, H, R: (W / 2, H / 2 + 140 * R)),
+    ],
+    "shop-packs": [
+        Row(TE_AND_VI, "uishop_008.png", lambda W, H, R: (W / 2 + 336.5 * R, H / 2 + 197.6 * R)),
+        Row(MO, "uishop_008.png", lambda W, H, R: (W / 2 + 337.5 * R, H / 2 + 171.6 * R)),
+    ],
+    "profile": [
+        Row(TE_AND_VI, "PlayEditTit.png", lambda W, H, R: (W / 2, H / 2 + 184 * R)),
+        Row(MO, "PlayEditTit.png", lambda W, H, R: (W / 2, H / 2 + 170.2 * R)),
+        Row(TE_AND_VI, "portTit0.png", lambda W, H, R: (W / 2 - 277.2 * R, H / 2 + 69 * R)),
+        Row(MO, "portTit0.png", lambda W, H, R: (W / 2 - 308 * R, H / 2 + 92 * R)),
+    ],
 }
 
 # The activities.

@@ -61,7 +61,7 @@ def bake(art):
     s.title("PlayEditTit", 320, 92, "Profile")
     s.add("EditVIP", 120, 48, kit.plate, PURPLE, 20)
     for i, text in enumerate(("Name", "Level", "ID", "Phone")):
-        s.words(f"portTit{i}", 84, 36, text, LEMON)
+        s.words(f"portTit{i}", 60, 36, text, LEMON)
     s.add("EditBuleEnter", 48, 40, field, trim=False)
     s.add("portaitDialog", 104, 104, kit.plate, BLUE, 18, AQUA, 3)
     s.add("protaitDialogOK", 116, 116, chosen_portrait)
