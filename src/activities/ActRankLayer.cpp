@@ -75,6 +75,7 @@ void ActRankLayer::createActRank(ScrollView* list) {
     }
     fillRankRows(list->container(), unranked);
     scrollToTop(list);
+    ValueTitChange(data.m_nCurActIndex);
     data.m_nRankOwnIndex = -1;
 }
 
@@ -126,7 +127,7 @@ void ActRankLayer::selectTab(int index) {
         tab.list->setVisible(selected);
         scrollToTop(tab.list);
         tab.unselectedLook->setVisible(!selected);
-        tab.title->setColor(selected ? kYellow : grey(190));
+        tab.title->setColor(selected ? kYellow : grey(130));
     }
     if (showsTower()) return;
     RefrStatus();
@@ -178,6 +179,7 @@ void ActRankLayer::setRankBtnStatus(bool enabled) {
 }
 
 void ActRankLayer::ValueTitChange(int activityIndex) {
-    const bool floors = clampedAt(CDataMgr::instance().m_stActivityInfo, activityIndex).activityType == kActivityTower;
+    const bool floors =
+        showsTower() || clampedAt(CDataMgr::instance().m_stActivityInfo, activityIndex).activityType == kActivityTower;
     m_pValueTitle->setText(localText(floors ? "rankValue1" : "rankValue"));
 }

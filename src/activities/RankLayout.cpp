@@ -14,8 +14,13 @@ using namespace engine;
 namespace {
 
 Size listSize(Size half) {
-    if (edition.isTeVi()) return {0.9f * std::trunc(2 * half.width - 80), std::trunc(0.4f * half.height)};
+    if (edition.isTeVi()) return {std::trunc(2 * half.width - 80), std::trunc(0.4f * half.height)};
     return {std::trunc(2 * half.width - 70), std::trunc(0.55f * half.height)};
+}
+
+/// The rows are narrower than the list in the te/vi group.
+float rowsWidth(Size half) {
+    return (edition.isTeVi() ? 0.9f : 1) * listSize(half).width;
 }
 
 const char* couponTabKey() {
@@ -54,9 +59,9 @@ void ActRankLayer::addHeadings() {
     m_pTitle = addSprite(m_pBoard, "rank_paihangbang.png").atFraction(0, teVi ? 0.83f : 0.88f).scale(0.9f);
 
     const float listWidth = listSize(m_pBoard->size()).width;
-    if (teVi) add(m_pBoard, ColorLayer::create({128, 42, 42}, {listWidth, 39})).at(-listWidth / 2, 0.51f * h);
+    if (teVi) add(m_pBoard, ColorLayer::create({128, 42, 42}, {2 * w - 158, 39})).at(-0.819f * w, 0.51f * h);
     const auto addColumnTitle = [&](const char* key, float x) {
-        return addText(m_pBoard, localText(key), 28).atFraction(x, teVi ? 0.55f : 0.69f).color(kYellow);
+        return addText(m_pBoard, localText(key), 28).atFraction(x, teVi ? 0.55f : 0.69f).color(kYellow).z(teVi ? 1 : 0);
     };
     addColumnTitle("ranking", -0.5f);
     addColumnTitle("rankName", 0);
@@ -88,23 +93,28 @@ void ActRankLayer::addButtons() {
 }
 
 ScrollView* ActRankLayer::addList() {
-    const Size view = listSize(m_pBoard->size());
+    const auto [w, h] = m_pBoard->size();
+    Size view = listSize(m_pBoard->size());
     auto* container = make<Node>();
-    container->setSize({view.width, 0});
-    return add(m_pBoard, ScrollView::create(view, container, ScrollView::Direction::kVertical))
-        .at(-view.width / 2, 0.11f * m_pBoard->height());
+    container->setSize({rowsWidth(m_pBoard->size()), 0});
+    Vec2 corner(-0.92f * w, 0.11f * h);
+    if (edition.isTeVi()) {
+        // Under the header strip, as wide as it: from -w the rows' columns would stand well left of their titles.
+        view.width = container->width();
+        corner = {-0.819f * w, 0.11f * h};
+    }
+    return add(m_pBoard, ScrollView::create(view, container, ScrollView::Direction::kVertical)).at(corner).z(100);
 }
 
 ActRankLayer::stScroRank ActRankLayer::addTab(int index) {
     const Size size(0.4f * m_pBoard->width(), 50);
-    const Vec2 firstTab = edition.isTeVi() ? m_pBoard->point(-0.64f, 0.66f) : m_pBoard->point(-0.74f, 0.77f);
+    const Vec2 firstTab = m_pBoard->point(-0.74f, 0.77f);
     const auto look = [&](const char* name) { return NineSlice::create(name, size); };
     auto* item = MenuItem::create(look("rank_listview_title.9.png"), look("rank_listview_titledown.9.png"),
                                   [this, index](Node*) { pressTab(index); });
     auto button = add(m_pMenu, item).at(firstTab + Vec2(140 * index, 0)).scale(0.8f);
     auto unselectedLook = add(button, look("rank_listview_titledown.9.png")).centered().z(1);
-    auto title =
-        addText(button, tabTitle(index), 25).centered().fitWidth(0.9f * size.width).stroke(kTextOutline, 2).z(2);
+    auto title = addText(button, tabTitle(index), 20).centered().fitWidth(0.9f * size.width).z(2);
     return {addList(), button, unselectedLook, title};
 }
 

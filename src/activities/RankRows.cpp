@@ -16,7 +16,8 @@ constexpr Color kOwnRow{255, 100, 0};
 
 void addCells(Node* row, const stActRankData& entry, Color color) {
     const auto addCell = [&](const std::string& text, float x) {
-        addText(row, text, 24).atFraction(x, 0.5f).fitWidth(0.36f * row->width()).color(color);
+        // Shrunk only where a long name would run into the next column.
+        addText(row, text, 30).atFraction(x, 0.5f).fitWidth(0.3f * row->width()).color(color);
     };
     addCell(std::to_string(entry.rank), 0.2f);
     addCell(entry.name, 0.5f);
@@ -43,14 +44,15 @@ void fillRankRows(Node* container, std::string_view unrankedKey) {
         row.at(0, kRowHeight * fromBottom);
 
         const stActRankData& entry = data.m_stActRankData[index];
+        const Color text = index < kPodiumRows ? kRed : kBlack;
         if (!isOwn) {
-            addCells(row, entry, index < kPodiumRows ? kRed : kBlack);
+            addCells(row, entry, text);
         } else if (listed) {
-            addCells(row, {entry.rank, nickname, entry.value}, kWhite);
+            addCells(row, {entry.rank, nickname, entry.value}, text);
         } else if (own > 0) {
-            addCells(row, {own, nickname, std::to_string(data.m_nRankOwnScore)}, kWhite);
+            addCells(row, {own, nickname, std::to_string(data.m_nRankOwnScore)}, text);
         } else {
-            addText(row, localText(unrankedKey), 24).centered().fitWidth(0.95f * row->width()).color(kYellow);
+            addText(row, localText(unrankedKey), 28).centered().fitWidth(0.95f * row->width()).color(kYellow);
         }
     }
 }

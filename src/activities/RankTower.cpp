@@ -45,6 +45,7 @@ void ActRankLayer::ChangeTowerHero() {
 }
 
 void ActRankLayer::switchTowerView() {
+    CDataMgr::instance().m_nCurActIndex = 0;
     if (m_bTowerAwardView) {
         ChangeTowerHero();
     } else {

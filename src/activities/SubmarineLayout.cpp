@@ -40,7 +40,7 @@ Placed<TextLabel> addValue(Node* box, Vec2 at, float size = 22) {
 CSubmarineView::CSubmarineView(MenuItem::Handler onButton) : m_onButton(std::move(onButton)) {
     CActionManager::addAction("SubUpEff", 8, 1.4f);
     const float ratio = Convertor::m_fEqualRatio;
-    addColorLayer(this, shade(200));
+    addColorLayer(this, shade(200)).z(-1);
     m_pRoot = addNode(this).at(Convertor::m_tCenterPt).scale(ratio);
     m_pMenu = addMenu(m_pRoot).z(1);
 
@@ -76,13 +76,14 @@ void CSubmarineView::createActSub() {
     m_pStrip = addNode(m_pCardView);
     for (std::size_t row = 0; row < m_cards.size(); ++row) {
         const stSubmarineInfo& submarine = CDataMgr::instance().m_stSubmarineInfo[row];
-        const Vec2 middle = kCardViewSize.center() + Vec2{kCardPitch * static_cast<float>(row), 0};
+        const float x = kCardPitch * static_cast<float>(row);
+        const float y = kCardViewSize.height / 2;
         m_cards[row].picture = addSprite(m_pStrip, submarine.strFrameName)
-                                   .at(middle)
+                                   .at(150 + x, y)
                                    .rotation(90)
                                    .scale(1.3f)
                                    .run(forever(animate(submarine.strAnimName)));
-        m_cards[row].lock = addSprite(m_pStrip, "bullet_unlock.png").at(middle).scale(2);
+        m_cards[row].lock = addSprite(m_pStrip, "bullet_unlock.png").at(160 + x, y).scale(2);
     }
 
     addItem(m_pMenu, "arrow.png", m_onButton, grey(180)).at(-202, 40).tag(CSubmarineUI::kTagPrevious);
@@ -108,7 +109,7 @@ void CSubmarineView::createFusionBox() {
     addSprite(title, "SubFragIcon.png").atFraction(0.1f, 0.5f).scale(0.8f);
     addText(title, localText("SubFragSynth"), kTextSize).atFraction(0.56f, 0.5f).fitWidth(190);
 
-    const auto column = [](std::size_t star) { return 80 * (static_cast<float>(star) - 2); };
+    const auto column = [](std::size_t star) { return 65 * (static_cast<float>(star) - 2); };
     for (std::size_t star = 0; star < m_fragmentCounts.size(); ++star) {
         addSprite(box, format("SubFrag%d.png", star)).at(column(star) - 6, 12).scale(0.9f);
         m_fragmentCounts[star] = addText(box, "", kTextSize).stroke(kBlack, 1.5f).at(column(star) + 24, 30);
@@ -130,12 +131,13 @@ void CSubmarineView::createLeftUI() {
     m_pEfficiency = addValue(box, {0, 54});
 
     addTitle(box, "TreasureJL", -4);
+    constexpr std::array kRewardScales = {1.0f, 0.4f, 0.5f};
     for (int i = 0; Weak<Sprite> & reward : m_rewards) {
-        auto icon = addSprite(box, format("TreasureJL0%d.png", ++i)).at(0, -66);
-        reward = icon.scale(68 / std::max(icon->height(), 1.f));
+        reward = addSprite(box, format("TreasureJL0%d.png", i + 1)).at(0, -66).scale(kRewardScales[i]);
+        ++i;
     }
     for (int star = 0; Weak<Sprite> & fragment : m_rewardFragments) {
-        fragment = addSprite(box, format("SubFrag%d.png", star++)).scale(0.75f);
+        fragment = addSprite(box, format("SubFrag%d.png", star++)).scale(0.5f);
     }
 }
 

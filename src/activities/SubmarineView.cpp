@@ -129,7 +129,7 @@ void CSubmarineView::setRevordShow(int row, int treasureSeconds) {
     m_pEfficiency->setText(localText(format("TreaLevel%d", treasure.efficiency)));
     for (int i = 0; Sprite * reward : m_rewards) reward->setVisible(i++ == treasure.rewardIcon);
     for (int star = 0; Sprite * fragment : m_rewardFragments) {
-        fragment->setPosition(24 * (2 * star + 1 - treasure.fragmentStars), -146);
+        fragment->setPosition(18 * (2 * star + 1 - treasure.fragmentStars), -136);
         fragment->setVisible(star++ < treasure.fragmentStars);
     }
 }
@@ -159,7 +159,7 @@ void CSubmarineView::SubUpEff() {
         .run(sequence(animate("SubUpEff"), removeSelf()));
     addText(m_pLevel->parent(), "+1", 20)
         .color(kYellow)
-        .at(m_pLevel->position() + Vec2{-56, 0})
+        .at(m_pLevel->position() + Vec2{-m_pLevel->width() / 2, 24})
         .run(sequence(together(moveBy(0.5f, {0, 30}), fadeOut(0.5f)), removeSelf()));
     CSoundManager::getSingleton().playEffect(kSoundUpgrade);
 }

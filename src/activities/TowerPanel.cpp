@@ -38,7 +38,7 @@ bool isTenth(int index) {
 
 /// Two rows of three.
 Vec2 slotPosition(const Node* dialog, int place) {
-    return dialog->point(0.23f, place < 3 ? 0.57f : 0.35f) + Vec2(110 * (place % 3), 0);
+    return dialog->point(0.23f, place < 3 ? 0.57f : 0.37f) + Vec2(110 * (place % 3), 0);
 }
 
 }  // namespace
@@ -110,34 +110,37 @@ void CCActTowerTask::createLeftUI(Node* root, Node* menu) {
     const float step = baseFloor() == 0 ? kFloorStep : kFloorStep + 1;
     view->setContentOffset({0, -std::min(floorsCleared() - baseFloor(), kHighestScroll) * step * r});
 
+    const Vec2 rankPlace = window().point(0.5f, 0.9f);
     addButton(menu, "TowerRankBtnOpen.png", "", [this](Node* sender) { menuCallback(sender); })
-        .at(window().point(0.5f, 0.9f))
+        .at(rankPlace)
+        .z(10)
         .scale(0.6f * r)
         .tag(kRankButton)
         .run(forever(pulse(0.7f * r, 0.6f * r, 1)));
+    addSprite(root, "CallMinRing.png").at(rankPlace).z(10).hidden().run(forever(rotateBy(3, -360)));
 }
 
 void CCActTowerTask::createActTower(Node* layer) {
-    // The tower stands on the middle of the layer and is built in design units.
-    auto tower = addNode(layer).atFraction(0.5f, 0).scale(ratio());
+    const float r = ratio();
+    const float middle = 0.5f * window().width;
     for (int i = 0; i < kSegmentCount; ++i) {
-        auto segment = addSprite(tower, "TowerMet.png").anchor(0.5f, 0);
-        segment.at(0, i * (segment->height() - 2));
+        auto segment = addSprite(layer, "TowerMet.png").anchor(0.5f, 0).scale(r);
+        segment.at(middle, r * i * (segment->height() - 2));
     }
-    addSprite(tower, "TowerCloud.png").at(0, 10020);
+    addSprite(layer, "TowerCloud.png").at(middle, 10020 * r).scale(r);
     const bool aboveClouds = baseFloor() > 0;
-    if (aboveClouds) addSprite(tower, "TowerCloud.png").at(0, -150).z(5);
+    if (aboveClouds) addSprite(layer, "TowerCloud.png").at(middle, -150 * r).scale(r).z(5);
 
     for (int i = 0; i < tower::kFloorsInView; ++i) {
-        const Vec2 top(i % 2 == 1 ? -115 : 115, (aboveClouds ? 160 : 120) + kFloorStep * i);
+        const float x = (i % 2 == 1 ? 0.35f : 0.6f) * window().width;
+        const float y = (aboveClouds ? 160 : 120) + kFloorStep * i;
+        const auto at = [&](float below) { return Vec2(x, (y - below) * r); };
+        const float boxScale = isTenth(i) ? 1.5f : 1;
         m_vecFloors.push_back({
-            add(tower, make<Sprite>()).at(top - Vec2(0, 50)).visible(!isTenth(i)),
-            add(tower, make<Sprite>()).at(top - Vec2(0, 20)).scale(isTenth(i) ? 1.5f : 1).z(2),
-            addSprite(tower, "TowerLuck.png")
-                .at(top + Vec2(isTenth(i) ? 52 : 40, -34))
-                .scale(isTenth(i) ? 1.2f : 1)
-                .z(2),
-            addLabel(tower, "", font::kF001).at(top - Vec2(0, 13)).scale(0.7f).z(3),
+            add(layer, make<Sprite>()).at(at(50)).scale(r).visible(!isTenth(i)),
+            add(layer, make<Sprite>()).at(at(20)).scale(boxScale * r).z(2),
+            addSprite(layer, "TowerLuck.png").at(at(20)).scale((isTenth(i) ? 1.2f : 1) * r).z(2),
+            addLabel(layer, "", font::kF001).at(at(0)).scale(0.7f * r).z(3),
         });
     }
 }
@@ -147,16 +150,16 @@ void CCActTowerTask::createRightUI(Node* root, Node* menu) {
     const auto addCounter = [](Node* box, Vec2 position) {
         return addLabel(box, "", font::kScore).anchor(0, 0.5f).at(position).color(kYellow);
     };
-    auto floors = addSprite(root, "TowerCurrTit.png").at(window().point(0.275f, 0.92f)).scale(0.82f * r).z(10);
-    addSprite(floors, "TowerTit.png").at(210, 58);
-    addSprite(floors, "TowerLayerNum0.png").at(170, 27);
-    m_pFloorsLabel = addCounter(floors, {255, 34}).scale(0.8f);
+    auto floors = addSprite(root, "TowerCurrTit.png").at(window().point(0.25f, 0.92f)).scale(r).z(10);
+    addSprite(floors, "TowerTit.png").at(290, 52);
+    addSprite(floors, "TowerLayerNum0.png").at(267, 16);
+    m_pFloorsLabel = addCounter(floors, {342, 22});
 
-    auto stage = addSprite(root, "TowerCurrTit.png").at(window().point(0.77f, 0.92f)).scale(0.82f * r).z(3);
-    addSprite(stage, "TowerLayerNum1.png").at(170, 58).scale(1.1f);
-    m_pStageLabel = addCounter(stage, {235, 66}).scale(0.8f);
-    addSprite(stage, "TowerAwardRate.png").at(170, 27);
-    m_pBonusLabel = addCounter(stage, {235, 34}).scale(0.8f);
+    auto stage = addSprite(root, "TowerCurrTit.png").at(window().point(0.77f, 0.92f)).scale(r).z(3);
+    addSprite(stage, "TowerLayerNum1.png").at(285, 58).scale(1.1f);
+    m_pStageLabel = addCounter(stage, {345, 58});
+    addSprite(stage, "TowerAwardRate.png").at(285, 27);
+    m_pBonusLabel = addCounter(stage, {345, 27}).scale(0.9f);
 
     const auto addMain = [&](std::string_view name, ButtonTag tag) {
         auto button = addButton(menu, "TowerBtn.png", name, [this](Node* sender) { menuCallback(sender); });
@@ -179,27 +182,29 @@ void CCActTowerTask::createRightUI(Node* root, Node* menu) {
 }
 
 void CCActTowerTask::createTaskDialog(Node* root) {
-    auto dialog = addSprite(root, "TowerDialog.png").at(window().point(0.77f, 0.52f)).scale(ratio()).z(3);
+    auto dialog = addSprite(root, "TowerDialog.png").at(window().point(0.77f, 0.45f)).scale(ratio()).z(3);
     addSprite(dialog, "TowerTaskTit.png").atFraction(0.5f, 0.95f);
-    m_pDescription = addText(dialog, localText("TowerDesc"), 20).wrap(300).color(kYellow).atFraction(0.5f, 0.77f);
-    m_pTimeLabel = addLabel(dialog, "00:00", font::kBlueTime).atFraction(0.5f, 0.15f).hidden();
-    m_pFreeTit = addSprite(dialog, "TowerFreeTit.png").atFraction(0.42f, 0.15f);
-    m_pFreeLabel = addLabel(m_pFreeTit, "", font::kYellowNumber).anchor(0, 0.5f).atFraction(1.05f, 0.5f).scale(0.7f);
-    m_pFishIcon = add(dialog, make<Sprite>()).atFraction(0.27f, 0.77f);
-    m_pFishLabel = addLabel(dialog, "", font::kScore).atFraction(0.68f, 0.82f);
-    m_pNeedText = addText(dialog, "", 15).color(kYellow).atFraction(0.68f, 0.72f);
+    m_pDescription = addText(dialog, localText("TowerDesc"), 20).wrap(300).color(kYellow).atFraction(0.5f, 0.6f);
+    m_pTimeLabel = addLabel(dialog, "00:00", font::kBlueTime).atFraction(0.5f, 0.13f).hidden();
+    m_pFreeTit = addSprite(dialog, "TowerFreeTit.png").atFraction(0.42f, 0.13f);
+    m_pFreeLabel = addLabel(m_pFreeTit, "0/0", font::kYellowNumber).anchor(0, 0.5f).atFraction(1.05f, 0.5f).scale(0.7f);
+    m_pFishIcon = add(dialog, make<Sprite>()).atFraction(0.22f, 0.74f);
+    m_pFishLabel = addLabel(dialog, "0/0", font::kScore).atFraction(0.66f, 0.83f).hidden();
+    m_pNeedText = addText(dialog, "", 15).color(kYellow).atFraction(0.66f, 0.715f).hidden();
 
     m_pUnknownRewards = addNode(dialog);
     for (int place = 0; place < 6; ++place)
         addSprite(m_pUnknownRewards, "pUnKnown.png").at(slotPosition(dialog, place));
 
-    for (RewardSlot& slot : m_slots) {
+    constexpr std::array<float, 5> kIconScales = {0.5f, 1, 1, 1, 1};
+    for (std::size_t kind = 0; kind < m_slots.size(); ++kind) {
+        RewardSlot& slot = m_slots[kind];
         slot.node = addNode(dialog);
-        slot.icon = add(slot.node, make<Sprite>()).at(0, 6);
+        slot.icon = add(slot.node, make<Sprite>()).at(0, 6).scale(kIconScales[kind]);
         slot.amount = addLabel(slot.node, "", font::kYellowNumber).at(0, -26).scale(0.6f);
     }
     for (Slot kind : {kCoinSlot, kDiamondSlot}) {
-        m_slots[kind].bonus = hud::addCaption(m_slots[kind].node, "", 16).anchor(0, 0.5f).at(16, 26);
+        m_slots[kind].bonus = addText(m_slots[kind].node, "", 20).color(kYellow).at(20, 20);
     }
 }
 
@@ -227,7 +232,6 @@ void CCActTowerTask::TaskStatus() {
                                           : format("TowerBead%d.png", passed ? 0 : 1));
         content.lock->setVisible(!passed && !current);
         content.number->setText(std::to_string(money::add(floor, 1)));
-        place(content.number).scale(0.7f).fitWidth(50);
     }
 }
 
@@ -284,7 +288,6 @@ void CCActTowerTask::TaskReceiveStatus() {
         if (!slot.node->isVisible()) continue;
         slot.node->setPosition(slotPosition(slot.node->parent(), nextPlace++));
         slot.icon->setFrame(frame);
-        place(slot.icon).scale(1).fitWidth(56);
         slot.amount->setText(std::to_string(amount));
         if (slot.bonus) slot.bonus->setText(format("+%d%%", tower::rewardCoeff(data.m_nTowerProgress.value()) - 100));
     }

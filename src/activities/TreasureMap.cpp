@@ -99,7 +99,7 @@ void CTreasureMap::createBoard() {
     addSprite(content, "TowerCurrTit.png").at(0, top - 80).z(20);
     m_pTitle = addSprite(content, "TreasureTitle_01.png").at(0, top - 68).z(20);
     m_pProgressLabel = addText(content, "", 32).color(kYellow).scale(0.8f).at(0, top - 98).z(20);
-    m_pFinishLine = addNode(content).at(0, top - 138).z(20);
+    m_pFinishLine = addNode(content).at(0, top - 130).z(20);
     m_pNotice = addSprite(content, "text_treasureNotice.png").at(0, -214).z(424);
     m_pFinger = addSprite(content, "icofinger.png").at(40, 0).scale(2).rotation(130).z(30).hidden();
     m_pFinger->run(forever(bob({0, -27.5f}, 0.25f)));
@@ -120,6 +120,7 @@ void CTreasureMap::createButtons() {
     m_pTouchTarget = menu;
     addItem(menu, "arrow.png", handler).tag(kPreviousMap).scale(0.8f).at(-300, 0).run(glimmering);
     addItem(menu, "arrow.png", handler).tag(kNextMap).scale(0.8f).at(300, 0).rotation(180).run(glimmering);
+    // Lowered by the content's lift: at the corner's own place the button would stand partly off the screen.
     addItem(menu, "returnUiBtn.png", handler).tag(kReturn).scale(0.8f).at(55 - corner.x, corner.y - 55 - kContentLift);
 
     auto button =
@@ -167,18 +168,21 @@ void CTreasureMap::changeTitle() {
 
     const bool underWay = player.isSubMarineEnd;
     m_pDrawBtn->setIsEnabled(isMapUnlocked(kShownMap));
-    m_pDrawBtn->setTag(kHudTreasureDraw);
     m_pDrawBtn->setBtnNameFrame(underWay ? "Treasuring.png" : "AttactTit.png");
     m_pDrawBtn->setBtnNameColor(underWay ? grey(130) : kWhite);
     m_pDrawBtn->setNameScale(underWay ? 1.3f : 0.7f);
-    m_pDrawBtn->setBtnNamePos(0, 10);
+    if (!underWay) {
+        m_pDrawBtn->setBtnNamePos(0, 10);
+        m_pDrawBtn->setTag(kHudTreasureDraw);
+    }
     m_pPriceLabel->setText(std::to_string(map.price));
     m_pPriceLabel->setVisible(!underWay);
     m_pPriceIcon->setVisible(!underWay);
     m_pTimeLabel->setVisible(underWay);
 }
 
-/// Caption, coin and figure, centred as one line.
+/// Caption, coin and figure, centred as one line from their own widths: at fixed places by map the figure would run
+/// over the coin.
 void CTreasureMap::showFinishCoins(int coins) {
     constexpr float kIconRoom = 44;
     m_pFinishLine->removeAllChildren();
@@ -231,6 +235,7 @@ void CTreasureMap::menuCallBack(Node* sender) {
 
 bool CTreasureMap::touchBegan(const Touch& touch) {
     if (m_bDrawing) {
+        // The map as drawn is the tap area: a fixed rectangle would leave part of its cells out.
         if (m_pPicture->hits(touch.location)) tapToStop(m_pContent->toLocal(touch.location));
     } else {
         CNoTouchLayer::touchBegan(touch);

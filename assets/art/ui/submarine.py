@@ -107,8 +107,9 @@ def bake(art):
     s.button_name("SubUpGoldTit", "Upgrade")
     s.button_name("SubReformGoldTit", "Refit")
     s.icon("TreasureJL01", 48, 48, icons.coins)
-    s.icon("TreasureJL02", 80, 80, icons.diamond)
-    s.icon("TreasureJL03", 90, 80, icons.coupon, 1.1)
+    # Shown at 0.4 and at 0.5 of their size.
+    s.icon("TreasureJL02", 110, 110, icons.diamond)
+    s.icon("TreasureJL03", 100, 88, icons.coupon, 1.1)
 
     for i, (name, *_) in enumerate(MAPS):
         s.add(f"bg/TreasureMap_{i + 1:02d}.png", 500, 340, treasure_map, i)

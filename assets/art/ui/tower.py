@@ -36,6 +36,12 @@ def bead(p, tone):
     p.oval(p.cx, p.cy, p.cx - 6).solid(tone, 2.5).gloss(0.5)
 
 
+def title_plate(p):
+    """A plate in the middle of a wider picture, whose labels are placed from its left edge."""
+    p.box(143, 3, p.w - 286, p.h - 6, 24).solid(GOLD, 2)
+    p.box(148, 8, p.w - 296, p.h - 16, 19).stroke(GOLD.line, 2).fill(NAVY.shades)
+
+
 def cloud(p):
     puffs = [(p.w * (0.12 + 0.095 * i), p.cy + 22 * (-1) ** i, 74 - abs(i - 4) * 7) for i in range(9)]
     for x, y, radius in puffs:
@@ -52,13 +58,14 @@ def bake(art):
     s.add("TowerBase1", 150, 58, ledge, GOLD)
     s.add("TowerBead0", 60, 60, bead, BLUE)
     s.add("TowerBead1", 60, 60, bead, ORANGE)
-    s.icon("TowerLuck", 36, 36, icons.lock)
+    # Below the floor's number, which stands on the upper half of the bead.
+    s.add("TowerLuck", 36, 36, lambda p: p.put(icons.lock, p.cx, 25, 22))
     s.captioned("TowerRankBtnOpen", 130, 124, icons.trophy, "Ranking")
     s.words("TowerTit", 200, 36, "Tide Tower", LEMON)
     s.words("TowerLayerNum0", 140, 28, "Floors cleared")
     s.words("TowerLayerNum1", 90, 28, "Stage")
     s.words("TowerAwardRate", 110, 28, "Bonus")
-    s.add("TowerDialog", 400, 360, lambda p: kit.panel(p, 6, 4, p.w - 12, p.h - 14, 28))
+    s.add("TowerDialog", 400, 300, lambda p: kit.panel(p, 6, 4, p.w - 12, p.h - 14, 28))
     s.title("TowerTaskTit", 260, 66, "Floor Task")
     s.words("TowerFreeTit", 150, 30, "Free today")
     s.add("TowerBtn", 220, 84, kit.button, GREEN)
@@ -68,4 +75,4 @@ def bake(art):
     s.add("pUnKnown", 52, 52, lambda p: (kit.well(p, 12), p.text("?", p.cx, p.cy, 40, 26, AQUA)))
 
     # The treasure map shows this box too.
-    kit.Pictures(art, kit.ACTIVITY_SHEET).add("TowerCurrTit", 420, 84, kit.plate, NAVY, 24)
+    kit.Pictures(art, kit.ACTIVITY_SHEET).add("TowerCurrTit", 580, 84, title_plate)
