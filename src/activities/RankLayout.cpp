@@ -46,6 +46,10 @@ bool ActRankLayer::init() {
     if (!CNoTouchLayer::init()) return false;
     addColorLayer(this, kPanelShade);
     const Halves halves = addWideBoard(addNode(this).at(Convertor::m_tCenterPt).scale(Convertor::m_fEqualRatio));
+    if (edition.isTeVi()) {
+        halves.left->setPosition(halves.left->position() + Vec2(1, 0));
+        halves.right->setPosition(halves.right->position() - Vec2(1, 0));
+    }
     m_pBoard = halves.right;
     addHeadings();
     addButtons();

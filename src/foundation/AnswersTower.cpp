@@ -55,6 +55,7 @@ void CNetManager::onTowerClaim(const NetAnswer& answer) {
 
 void CNetManager::onTowerRank(const NetAnswer& answer) {
     CDataMgr& data = model();
+    // A list for a board that was closed meanwhile is dropped, so that it cannot open the board by itself.
     if (!noteConnection(answer) || data.m_nRankType == kRankNone) return;
     stPlayerData& record = player();
     int place = -1;
@@ -82,6 +83,7 @@ void CNetManager::onTowerRank(const NetAnswer& answer) {
 void CNetManager::onTowerAward(const NetAnswer& answer) {
     if (answer.res != kResOk) return;
     const ConsumRecord record;
+    // Board 323 shows these three: only what this award paid.
     model().m_nTowerAwardGold = model().m_nTowerAwardDiamond = model().m_nTowerAwardCoupon = 0;
     const std::vector<std::string> items = itemsOf(answer.text("strItemID"));
     const std::vector<std::string> amounts = itemsOf(answer.text("strItemNum"));

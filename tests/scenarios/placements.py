@@ -78,6 +78,33 @@ DIALOGS = {
 
 # The activities.
 ACTIVITIES = {
+    # The tower panel, its ranking, the submarine panel, the treasure board and the rank board.
+    "tower": [
+        Row(EDITIONS, "TowerCurrTit.png", lambda W, H, R: (0.25 * W, 0.92 * H)),
+        Row(EDITIONS, "TowerRankBtnOpen.png", lambda W, H, R: (0.5 * W, 0.9 * H)),
+        Row(EDITIONS, "TowerDialog.png", lambda W, H, R: (0.77 * W, 0.45 * H), lambda W, H, R: (400 * R, 300 * R)),
+        Row(TE_AND_VI, "TowerBtnTit0.png", lambda W, H, R: (0.77 * W, 0.15 * H)),
+        Row(MO, "TowerBtnTit0.png", lambda W, H, R: (0.77 * W, 0.15 * H + 8.4 * R)),
+    ],
+    "tower-ranks": [
+        Row(TE_AND_VI, "cutuverBtn.png", lambda W, H, R: (W / 2 - 349.8 * R, H / 2 + 168 * R)),
+        Row(MO, "cutuverBtn.png", lambda W, H, R: (W / 2 - 382.5 * R, H / 2 + 208 * R)),
+    ],
+    "ranks": [
+        Row(TE_AND_VI, "rank_paihangbang.png", lambda W, H, R: (W / 2 - R, H / 2 + 184.8 * R)),
+        Row(MO, "rank_paihangbang.png", lambda W, H, R: (W / 2, H / 2 + 197.6 * R)),
+        Row(TE_AND_VI, "X.png", lambda W, H, R: (W / 2 + 415 * R, H / 2 + 168 * R)),
+        Row(MO, "X.png", lambda W, H, R: (W / 2 + 440 * R, H / 2 + 182 * R)),
+    ],
+    "submarine": [
+        Row(EDITIONS, "SubNameDia.png", lambda W, H, R: (W / 2, H / 2 + 214 * R)),
+        Row(EDITIONS, "Sub_RedDia.png", lambda W, H, R: (W / 2 + 250 * R, H / 2 + 284 * R)),
+    ],
+    "treasure-map": [
+        Row(EDITIONS, "TowerCurrTit.png", lambda W, H, R: (W / 2, H - 50 * R)),
+        Row(EDITIONS, "TreasureTitle_01.png", lambda W, H, R: (W / 2, H - 38 * R)),
+        Row(EDITIONS, "bg/TreasureMap_01.png", lambda W, H, R: (W / 2, H / 2 + 30 * R)),
+    ],
 }
 
 PLACEMENTS = {}
