@@ -39,6 +39,7 @@ float titleDrop(float drop) {
 Placed<BitmapLabel> addPrice(Node* board, const stBillingInfo& item, Sprite* frame, Vec2 at, Vec2 corner) {
     const enPayPromptMode mode = CGlobal::getSingleton().m_nPayPromptMode;
     const std::string amount = std::to_string(item.billingPrice.value() / 100);
+    // One sign only, where the edition writes it, also when the pushing modes add theirs to teResEn's.
     const bool withSign = priceInCorner() || edition.is(Edition::kTeResEn);
     auto label = addLabel(board, withSign ? withCurrency(amount) : amount, font::kDiamondNum).z(1).at(at);
     if (priceInCorner()) {
