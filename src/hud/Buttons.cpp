@@ -40,7 +40,8 @@ void CUIManager::menuCallback(Node* sender) {
         case kHudFortDown: return clickFortLevel(false);
         case kHudSubmarine:
             clickSubmarine();
-            // Offline, or with a charged submarine, no panel opens in which a lesson could go on.
+            // The lesson ends when no panel opens to carry it on (offline, or a submarine sent): left on, it would
+            // keep every other button of the room dead.
             if (!m_pSubmarineUI->m_bShow) CDataMgr::instance().m_bEduOn = false;
             return;
         case kHudSpeaker: return clickSpeaker();

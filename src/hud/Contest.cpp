@@ -35,10 +35,10 @@ void CUIManager::initContest() {
     Node* button = m_pCallActBtn;
     m_pZbScoreBadge = addSprite(button, "ZBgameDia.png").atFraction(0.5f, -0.3f).scale(0.7f).z(3).hidden();
     m_pZbScoreBadge->setTag(kHudTagScoreBadge);
-    m_pZbScoreLabel = addLabel(button, "0", font::kYellowNumber).atFraction(0.66f, -0.3f).scale(0.7f).z(3).hidden();
+    m_pZbScoreLabel = addLabel(button, "0", font::kYellowNumber).atFraction(0.66f, -0.35f).scale(0.7f).z(3).hidden();
     m_pZbScoreLabel->setTag(kHudTagScore);
-    m_pZbWaitTit = addSprite(button, "ico_ZBDisTime.png").atFraction(0.5f, -0.3f).z(3).hidden();
-    m_pZbTimeLabel = addLabel(button, "00:00", font::kBlueTime).atFraction(0.5f, -0.7f).z(3).hidden();
+    m_pZbTimeLabel = addLabel(button, "00:00", font::kBlueTime).atFraction(0.5f, -0.6f).hidden();
+    m_pZbWaitTit = addSprite(button, "ico_ZBDisTime.png").atFraction(0.5f, -0.3f).hidden();
     m_pZbSecondsLabel = addLabel(m_pUILayer, "0", font::kMoneyNumberVip).at(windowPoint(0.5f, 0.5f, {0, 100}));
     place(m_pZbSecondsLabel).scale(kBigCounterScale * ratio()).z(kTopZ).hidden();
 }
@@ -52,6 +52,8 @@ void CUIManager::enterContest() {
 }
 
 void CUIManager::leaveContest() {
+    // Ended by its phase, not by the activity's flag: a run that the server closed meanwhile must still give the
+    // skill buttons their cool-down back.
     if (m_nZbPhase == kZbNone) return;
     stopContestRun();
     m_nZbPhase = kZbNone;
@@ -67,6 +69,7 @@ void CUIManager::leaveContest() {
 void CUIManager::updateContest(float dt) {
     if (m_nZbPhase == kZbNone) return;
     const bool open = level().isActivityType(kActivityContest);
+    // The countdown shows by the phase while the activity is open, so that none stands frozen once it closes.
     if (open) UpdateZbRand(dt, m_nZbPhase);
     m_pZbTimeLabel->setVisible(open);
     m_pZbWaitTit->setVisible(open && m_nZbPhase == kZbWaiting);

@@ -50,7 +50,7 @@ void CUIManager::updateDir(Vec2 target) {
     if (way.x != 0) m_pSwimFish->setRotation(-toDegrees(std::atan2(way.y, way.x)) - 90);
 }
 
-void CUIManager::initEffects() {
+void CUIManager::initLinkCannonHelp() {
     auto help = addSprite(m_pUILayer, "icofinger_bk.png").at(window().center()).scale(ratio()).z(66).hidden();
     m_pLinkCannonHelp = help.tag(kHudTagLinkCannonHelp);
     const float w = help->width();
@@ -59,10 +59,11 @@ void CUIManager::initEffects() {
         .anchor(0.5f, 1)
         .flipY()
         .run(forever(sequence(bezierTo(1, {0, top}, {w, top}, {w, 0}), bezierTo(1, {w, top}, {0, top}, {0, 0}))));
+}
 
+void CUIManager::initEffects() {
     m_pBossTitle =
         addSprite(m_pUILayer, "bossShowTit.png").at(window().center()).scale(0.9f * ratio()).z(kTopZ).hidden();
-    m_pGlassBreak = addSprite(m_pUILayer, "glassbreak.png").z(-1).hidden();
 }
 
 void CUIManager::setBarrageShow() {
@@ -79,8 +80,8 @@ void CUIManager::BossShowTit(bool show) {
 
 void CUIManager::showGlassBreakEff(Vec2 point) {
     m_pGlassBreak->stopAllActions();
-    place(m_pGlassBreak).at(point).visible(true).opacity(0).scale(ratio());
-    m_pGlassBreak->run(sequence(delay(0.4f), fadeIn(0.1f), scaleTo(0.1f, 3 * ratio()), fadeOut(4), vanish()));
+    place(m_pGlassBreak).at(point).visible(true).opacity(0);
+    m_pGlassBreak->run(sequence(delay(0.4f), fadeIn(0.1f), scaleTo(0.1f, 3 * ratio()), fadeOut(4)));
 }
 
 void CUIManager::showLinkCannonHelp(bool show) {

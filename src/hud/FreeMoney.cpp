@@ -29,18 +29,26 @@ std::time_t readyTime() {
 void CUIManager::initFreeMoneyRece() {
     Sprite* panel = m_pSeatPanel[kSeatPlayer];
     auto item = createItem(addMenu(panel).z(104), "MenuDiaLogBg.png", kHudFreeMoney, grey(180));
-    m_pFreeMRItem = item.at(panel->point(0.7f, 1.95f)).scale(0.85f).hidden();
+    m_pFreeMRItem = item.at(panel->point(1, 1.5f)).hidden();
     item->setEnabled(false);
     item->normalImage()->setOpacity(150);
     item->pressedImage()->setOpacity(150);
 
     auto icon =
-        isForVideo() ? addSprite(item, "VedioIcon.png").scale(0.9f) : addSprite(item, "uishop_money1.png").scale(0.9f);
-    icon.atFraction(0.12f, 0.52f);
-    m_pFreeMRTimeLabel = addLabel(item, "00:00", font::kBlueTime).atFraction(0.58f, 0.32f);
-    m_pFreeMRText = addCaption(item, localText("FreeMoneyR1"), 23).atFraction(0.58f, 0.7f);
-    m_pFreeMRCountText = addCaption(item, "", 23).wrap(250).atFraction(0.58f, 0.52f).hidden();
-    m_pFreeMREndText = addCaption(item, localText("FreeMoneyR3"), 23).wrap(300).atFraction(0.58f, 0.52f).hidden();
+        isForVideo() ? addSprite(item, "VedioIcon.png").scale(0.9f) : addSprite(item, "uishop_money1.png").scale(0.5f);
+    icon.atFraction(0.1f, 0.58f);
+    m_pFreeMRTimeLabel = addLabel(item, "00:00", font::kBlueTime).atFraction(0.55f, 0.45f);
+    m_pFreeMRText = addCaption(item, localText("FreeMoneyR1"), 23).anchor(0, 0.5f).atFraction(0.2f, 0.75f);
+    m_pFreeMRCountText = addCaption(item, format(localText("FreeMoneyR2"), 3, 3), 23)
+                             .wrap(250, Align::kLeft)
+                             .anchor(0, 1)
+                             .atFraction(0.25f, 0.95f)
+                             .hidden();
+    m_pFreeMREndText = addCaption(item, localText("FreeMoneyR3"), 23)
+                           .wrap(300, Align::kLeft)
+                           .anchor(0, 1)
+                           .atFraction(0.23f, 0.95f)
+                           .hidden();
 }
 
 void CUIManager::setFreeMrTime() {
@@ -91,7 +99,7 @@ void CUIManager::clickFreeMoney() {
     if (isForVideo()) {
         CGlobal::getSingleton().m_nVideoRewardKind = kVideoFreeMoney;
         m_bVideoPending = true;
-        countFreeMoneyReceipt();
+        countFreeMoneyReceipt(true);
         showBoardDlg(kDlgVideoReward);
         CJniMgr::sendEvent(kEventVideoReward);
     } else {
@@ -102,19 +110,28 @@ void CUIManager::clickFreeMoney() {
 }
 
 void CUIManager::FreeMoneyReceOk() {
-    countFreeMoneyReceipt();
-    const int principal = SmallTools::RandomRange(0, 2) == 0 ? 5 * kFreeMoneyCoins : kFreeMoneyCoins;
-    CDataMgr::instance().setPlayerAddMoney(kSeatPlayer, kFreeMoneyCoins, principal, 1, 3);
-    level().runMoneyEffect(kSeatPlayer, 2.5f);
-    showBoardDlg(kDlgFreeMoney);
-}
-
-void CUIManager::countFreeMoneyReceipt() {
     money::increase(player().nFreeMRTimeIndex);
     player().isFreeMReceOk = false;
     m_pFreeMRItem->setEnabled(false);
+    const int principal = SmallTools::RandomRange(0, 2) == 0 ? 5 * kFreeMoneyCoins : kFreeMoneyCoins;
+    CDataMgr::instance().setPlayerAddMoney(kSeatPlayer, kFreeMoneyCoins, principal, 1, 3);
+    playerFort().showGetMoneyUI(kFreeMoneyCoins, kShowMoneyPlain, true, 3.5f, false);
+    level().runMoneyEffect(kSeatPlayer, 2.5f);
+    showBoardDlg(kDlgFreeMoney);
+    CDataMgr::instance().saveData();
+    countFreeMoneyReceipt(false);
+}
+
+void CUIManager::countFreeMoneyReceipt(bool forVideo) {
+    if (forVideo) {
+        money::increase(player().nFreeMRTimeIndex);
+        player().isFreeMReceOk = false;
+        m_pFreeMRItem->setEnabled(false);
+    }
     if (receiptsLeft() > 0) return FreeMREndCall();
 
+    if (forVideo) m_pFreeMRTimeLabel->setVisible(false);
+    // The video path hides the receipts text as well, which would otherwise lie under the last-receipt text.
     m_pFreeMRCountText->setVisible(false);
     m_pFreeMREndText->setVisible(true);
     m_pFreeMRItem->run(sequence(delay(5), fadeOut(0.5f), call([this] { FreeMREndCall(); })));

@@ -70,7 +70,7 @@ Placed<Node> addBoard(Node* parent) {
 }
 
 Placed<Sprite> addFingerBelow(Node* button) {
-    return addFinger(button, {0, 30}).anchor(0.5f, 1).atFraction(0.5f, -0.3f).flipY();
+    return addFinger(button).anchor(0.5f, 1).atFraction(0.5f, -0.2f).scale(1.2f).flipY();
 }
 
 Placed<TextLabel> addCaption(Node* parent, std::string_view text, float fontSize) {

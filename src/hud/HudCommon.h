@@ -77,14 +77,6 @@ inline void playSound(int id) {
     CSoundManager::getSingleton().playEffect(id);
 }
 
-/// Slides a seat's cannon in, and its second one with it when the seat has the double gun.
-inline void showFortIn(enPlayerID seat) {
-    CPlayerManager::getSingleton().getPlayer(seat)->enterSeat();
-}
-inline void hideFortOut(enPlayerID seat) {
-    CPlayerManager::getSingleton().getPlayer(seat)->leaveSeat();
-}
-
 /// Whether both the configuration and the server allow barrage comments.
 bool isBarrageAllowed();
 /// The first of the three gift packs that is on sale and not bought yet, from 0; -1 when there is none.
@@ -101,9 +93,9 @@ void showSubmarine(engine::Sprite* sprite, const stSubmarineInfo& submarine);
 
 /// Lands like a rubber stamp: down to `scale`, up to `rebound` and down again.
 engine::Action stamp(float scale, float rebound);
-/// The bottom right corner of the submarine button's bubbles: above the player's panel, beside the right seat.
+/// The bottom right corner of the submarine button's bubbles: above the free-money notice, beside the right seat.
 inline engine::Vec2 bubblePosition() {
-    return windowPoint(1, 0, {-92, 114});
+    return windowPoint(1, 0, {-92, 180});
 }
 /// Shows a speech bubble for a while and then calls `done`, which is to hide it.
 void showBubble(engine::Node* bubble, std::function<void()> done);

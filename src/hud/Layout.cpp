@@ -21,8 +21,10 @@ void CUIManager::init(Layer* layer) {
     if (!layer) return;
 
     initSwimFish();
+    initWaitSigns();
     initPlayerPanel();
     for (enPlayerID seat : kNpcSeats) initNpcPanel(seat);
+    initLinkCannonHelp();
     initPlayerButtons();
     m_pMainMenu = addMenu(layer).tag(kHudTagMainMenu);
     initSubmarineButton();
@@ -34,13 +36,14 @@ void CUIManager::init(Layer* layer) {
     if (gameConfig().isRedPacket) initRedPacketButton();
     initCornerButtons();
     initSkillButtons();
+    initSpeaker();
     initCallActButton();
     initContest();
     initEffects();
     initLevelUpBoard();
     initNotable();
     initFreeMoneyRece();
-    initSubBtn();
+    m_pGlassBreak = addSprite(layer, "glassbreak.png").opacity(0).z(-1);
     restoreSavedState();
 }
 
@@ -53,6 +56,20 @@ Placed<MenuItem> CUIManager::createItem(Node* menu, std::string_view image, enHu
     return addItem(menu, image, handler, pressedTint).tag(tag);
 }
 
+void CUIManager::initWaitSigns() {
+    for (enPlayerID seat : kNpcSeats) {
+        const bool onLeft = seat == kSeatLeft;
+        m_seats[seat].waitSign = addSprite(m_pUILayer, "Text_WaitNewPlayer.png")
+                                     .anchor(0.5f, 0)
+                                     .scale(ratio())
+                                     .rotation(onLeft ? 90 : 270)
+                                     .at(onLeft ? windowPoint(0, 0.5f, {70, 0}) : windowPoint(1, 0.5f, {-70, 0}))
+                                     .z(-10)
+                                     .tag(kHudTagWaitSign + (seat - kSeatLeft))
+                                     .hidden();
+    }
+}
+
 void CUIManager::initShopButtons() {
     const float r = ratio();
     auto shop = createButton(m_pMainMenu, "MenuBtn_BuyCoin.png", kHudShop, "MenuBtn_normal.png");
@@ -61,9 +78,10 @@ void CUIManager::initShopButtons() {
 
     m_pZbPackBtn = createButton(m_pMainMenu, "ZbPackTit.png", kHudGiftPack)
                        .anchor(1, 1)
-                       .at(windowPoint(1, 1, {-32, -104}))
-                       .scale(0.3f * r);
-    // The name alone shows which pack is on offer.
+                       .at(windowPoint(1, 1, {-10, -90}))
+                       .scale(0.3f * r)
+                       .hidden();
+    // The face under the name stays that of the first pack, which would show through any other pack's name.
     m_pZbPackBtn->normalImage()->setOpacity(0);
     m_pZbPackBtn->pressedImage()->setOpacity(0);
     m_pZbPackBtn->playBtnEffect(CUIButton::kEffectPulse, 1.0f, 1.1f);
@@ -74,26 +92,28 @@ void CUIManager::initActivityPanels() {
     Node* root = CGlobal::sceneRoot();
     m_pTowerTask = add(root, CCActTowerTask::create()).z(kActivityPanelZ);
     m_pSubmarineUI = add(root, CSubmarineUI::create()).z(kActivityPanelZ);
-    m_pTreasureMap = add(root, CTreasureMap::create()).z(kActivityPanelZ).hidden();
 }
 
 void CUIManager::initCornerButtons() {
     const float r = ratio();
     auto map = createButton(m_pMainMenu, "TreasureMap.png", kHudTreasureMap);
-    map.at(windowPoint(0, 1, {142, -138})).scale(0.4f * r);
+    map.scale(0.4f * r).at(windowPoint(0, 1, {edition.isTe() ? 110.f : 90.f, -120}));
     map->playBtnEffect(CUIButton::kEffectPulse, 1.0f, 1.1f);
-    m_pMapLockIcon = addLock(map, 2.3f);
+    m_pMapLockIcon = addLock(map, 2.3f).visible(player().level <= 6);
+    m_pTreasureMap = add(CGlobal::sceneRoot(), CTreasureMap::create()).z(kActivityPanelZ).hidden();
 
     auto egg = createButton(m_pMainMenu, "shop_btn_egg.png", kHudGoldEgg);
-    egg.anchor(0, 1).at(windowPoint(0, 1, {90, edition.isTeVi() ? 0 : -5})).scale(r);
-    m_pEggLockIcon = addLock(egg, 0.9f);
+    egg.anchor(0, 1).at(windowPoint(0, 1, {90, edition.isTeVi() ? 0.f : -5.f})).scale(r);
+    m_pEggLockIcon = addLock(egg, 0.9f).visible(player().level <= 7 && !player().bisFirstGoldEgg);
 
     auto back = createButton(m_pMainMenu, "returnUiBtn.png", kHudReturn);
     back.anchor(0, 1).at(windowPoint(0, 0.98f)).scale((edition.isTeVi() ? 1.1f : 0.7f) * r);
+}
 
+void CUIManager::initSpeaker() {
     if (!gameConfig().isBarrage) return;
     m_pSpeakerMenu = addMenu(m_pUILayer).tag(kHudTagSpeakerMenu).hidden();
-    m_pSpeakerBtn = createButton(m_pSpeakerMenu, "Speaker.png", kHudSpeaker).anchor(0, 0).scale(r).hidden();
+    m_pSpeakerBtn = createButton(m_pSpeakerMenu, "Speaker.png", kHudSpeaker).anchor(0, 0).scale(ratio()).hidden();
 }
 
 void CUIManager::initCallActButton() {
@@ -104,7 +124,7 @@ void CUIManager::initCallActButton() {
                          .scale(edition.isTeVi() ? 0.5f : 0.7f)
                          .z(4)
                          .tag(kHudTagCoupons);
-    m_pCallActFinger = addFingerBelow(button).z(2).hidden();
+    m_pCallActFinger = addFingerBelow(button).z(100);
 }
 
 void CUIManager::restoreSavedState() {
@@ -114,7 +134,8 @@ void CUIManager::restoreSavedState() {
     if (player().nEnterUiNum > 0 && gameConfig().isRedPacket && player().nGetRPNum > 0) getRedPacket();
     TowerSurplusTime();
     FreeMRSurplusTime();
-    if (edition.hasDailyPacks()) reWzLbTime();
+    if (edition.isFan()) reWzLbTime();
+    initSubBtn();
     m_pSubmarineUI->setSubTreasureTime();
     if (player().isSubMarineEnd) {
         subGoPlay();

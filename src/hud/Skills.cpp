@@ -44,7 +44,7 @@ void CUIManager::initSkillButtons() {
         m_pSkillBtn[skill] = button;
 
         const auto addShade = [&](const char* frame) {
-            return add(button, ProgressTimer::create(picture(frame))).at(button->m_pNameSprite->position()).z(4);
+            return add(button, ProgressTimer::create(picture(frame))).centered().z(4);
         };
         m_pSkillCoolDown[skill] = addShade("BtnShade.png");
         m_pSkillCoolDown[skill]->setReversed(true);
@@ -90,7 +90,7 @@ void CUIManager::clickSkill(enSkillType skill) {
     if (player().skillNum(skill) <= 0 && !buySkill(skill)) return;
     if (skill == kSkillFreeze ? m_bFreezeByPlayer : IsSkilling(skill, kSeatPlayer)) return;
 
-    // A tutorial step leaves this off, which would keep the aim skill from firing.
+    // Gives touch fire back: a tutorial step leaves it off, and the skill just bought could not be used.
     player().m_bPlayTouch = true;
     addSkillNum(kSeatPlayer, skill, -1);
     SkillSealEff(kSeatPlayer, skill);

@@ -69,7 +69,7 @@ void CUIManager::setShortShow(bool keep) {
 
 void CUIManager::subUpShortcutChange() {
     if (!isSubShortcutOffered()) return SubEnenyEndCall();
-    // The card under an open panel is the player's own choice.
+    // Held while the submarine panel is open: the card it shows is the player's choice, not to be switched under them.
     if (m_pSubmarineUI->m_bShow) return;
 
     subGoldFishCallback();

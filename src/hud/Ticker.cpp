@@ -37,7 +37,7 @@ void CUIManager::initNotable() {
     if (!gameConfig().isPMD) return;
     const Size size{window().width, kBarHeight * ratio()};
     m_pNotableBar =
-        add(m_pUILayer, ColorLayer::create(shade(130), size)).at(windowPoint(0, 1, {0, -kBarHeight})).z(8).hidden();
+        add(m_pUILayer, ColorLayer::create(shade(130), size)).at(windowPoint(0, 1, {0, -kBarHeight})).z(0).hidden();
     m_pNotableText = addNode(m_pUILayer).scale(ratio()).z(9);
     prepareNotable();
 }

@@ -53,13 +53,17 @@ void CUIManager::initRedPacketButton() {
     m_pRPButton = button.anchor(1, 1).at(windowPoint(1, 1, {-100, 0})).scale(0.9f * r);
     button->playBtnEffect(CUIButton::kEffectPulse, 1.2f, video ? 1.4f : 1.2f);
 
-    // Measured from the top edge, so that both stay with the button in a tall window.
     const float x = edition.is(Edition::kSuRes) ? -135 : -145;
+    const Size size = window();
     m_pRPTimeLabel = addLabel(layer, "00:00", font::kBlueTime)
-                         .at(windowPoint(1, 1, {x, edition.isMirror() ? -77 : -90}))
+                         .at(windowPoint(1, 0, {x, 0}) + Vec2(0, (edition.isMirror() ? 0.88f : 0.86f) * size.height))
                          .scale(0.8f * r)
                          .tag(kHudTagRedPacketTime);
-    m_pRPFinger = addFinger(layer, {0, 30 * r}).anchor(0.5f, 1).at(windowPoint(1, 1, {x, -110})).scale(r).flipY();
+    m_pRPFinger = addFinger(layer, {0, 50 * r})
+                      .anchor(0.5f, 0)
+                      .at(windowPoint(1, 0, {x, 0}) + Vec2(0, 0.75f * size.height))
+                      .scale(1.2f * r)
+                      .flipY();
     selectRPBtnState(true);
 }
 
@@ -126,9 +130,13 @@ void CUIManager::saveWzLbTime() {
 }
 
 void CUIManager::reWzLbTime() {
-    // An offer that has run out is left unset, so that this run starts a new one.
+    // An offer that has run out is left unset, so that the next countdown starts a new one.
     const std::time_t end = std::time_t{player().tFirstTime} + kWzPackOfferTime;
-    if (now() < end) m_tWzPackEndTime = end;
+    if (now() < end) {
+        m_tWzPackEndTime = end;
+    } else if (isLobbyReady()) {
+        lobby().setWzBtnVisible(false);
+    }
 }
 
 void CUIManager::refreshLbState() {

@@ -12,30 +12,6 @@ constexpr int kShowOverPanelZ = 23;
 /// Seconds from one piece of the show to the next.
 constexpr float kBeat = 0.3f;
 
-/// Pictures and numbers side by side, to be stamped and faded as one line.
-Placed<Node> addLine(Node* parent, const std::vector<Node*>& words) {
-    constexpr float kGap = 10;
-    auto line = addNode(parent).anchor(0.5f, 0.5f);
-    line->setCascading(true);
-    float x = 0;
-    for (Node* word : words) {
-        if (word) x += add(line, word).anchor(0, 0.5f).at(x, 0)->bounds().size.width + kGap;
-    }
-    line->setSize({x - kGap, 0});
-    return line;
-}
-
-Node* figure(const std::string& text, float scale) {
-    return place(BitmapLabel::create(text, CGlobal::relativePath(font::kYellowNumber))).scale(scale);
-}
-
-/// "Next: Floor 7" or "Floor 7 cleared!".
-Placed<Node> addFloorStamp(Node* parent, bool open, std::optional<int> floor) {
-    return addLine(parent, {open ? picture("Stamp_TowerOpenTit.png") : nullptr, picture("Stamp_TowerLayerTit.png"),
-                            floor ? figure(std::to_string(*floor), 2) : nullptr,
-                            open ? nullptr : picture("Stamp_TowerCompTit.png")});
-}
-
 void callFuncPlaySoundEff01() {
     playSound(kSoundReward);
 }
@@ -44,7 +20,29 @@ void callFuncPlaySoundEff02() {
     playSound(kSoundRewardShow);
 }
 
-void strike(Placed<Node> seal, float after, float stays) {
+/// Where the floor's plate sits on the stamp, in fractions of the stamp's width.
+float floorPlateX(bool open) {
+    if (edition.is(Edition::kTeResRb)) return open ? 1.15f : 0.72f;
+    if (edition.is(Edition::kTeResEn)) return open ? 1.35f : 0.2f;
+    return open ? 1.3f : 0.61f;
+}
+
+/// The stamp of an opened or a cleared floor, with the floor's plate and, unless `floor` is empty, its number.
+Placed<Sprite> addFloorStamp(Node* parent, bool open, std::optional<int> floor) {
+    auto seal = addSprite(parent, open ? "Stamp_TowerOpenTit.png" : "Stamp_TowerCompTit.png");
+    auto plate = addSprite(seal, "Stamp_TowerLayerTit.png").atFraction(floorPlateX(open), 0.5f);
+    plate.run(sequence(delay(1.5f), fadeOut(0.5f)));
+    if (floor) {
+        addNumber(plate, *floor, font::kScore)
+            .atFraction(edition.is(Edition::kTeResEn) ? 0.4f : 0.5f, 0.7f)
+            .scale(2)
+            .run(sequence(delay(1.5f), fadeOut(0.5f)));
+    }
+    return seal;
+}
+
+/// A stamp of the reward show: it lands, stays and fades, and starts unseen.
+void strike(Placed<Sprite> seal, float after, float stays) {
     const float r = ratio();
     seal.z(kShowZ).scale(7 * r).hidden().run(sequence(delay(after), appear(), stamp(0.7f * r, r),
                                                       call([] { callFuncPlaySoundEff01(); }), delay(stays), fadeOut(1),
@@ -62,13 +60,18 @@ struct Prize {
 void showPrize(Node* parent, const Prize& prize, Vec2 target) {
     const float r = ratio();
     const float scale = edition.isTeVi() ? 1.2f : 0.8f;
-    auto group = addNode(parent).at(windowPoint(0.5f, 0.5f, {prize.x, -50})).scale(5 * r).z(kShowZ).hidden();
-    auto icon = addSprite(group, prize.frame).at(0, 50).scale(scale);
+    const Vec2 middle = windowPoint(0.5f, 0.5f, {prize.x, 0});
+    const auto pop = [&](Node* piece, Vec2 at) {
+        place(piece).at(at).scale(5 * scale).z(kShowZ).hidden();
+        return sequence(delay(kBeat * prize.beat), appear(), scaleTo(0.15f, scale));
+    };
+    const Vec2 flight = target - middle;
+    auto icon = addSprite(parent, prize.frame);
     add(icon, Particles::create(CGlobal::relativePath("image/partStars.plist"))).centered().scale(0.5f);
-    addNumber(group, prize.amount, font::kYellowNumber).at(0, -25).scale(scale);
-    group.run(sequence(delay(kBeat * prize.beat), appear(), scaleTo(0.15f, r), call([] { callFuncPlaySoundEff02(); }),
-                       delay(1), together(jumpTo(1.5f, target, 200 * r), scaleTo(1.5f, 0.4f * r)), call(prize.landed),
-                       removeSelf()));
+    icon.run(sequence(pop(icon, middle + Vec2(0, 50 * r)), call([] { callFuncPlaySoundEff02(); }), delay(1),
+                      jumpBy(1.5f, flight, 200 * r), call(prize.landed), removeSelf()));
+    auto label = addNumber(parent, prize.amount, font::kYellowNumber);
+    label.run(sequence(pop(label, middle - Vec2(0, 50 * r)), delay(1), jumpBy(1.5f, flight, 200 * r), removeSelf()));
 }
 
 }  // namespace
@@ -78,14 +81,15 @@ void CUIManager::TowerSealEff(bool open, bool noNumber, bool nextFloor) {
     playSound(open ? kSoundTowerOpen : kSoundTowerDone);
     const int floor = money::add(player().m_nAllMissionNum.value(), nextFloor ? 1 : 0);
     addFloorStamp(m_pUILayer, open, noNumber ? std::nullopt : std::optional(floor))
-        .at(windowPoint(0.5f, 1, {0, -150}))
+        .at(windowPoint(0.5f, 1, {open ? -100.f : 0.f, -150}))
         .scale(7 * r)
         .run(sequence(stamp(0.7f * r, r), delay(1), fadeOut(0.5f), removeSelf()));
 }
 
 void CUIManager::ActTower() {
     const stPlayerData& data = player();
-    // A claim made in the tower panel leaves that panel open over the HUD.
+    // The pieces hang on a stage of their own, which outlasts the dark layer: the last of them land after it is
+    // gone. A claim made in the tower panel leaves that panel open over the HUD, so the stage goes above it.
     auto stage =
         m_pTowerTask->m_bShow ? addNode(CGlobal::sceneRoot()).z(kShowOverPanelZ) : addNode(m_pUILayer).z(kShowZ);
     stage.run(sequence(delay(5), removeSelf()));
@@ -94,10 +98,10 @@ void CUIManager::ActTower() {
                                                   })));
 
     strike(addFloorStamp(stage, false, data.m_nAllMissionNum.value()).at(windowPoint(0.5f, 0.5f, {0, 175})), 0, 2.5f);
-    auto award =
-        addLine(stage, {picture("TowerAwardTit.png"), figure(std::to_string(data.m_nTowerProgress.value()), 1.5f),
-                        picture("TowerBonusTit.png"), figure(format("%d%%", getMapRewardCoeff() - 100), 1.5f)});
-    strike(award.at(windowPoint(0.5f, 0.5f, {0, 115})), kBeat, 2);
+    auto award = addSprite(stage, "TowerAwardTit.png").at(windowPoint(0.5f, 0.5f, {0, 115}));
+    addNumber(award, data.m_nTowerProgress.value(), font::kYellowNumber).atFraction(0.36f, 0.5f);
+    addLabel(award, format("%d%%", getMapRewardCoeff() - 100), font::kYellowNumber).atFraction(0.86f, 0.5f);
+    strike(award, kBeat, 2);
 
     const bool withSkill = data.nTowerTaskSkillNum != 0;
     const int first = withSkill ? 3 : 2;
@@ -117,7 +121,6 @@ void CUIManager::ActTower() {
 void CUIManager::ActTowerCallback(Node* dimLayer) {
     dimLayer->removeFromParent();
     m_pTowerTask->m_bClaimLock = false;
-    if (!level().m_bInGame) return;
     m_pTowerTask->OpenStampEff();
     FragFlyEff();
     TowerMapLimitPopDia();

@@ -69,7 +69,7 @@ void CUIManager::update(float dt) {
         if (room() != kTopRoom && m_bNextMapPending) MapLevelOKDialog(room());
         if (room() != 0) updateContest(dt);
         SkillAsfTime(dt);
-        // The contest's countdown hangs where the finger points from.
+        // Not while the contest's countdown shows: the finger would hide it.
         m_pCallActFinger->setVisible(!m_pZbTimeLabel->isVisible() && player().m_nCoupon.value() >= kCouponsForSpin &&
                                      player().nActCoronaYetGetNum != 0);
     }

@@ -72,6 +72,10 @@ public:
     void setAllUIVisible(bool on);
     void showAllUIVisible();
     void hideAllUIVisible();
+    /// Slides a seat's cannon in, and its second one with it when the seat has the double gun.
+    void showFortIn(enPlayerID seat);
+    /// Slides a simulated seat's cannons out.
+    void hideFortOut(enPlayerID seat);
 
     // Skills.cpp
 
@@ -212,9 +216,11 @@ private:
                                            std::string_view image = {});
     engine::Placed<engine::MenuItem> createItem(engine::Node* menu, std::string_view image, enHudButton tag,
                                                 engine::Color pressedTint = engine::kWhite);
+    void initWaitSigns();
     void initShopButtons();
     void initActivityPanels();
     void initCornerButtons();
+    void initSpeaker();
     void initCallActButton();
     void restoreSavedState();
 
@@ -239,6 +245,8 @@ private:
 
     std::array<SpriteRef, kSeatCount> m_pSeatPanel;       ///< the player's left half, the others' panel
     std::array<SpriteRef, kSeatCount> m_pSeatPanelRight;  ///< the player's right half; at the others the coins
+    std::array<SpriteRef, kSeatCount> m_pSeatBar;         ///< the player's power bar frame, the others' coin strip
+    std::array<SpriteRef, 2> m_pSeatStrip;                ///< the other seats' left strip
     std::array<SeatView, kSeatCount> m_seats;
     engine::Weak<engine::MenuItem> m_pTurnTableBtn;
     SpriteRef m_pAutoFireFlag;
@@ -365,7 +373,7 @@ private:
     void setFreeMoneyTxt(bool ready);
     void clickFreeMoney();
     void FreeMoneyReceOk();
-    void countFreeMoneyReceipt();
+    void countFreeMoneyReceipt(bool forVideo);
     void FreeMREndCall();
 
     engine::Weak<engine::MenuItem> m_pFreeMRItem;
@@ -513,6 +521,7 @@ private:
     void initSwimFish();
     void bossMoveEndCallback();
     void updateDir(engine::Vec2 target);
+    void initLinkCannonHelp();
     void initEffects();
 
     SpriteRef m_pSwimFish;

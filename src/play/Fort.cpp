@@ -31,7 +31,6 @@ constexpr float kSeatDepth = 65;
 constexpr float kTwinOffset = 40;
 
 constexpr float kTwinScale = 0.8f;
-constexpr float kSeatSlideSeconds = 0.2f;
 constexpr float kMaxLinkTurn = 15;
 
 struct SideFortPlace {
@@ -170,40 +169,10 @@ Vec2 CFort::seatPosition() const {
     return standsAside() ? middle + twinOffset(m_nPlayerID) : middle;
 }
 
-void CFort::slideToSeat() {
-    m_pFortSprite->stopAction(kSlideAction);
-    m_pFortSprite->setPosition(kBarrelRest);
-    m_bMoving = m_bHoldFire = false;
-    setVisible(true);
-    stopAllActions();
-    resetFortPos();
-    run(moveTo(kSeatSlideSeconds, seatPosition()));
-    fitToSeat();
-}
-
 /// Twin barrels are slimmer, so that neither hides the other's cost.
 void CFort::fitToSeat() {
     m_pFortSprite->setScale(standsAside() || m_eSubFortType == kSubFortSecond ? kTwinScale : 1);
     placeLockButton();
-}
-
-void CFort::enterSeat() {
-    slideToSeat();
-    CFort* second = CPlayerManager::getSingleton().getLeftFort(m_nPlayerID);
-    if (seatData().m_bDoubleGun) {
-        second->changeToDirectFort(m_nFortLevel);
-        second->slideToSeat();
-    }
-}
-
-void CFort::leaveSeat() {
-    for (CFort* fort : {this, CPlayerManager::getSingleton().getLeftFort(m_nPlayerID)}) {
-        const Vec2 from = fort->position();
-        fort->initFortCOM();
-        const Vec2 home = fort->position();
-        fort->setPosition(from);
-        fort->run(sequence(moveTo(kSeatSlideSeconds, home), vanish()));
-    }
 }
 
 void CFort::aimAt(Vec2 point) {

@@ -43,9 +43,8 @@ public:
     void resetFortPos();
     /// The base angle of the seat's edge; it also decides where the seat's flying coins land.
     void setAngleOffset(float angle);
-    /// On a main cannon: it slides to its seat, with the second cannon when the double gun is on, or away again.
-    void enterSeat();
-    void leaveSeat();
+    /// Gives the barrel the scale and the lock button the place that the seat's double gun asks for.
+    void fitToSeat();
     /// Turns the barrel toward a point of the screen, never more than 5 degrees behind the seat's edge.
     void aimAt(engine::Vec2 point);
     void setFortInfo(enFortType type);
@@ -146,8 +145,6 @@ private:
     CFort& mainFort() const;
     engine::Vec2 seatPosition() const;
     bool standsAside() const;
-    void slideToSeat();
-    void fitToSeat();
     void showBarrel(std::string_view frame);
     void moveBarrel(engine::Action action);
     engine::Vec2 recoilOffset() const;

@@ -84,28 +84,25 @@ TEST_P(HudOnScreen, ButtonsLieInTheWindowAndApart) {
     }
 }
 
-TEST_P(HudOnScreen, LongAmountsKeepToTheirWells) {
+TEST_P(HudOnScreen, LongAmountsKeepClearOfTheButtons) {
     player().coin.setValue(money::kMaxCoins);
     player().diamond.setValue(money::kMaxCoins);
     step();
 
-    std::vector<Rect> wells, amounts;
+    std::vector<Rect> amounts;
     hud().m_pUILayer->forEachVisible([&](Node& node) {
-        if (node.imageName() == "Min_Strip.png") wells.push_back(node.worldBounds());
         if (auto* label = dynamic_cast<Label*>(&node); label && label->text() == std::to_string(money::kMaxCoins)) {
             amounts.push_back(inset(node.worldBounds()));
         }
     });
     ASSERT_EQ(amounts.size(), 2u) << "coins and diamonds";
-    const Rect minus = inset(button(kHudFortDown)->worldBounds());
+    const Rect window({}, setup.window);
     for (const Rect& amount : amounts) {
-        EXPECT_FALSE(amount.intersects(minus));
-        EXPECT_TRUE(std::ranges::any_of(wells,
-                                        [&](const Rect& well) {
-                                            return well.contains(amount.center()) && well.minX() <= amount.minX() &&
-                                                   amount.maxX() <= well.maxX();
-                                        }))
-            << amount.minX() << ".." << amount.maxX();
+        EXPECT_TRUE(window.contains(amount.origin)) << amount.minX() << ".." << amount.maxX();
+        for (const MenuItem* button : shownButtons()) {
+            EXPECT_FALSE(amount.intersects(inset(button->worldBounds())))
+                << button->tag() << " over " << amount.minX() << ".." << amount.maxX();
+        }
     }
 }
 

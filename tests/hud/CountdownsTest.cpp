@@ -41,7 +41,6 @@ TEST_F(Countdowns, AllGoOnFromTheirSavedStart) {
 
     at(start + 100);
     for (const char* rest : {"02:20", "00:20", "03:20", "01:19"}) EXPECT_TRUE(reads(rest)) << rest;
-    EXPECT_EQ(player().tFirstTime, start);
 
     for (auto [tag, wait] : {std::pair{kHudFreeMoney, 120}, {kHudTreasureBox, 179}, {kHudRedPacket, 240}}) {
         at(start + wait - 1);
@@ -53,6 +52,44 @@ TEST_F(Countdowns, AllGoOnFromTheirSavedStart) {
     at(start + 300);
     EXPECT_GT(player().nTowerTaskFishMax, 0);
     EXPECT_EQ(player().nTowerTimeIndex, 4);
+}
+
+namespace {
+
+struct PackOffer {
+    const char* edition;
+    bool goesOn;  ///< from the start that the save holds, or anew with the HUD
+};
+
+void PrintTo(const PackOffer& offer, std::ostream* out) {
+    *out << offer.edition;
+}
+
+class DailyPackOffer : public Countdowns, public testing::WithParamInterface<PackOffer> {
+protected:
+    void SetUp() override {
+        setup.edition = GetParam().edition;
+        launchVeteran();
+    }
+};
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Editions, DailyPackOffer,
+                         testing::Values(PackOffer{"teResFan", true}, PackOffer{"moResFan", true},
+                                         PackOffer{"teResEn", false}));
+
+TEST_P(DailyPackOffer, GoesOnFromItsSavedStartOnlyWhereTheHudRestoresIt) {
+    const int start = now();
+    player().tFirstTime = start;
+    skipSeconds(50);
+    enterOnline();
+    at(start + 100);
+    if (GetParam().goesOn) {
+        EXPECT_EQ(player().tFirstTime, start);
+    } else {
+        EXPECT_GT(player().tFirstTime, start);
+    }
 }
 
 TEST_F(Countdowns, FreeMoneyIsPaidAfterEachWaitUntilTheDayIsUsedUp) {

@@ -128,13 +128,20 @@ def hazard_band(p):
             p.poly([(x, p.h), (x + 45, p.h), (x + 45 + p.h, 0), (x + p.h, 0)]).fill("#ffffff")
 
 
-def stamp_words(p, text):
-    p.text(text, p.cx, p.cy, p.w - 16, 40, LEMON, TITLE_FACE, rim="#ffffff")
+def stamp_words(p, text, left=0.0, right=1.0, y=0.5, size=40):
+    """Words in a share of the stamp's width, so that the game's plates and numbers find room beside them."""
+    p.text(text, p.w * (left + right) / 2, p.h * y, p.w * (right - left) - 8, size, LEMON, TITLE_FACE, rim="#ffffff")
+
+
+def award_words(p):
+    """Room is left for the stage at 0.36 of the width and for the bonus at 0.86."""
+    stamp_words(p, "Stage", 0, 0.28)
+    stamp_words(p, "bonus", 0.44, 0.74)
 
 
 def map_button(p):
-    p.put(icons.chart, p.cx, p.cy - 18, 190)
-    p.text("Treasure", p.cx, p.h - 36, p.w, 36)
+    p.put(icons.chart, p.cx, p.cy - 14, 118)
+    p.text("Treasure", p.cx, p.h - 22, p.w, 34)
 
 
 def bake(art):
@@ -155,8 +162,8 @@ def bake(art):
     s.add("Cut_Normal", 56, 56, kit.round_button, ORANGE, icons.minus)
     s.add("Aut_Normal", 110, 30, auto_fire, BLUE, "Auto: off")
     s.add("Aut_Select", 110, 30, auto_fire, GREEN, "Auto: on")
-    s.animation("Lucky", 10, 92, 92, lucky)
-    s.add("TurnBtn", 92, 92, lucky, 0)
+    s.animation("Lucky", 10, 90, 90, lucky)
+    s.add("TurnBtn", 90, 90, lucky, 0)
     s.add("bulletTit", 110, 110, power_caption)
     s.icon("bulletIcon", 28, 28, icons.net)
     s.icon("boomFin", 28, 28, icons.bolt)
@@ -173,9 +180,9 @@ def bake(art):
     s.add("TowerIcon", 104, 92, lambda p: (kit.disc(p, p.cx, 42, 40, TEAL), p.box(2, 62, 100, 26).well()))
     s.words("TowerBtnTit1", 130, 44, "Claim", LEMON)
     s.animation("towerBtnEff", 8, 48, 48, kit.twinkle_ring, 16, GOLD.mid)
-    s.add("TreasureMap", 220, 210, map_button)
+    s.add("TreasureMap", 220, 130, map_button)
     s.add("Speaker", 72, 72, kit.round_button, BLUE, icons.chat)
-    s.add("MenuDiaLogBg", 400, 96, kit.plate, NAVY, 22)
+    s.add("MenuDiaLogBg", 330, 80, kit.plate, NAVY, 22)
 
     s.add("SubmairIcon", 92, 92, kit.round_button, TEAL, icons.submarine, 0.68)
     s.animation("SubEnergy", 8, 120, 120, kit.twinkle_ring, 44, AQUA.mid)
@@ -197,11 +204,12 @@ def bake(art):
     s.add("ico_VIPaddition", 140, 52, kit.stamp, "VIP Bonus", PURPLE)
     s.animation("fireworks", 12, 200, 200, firework)
 
-    s.add("Stamp_TowerOpenTit", 176, 84, stamp_words, "Next:")
-    s.add("Stamp_TowerCompTit", 260, 84, stamp_words, "cleared!")
-    s.add("Stamp_TowerLayerTit", 176, 84, stamp_words, "Floor")
-    s.headline("TowerAwardTit", 170, 64, "Stage")
-    s.headline("TowerBonusTit", 190, 64, "bonus")
+    # The floor's plate lies to the right of the first and on the left part of the second, and carries the number
+    # above its word.
+    s.add("Stamp_TowerOpenTit", 176, 84, stamp_words, "Next:", 0, 0.75)
+    s.add("Stamp_TowerCompTit", 260, 84, stamp_words, "cleared!", 0.42, 1)
+    s.add("Stamp_TowerLayerTit", 176, 84, stamp_words, "Floor", 0.1, 0.8, 0.78, 22)
+    s.add("TowerAwardTit", 500, 72, award_words)
 
     s.add("ZBgameDia", 170, 40, lambda p: (kit.well(p), p.put(icons.trophy, 26, p.cy, 34)))
     s.words("ico_ZBDisTime", 124, 26, "Contest in")
