@@ -221,10 +221,11 @@ void CFish::callFuncActionOver() {
 void CFish::doRecoverAction(bool fast) {
     if (m_nState == kFishCaught) return;
     m_nState = kFishLeaving;
+    // One that has not shown itself yet is parked at once too: nobody would see it leave.
     if (!isVisible() || !isOnScreen()) return callFuncActionOver();
 
     stopAllActions();
-    setColor(kWhite);
+    setColor(kWhite);  // a hit tint stopped half-way would stay on it
     runSwim();
     const float seconds = fast ? 1 : 4;
     run(sequence(together(moveTo(seconds, m_stPathInfo.end), fadeOut(seconds)), call([this] { callFuncActionOver(); })),

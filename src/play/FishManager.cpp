@@ -231,6 +231,9 @@ bool CFishManager::isRecover() const {
 
 void CFishManager::finishRecovery() {
     m_bRecovering = false;
+    for (const FishList* list : {&m_vecFish, &m_vecRingFish}) {
+        for (CFish* fish : *list) fish->setOpacity(255);
+    }
     if (m_eState == kWaveTideRequested) {
         startTide();
     } else if (m_eState == kWaveLeaving) {
