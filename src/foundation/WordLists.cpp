@@ -15,6 +15,8 @@ constexpr std::size_t kMaxRowBytes = 1023;
 constexpr int kMaxNicknameDraws = 100;
 constexpr const char* kFallbackNickname = "Fisher";
 
+/// The columns of randName.csv in the order in which a nickname draws from them.
+constexpr std::array<std::size_t, 5> kNameDrawOrder = {1, 2, 3, 0, 4};
 /// The pairs of columns that make up a nickname.
 constexpr std::array<std::pair<int, int>, 6> kNicknamePatterns = {{{0, 1}, {0, 3}, {1, 4}, {3, 4}, {0, 2}, {2, 4}}};
 
@@ -104,9 +106,9 @@ int CFileManager::isChinaOrEngle(std::string_view text) {
 }
 
 std::string CFileManager::drawNickname() const {
-    // Every column is drawn, and then the pattern, whichever of them the name takes.
+    // Every column is drawn, in the order of the lists, and then the pattern, whichever of them the name takes.
     std::array<std::string, std::tuple_size_v<decltype(m_vecRandName)>> drawn;
-    for (std::size_t column = 0; column < drawn.size(); ++column) {
+    for (const std::size_t column : kNameDrawOrder) {
         const Words& list = m_vecRandName[column];
         const int index = randomIndex(list);
         if (!list.empty()) drawn[column] = list[index];
