@@ -67,6 +67,7 @@ void restoreLevelAndMoney(const NetAnswer& answer) {
 void restoreTreasureMap(const std::string& item) {
     const int state = item == "0" || item == "1" ? 100 : item.size() == 3 && isDigits(item) ? countIn(item) : 0;
     const int map = state / 100;
+    // A map that does not exist, or more draws than its cells, would take the treasure map past its tables.
     if (map < 1 || map > treasure::kMapCount) return;
     player().nDrawMapId = map;
     player().m_nDrawMapNum = std::min(state % 100, treasure::map(map).cells());

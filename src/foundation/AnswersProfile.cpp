@@ -90,7 +90,7 @@ void CNetManager::onRankList(const NetAnswer& answer) {
         level().isActivityEnd(answer.integer("nActivityID"));
         return endDrain();
     }
-    if (model().m_nRankType == kRankNone) return;
+    if (model().m_nRankType == kRankNone) return;  // a list that comes after its board was closed reopens nothing
 
     const auto rows = listOf(answer, "rankList", answer.res == kResNoData ? 0 : CDataMgr::kRankRowCount);
     const char* valueKey = answer.id == kMsgCouponRankRes ? "value" : "score";
