@@ -25,6 +25,8 @@ constexpr int kLevelOfDamagedSave = 50;
 constexpr std::size_t kDiamondPackFlags = 8;
 constexpr std::size_t kGoldPackFlags = 6;
 constexpr int kStatNewSave = 1;
+/// A hundred times a real save: a larger file is none of this game's, and would be slow to read and rewrite.
+constexpr std::size_t kMaxSaveBytes = std::size_t{1} << 20;
 
 /// The sections of a document; null where it lacks one. HeldInfo is there only while something is held, and older
 /// games keep it as they keep any element that they do not know.
@@ -327,7 +329,7 @@ bool CDataMgr::createXml() {
 }
 
 bool CDataMgr::readData() {
-    const auto bytes = engine::files().read(s_strDataName, engine::kMaxParsedBytes);
+    const auto bytes = engine::files().read(s_strDataName, kMaxSaveBytes);
     if (!bytes) return false;
     const std::string text = parsableText(*bytes);
     // The reader recurses once a level and steps over whole characters: deep or broken text would bring it down.
