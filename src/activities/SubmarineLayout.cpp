@@ -17,9 +17,11 @@ namespace {
 constexpr Color kTitleOrange{255, 125, 0};
 constexpr float kTextSize = 18;
 constexpr Size kCardViewSize{335, 220};
-constexpr Size kSideBoxSize{226, 420};
-constexpr Vec2 kRightBox{354, 20};
-constexpr Vec2 kFusionBox{0, -250};
+/// The carousel and all that belongs to the card stand left of the middle, the card's figures in one box right.
+constexpr Vec2 kLeftHalf{-110, 0};
+constexpr Size kRightBoxSize{250, 500};
+constexpr Vec2 kRightBox{338, -25};
+constexpr Vec2 kFusionBox = kLeftHalf + Vec2{0, -250};
 
 Placed<Node> addBox(Node* parent, Vec2 at, Size size) {
     auto box = addNode(parent).at(at);
@@ -28,7 +30,7 @@ Placed<Node> addBox(Node* parent, Vec2 at, Size size) {
 }
 
 void addTitle(Node* box, const char* key, float y) {
-    addText(box, localText(key), kTextSize).color(kTitleOrange).at(0, y).fitWidth(kSideBoxSize.width - 24);
+    addText(box, localText(key), kTextSize).color(kTitleOrange).at(0, y).fitWidth(kRightBoxSize.width - 24);
 }
 
 Placed<TextLabel> addValue(Node* box, Vec2 at, float size = 22) {
@@ -52,9 +54,6 @@ CSubmarineView::CSubmarineView(MenuItem::Handler onButton) : m_onButton(std::mov
         .tag(CSubmarineUI::kTagReturn);
 
     createCurrencyBar();
-    createActSub();
-    createCardDetails();
-    createFusionBox();
     createLeftUI();
     createRightUI();
 }
@@ -68,9 +67,9 @@ void CSubmarineView::createCurrencyBar() {
 }
 
 void CSubmarineView::createActSub() {
-    addHalves(m_pRoot, "Submair_Base.png", {0, -44});
+    addHalves(m_pRoot, "Submair_Base.png", kLeftHalf + Vec2{0, -44});
 
-    m_pCardView = add(m_pRoot, make<ClipNode>()).at(-kCardViewSize.width / 2, -70);
+    m_pCardView = add(m_pRoot, make<ClipNode>()).at(kLeftHalf + Vec2{-kCardViewSize.width / 2, -70});
     m_pCardView->setSize(kCardViewSize);
     m_pCardView->setClipRect({{}, kCardViewSize});
     m_pStrip = addNode(m_pCardView);
@@ -86,21 +85,25 @@ void CSubmarineView::createActSub() {
         m_cards[row].lock = addSprite(m_pStrip, "bullet_unlock.png").at(160 + x, y).scale(2);
     }
 
-    addItem(m_pMenu, "arrow.png", m_onButton, grey(180)).at(-202, 40).tag(CSubmarineUI::kTagPrevious);
-    addItem(m_pMenu, "arrow.png", m_onButton, grey(180)).at(202, 40).scale(-1, 1).tag(CSubmarineUI::kTagNext);
+    addItem(m_pMenu, "arrow.png", m_onButton, grey(180)).at(kLeftHalf + Vec2{-202, 40}).tag(CSubmarineUI::kTagPrevious);
+    addItem(m_pMenu, "arrow.png", m_onButton, grey(180))
+        .at(kLeftHalf + Vec2{202, 40})
+        .scale(-1, 1)
+        .tag(CSubmarineUI::kTagNext);
 }
 
 void CSubmarineView::createCardDetails() {
-    auto plate = addSprite(m_pRoot, "SubNameDia.png").at(0, 214);
+    auto plate = addSprite(m_pRoot, "SubNameDia.png").at(kLeftHalf + Vec2{0, 214});
     m_pName = addText(plate, "", 35).color(kYellow).stroke(kBlack, 1.5f).atFraction(0.5f, 0.62f);
 
-    m_pStarBar = addSprite(m_pRoot, "Submair_StarUnder.png").at(8, 158).scale(0.8f);
+    m_pStarBar = addSprite(m_pRoot, "Submair_StarUnder.png").at(kLeftHalf + Vec2{8, 158}).scale(0.8f);
     for (Weak<Sprite>& star : m_stars) star = addSprite(m_pStarBar, "Submair_star.png").rotation(15);
 
-    m_pMainButton = addRectButton(m_pMenu, "BtnLuckTit.png", m_onButton).at(0, -130).tag(CSubmarineUI::kTagMain);
-    m_pMainFinger = addFinger(m_pRoot, {-20, 0}).at(150, -130).rotation(90).scale(0.8f).z(2);
-    m_pPriceIcon = addSprite(m_pRoot, "dimond0.png").at(-48, -62);
-    m_pPrice = addText(m_pRoot, "", 28).anchor(0, 0.5f).color(kYellow).stroke(kBlack, 2).at(-22, -62);
+    m_pMainButton =
+        addRectButton(m_pMenu, "BtnLuckTit.png", m_onButton).at(kLeftHalf + Vec2{0, -130}).tag(CSubmarineUI::kTagMain);
+    m_pMainFinger = addFinger(m_pRoot, {-20, 0}).at(kLeftHalf + Vec2{150, -130}).rotation(90).scale(0.8f).z(2);
+    m_pPriceIcon = addSprite(m_pRoot, "dimond0.png").at(kLeftHalf + Vec2{-48, -62});
+    m_pPrice = addText(m_pRoot, "", 28).anchor(0, 0.5f).color(kYellow).stroke(kBlack, 2).at(kLeftHalf + Vec2{-22, -62});
 }
 
 void CSubmarineView::createFusionBox() {
@@ -124,46 +127,48 @@ void CSubmarineView::createFusionBox() {
 }
 
 void CSubmarineView::createLeftUI() {
-    auto box = addBox(m_pRoot, {-kRightBox.x, kRightBox.y}, kSideBoxSize);
-    addTitle(box, "TreasureTime", 176);
-    m_pTreasureTime = addValue(box, {0, 144});
-    addTitle(box, "TreaEfficien", 86);
-    m_pEfficiency = addValue(box, {0, 54});
+    createActSub();
+    createCardDetails();
+    createFusionBox();
+}
 
-    addTitle(box, "TreasureJL", -4);
+void CSubmarineView::createRightUI() {
+    auto box = addBox(m_pRoot, kRightBox, kRightBoxSize);
+    addTitle(box, "SubLevel", 228);
+    m_pLevel = addValue(box, {-6, 204}, 28).anchor(1, 0.5f);
+    m_pLevelCap = addValue(box, {-4, 202}).anchor(0, 0.5f).color(kWhite);
+    addTitle(box, "SubFortTit", 176);
+    m_pMultiplier = addValue(box, {0, 154}, 20);
+    addTitle(box, "TreasureTime", 126);
+    m_pTreasureTime = addValue(box, {0, 104});
+
+    addTitle(box, "NextLevel", 76);
+    m_pNextMultiplier = addValue(box, {0, 54}, 20);
+    m_pNextStep = addNode(box);
+    addSprite(m_pNextStep, "Sub_GreeArrow.png").at(-76, 30).rotation(-90).scale(0.65f);
+    addText(m_pNextStep, localText("TreasureTime1"), kTextSize).at(10, 30).fitWidth(150);
+    addTitle(m_pNextStep, "DemandTit", 6);
+    m_pNeededFragment = addSprite(m_pNextStep, "SubFrag0.png").scale(0.75f);
+    addText(m_pNeededFragment, "x1", 24).anchor(0, 0.5f).atFraction(1, 0.5f);
+    m_pNeededDiamonds = addNode(m_pNextStep).at(10, -24);
+    addSprite(m_pNeededDiamonds, "dimond1.png").scale(0.55f);
+    m_pReformPrice = addText(m_pNeededDiamonds, "x1", kTextSize).anchor(0, 0.5f).at(22, 0);
+
+    addTitle(box, "TreaEfficien", -52);
+    m_pEfficiency = addValue(box, {0, -74});
+    addTitle(box, "TreasureJL", -100);
     constexpr std::array kRewardScales = {1.0f, 0.4f, 0.5f};
     for (int i = 0; Weak<Sprite> & reward : m_rewards) {
-        reward = addSprite(box, format("TreasureJL0%d.png", i + 1)).at(0, -66).scale(kRewardScales[i]);
+        reward = addSprite(box, format("TreasureJL0%d.png", i + 1)).at(0, -128).scale(kRewardScales[i]);
         ++i;
     }
     for (int star = 0; Weak<Sprite> & fragment : m_rewardFragments) {
         fragment = addSprite(box, format("SubFrag%d.png", star++)).scale(0.5f);
     }
-}
-
-void CSubmarineView::createRightUI() {
-    auto box = addBox(m_pRoot, kRightBox, kSideBoxSize);
-    addTitle(box, "SubLevel", 176);
-    m_pLevel = addValue(box, {-6, 144}, 28).anchor(1, 0.5f);
-    m_pLevelCap = addValue(box, {-4, 142}).anchor(0, 0.5f).color(kWhite);
-    addTitle(box, "SubFortTit", 104);
-    m_pMultiplier = addValue(box, {0, 76}, 20);
-    addTitle(box, "NextLevel", 36);
-    m_pNextMultiplier = addValue(box, {0, 8}, 20);
-
-    m_pNextStep = addNode(box);
-    addSprite(m_pNextStep, "Sub_GreeArrow.png").at(-76, -20).rotation(-90).scale(0.65f);
-    addText(m_pNextStep, localText("TreasureTime1"), kTextSize).at(10, -20).fitWidth(150);
-    addTitle(m_pNextStep, "DemandTit", -60);
-    m_pNeededFragment = addSprite(m_pNextStep, "SubFrag0.png").scale(0.75f);
-    addText(m_pNeededFragment, "x1", 24).anchor(0, 0.5f).atFraction(1, 0.5f);
-    m_pNeededDiamonds = addNode(m_pNextStep).at(10, -100);
-    addSprite(m_pNeededDiamonds, "dimond1.png").scale(0.55f);
-    m_pReformPrice = addText(m_pNeededDiamonds, "x1", kTextSize).anchor(0, 0.5f).at(22, 0);
 
     m_pLevelUpButton = addRectButton(m_pMenu, "SubUpGoldTit.png", m_onButton)
-                           .at(kRightBox + Vec2{0, -164})
+                           .at(kRightBox + Vec2{0, -212})
                            .scale(0.9f)
                            .tag(CSubmarineUI::kTagLevelUp);
-    m_pLevelUpFinger = addFinger(m_pRoot, {0, 20}).at(kRightBox + Vec2{0, -244}).flipY().scale(0.8f).z(2);
+    m_pLevelUpFinger = addFinger(m_pRoot, {0, 20}).at(kRightBox + Vec2{-90, -212}).rotation(-90).scale(0.8f).z(2);
 }

@@ -110,7 +110,7 @@ void CSubmarineView::setSubRightUiInfo(int row) {
     const bool reform = step.diamonds > 0;
     m_pNextStep->setVisible(!atTop);
     m_pNeededFragment->setFrame(format("SubFrag%d.png", step.fragmentStar));
-    place(m_pNeededFragment).at(reform ? -76 : -10, -100).color(sub.bOwned ? kWhite : kUnavailable);
+    place(m_pNeededFragment).at(reform ? -76 : -10, -24).color(sub.bOwned ? kWhite : kUnavailable);
     m_pNeededDiamonds->setVisible(reform);
     m_pReformPrice->setText(format("x%d", step.diamonds));
     m_pLevelUpButton->setVisible(!atTop);
@@ -129,7 +129,7 @@ void CSubmarineView::setRevordShow(int row, int treasureSeconds) {
     m_pEfficiency->setText(localText(format("TreaLevel%d", treasure.efficiency)));
     for (int i = 0; Sprite * reward : m_rewards) reward->setVisible(i++ == treasure.rewardIcon);
     for (int star = 0; Sprite * fragment : m_rewardFragments) {
-        fragment->setPosition(18 * (2 * star + 1 - treasure.fragmentStars), -136);
+        fragment->setPosition(18 * (2 * star + 1 - treasure.fragmentStars), -164);
         fragment->setVisible(star++ < treasure.fragmentStars);
     }
 }

@@ -33,8 +33,11 @@ protected:
         return enabled;
     }
 
+    /// The carousel stands left of the middle.
+    static constexpr Vec2 kCards{360, 360};
+
     static void swipe(bool left) {
-        drag({480, 360}, {left ? 400 : 560, 360}, 2);
+        drag(kCards, {kCards.x + (left ? -80 : 80), 360}, 2);
         runFor(0.3f);
     }
 };
@@ -43,14 +46,14 @@ TEST_F(Submarine, TheCarouselWrapsBothWaysAndTakesOneSwipeAtATime) {
     openPanel(0);
     swipe(false);
     EXPECT_TRUE(reads(localText("SubmairName4")));
-    drag({480, 360}, {400, 360}, 2);
-    drag({480, 360}, {400, 360}, 2);
+    drag(kCards, {kCards.x - 80, 360}, 2);
+    drag(kCards, {kCards.x - 80, 360}, 2);
     runFor(0.3f);
     EXPECT_EQ(panel().m_nCurCard, 0);
 
     std::string inMiddle;
     panel().forEachVisible([&](Node& node) {
-        if (node.imageName().starts_with("Fish_Lv20") && node.hits({480, 360})) inMiddle += node.imageName();
+        if (node.imageName().starts_with("Fish_Lv20") && node.hits(kCards)) inMiddle += node.imageName();
     });
     EXPECT_THAT(inMiddle, testing::MatchesRegex("Fish_Lv20_Move_0...png"));
 }

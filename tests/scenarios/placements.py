@@ -97,7 +97,7 @@ ACTIVITIES = {
         Row(MO, "X.png", lambda W, H, R: (W / 2 + 440 * R, H / 2 + 182 * R)),
     ],
     "submarine": [
-        Row(EDITIONS, "SubNameDia.png", lambda W, H, R: (W / 2, H / 2 + 214 * R)),
+        Row(EDITIONS, "SubNameDia.png", lambda W, H, R: (W / 2 - 110 * R, H / 2 + 214 * R)),
         Row(EDITIONS, "Sub_RedDia.png", lambda W, H, R: (W / 2 + 250 * R, H / 2 + 284 * R)),
     ],
     "treasure-map": [

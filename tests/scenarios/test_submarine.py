@@ -33,10 +33,10 @@ class Submarine(RoomScenario):
         game.look("submarineUpgraded")
         self.assertIn("22", game.texts())
 
-        game.drag((420, 360), (540, 360))
+        game.drag((300, 360), (420, 360))
         game.press("BtnLuckTit.png")
         self.open_panel(game)
-        game.drag((540, 360), (420, 360))
+        game.drag((420, 360), (300, 360))
         game.press("BtnWarTit.png")
         self.assertEqual(game.missing(), [])
         game.quit()
