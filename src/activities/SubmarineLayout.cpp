@@ -140,7 +140,7 @@ void CSubmarineView::createRightUI() {
     addTitle(box, "SubFortTit", 176);
     m_pMultiplier = addValue(box, {0, 154}, 20);
     addTitle(box, "TreasureTime", 126);
-    m_pTreasureTime = addValue(box, {0, 104});
+    m_pTreasureTime = addValue(box, {0, 104}, kTextSize);
 
     addTitle(box, "NextLevel", 76);
     m_pNextMultiplier = addValue(box, {0, 54}, 20);

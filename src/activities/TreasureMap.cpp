@@ -255,8 +255,7 @@ void CTreasureMap::touchEnded(const Touch& touch) {
     if (!isVisible() || m_bDrawing) return;
 
     const float travel = touch.location.x - touch.start.x;
-    if (m_pPicture->hits(touch.start) && m_pPicture->hits(touch.location) &&
-        std::abs(travel) >= kSwipeDistance * Convertor::m_fEqualRatio) {
+    if (m_pPicture->hits(touch.location) && std::abs(travel) >= kSwipeDistance * Convertor::m_fEqualRatio) {
         treasureMapMoveChange(travel < 0);
     }
     m_pUnlockScorll->m_pList->onTouchEnded(touch);

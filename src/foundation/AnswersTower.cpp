@@ -14,10 +14,10 @@ namespace {
 void takeTowerProgress(int stage, std::string_view todaysTasks) {
     stPlayerData& record = player();
     record.m_nTowerProgress.setValue(stage);
-    const std::vector<std::string> items = itemsOf(todaysTasks);
-    if (items.size() < 2) return;
-    record.nTowerTaskDayNum = SmallTools::toInt(items[0]);
-    record.nTowerTaskFreeDayNum = SmallTools::toInt(items[1]);
+    if (const std::vector<std::string> items = itemsOf(todaysTasks); items.size() >= 2) {
+        record.nTowerTaskDayNum = SmallTools::toInt(items[0]);
+        record.nTowerTaskFreeDayNum = SmallTools::toInt(items[1]);
+    }
     if (record.nTowerTaskFreeDayNum < record.m_nTowerTaskDayMax) record.nTowerFreeTask = 1;
 }
 
