@@ -48,9 +48,10 @@ std::string ActCorona::phoneMoneyText() {
 }
 
 void ActCorona::buildCase() {
-    auto root = addBoard();
+    auto root = addBoard().tag(0);
     const Halves halves = addHalves(root, "ActCorona_case.png");
-    m_pCaseLeft = halves.left.z(1);
+    m_pCaseLeft = halves.left.z(1).tag(2);
+    halves.right.tag(3);
     Node* left = m_pCaseLeft;
     addSprite(left, "ActCorona_textcaseLeft.png").centered();
     addSprite(left, "ActCorona_Tit.png").atFraction(1, 1);
@@ -59,15 +60,15 @@ void ActCorona::buildCase() {
     addPanelMenu(root).z(1);
     auto spinButton =
         addButton(m_pMenu, "ActCorona_turnTable_pointer.png", "ActCorona_btnTit.png", [this](Node*) { startSpin(); });
-    spinButton.at(halves.size.width / 2 + 8, -3)->setBtnNamePos(-8, 2);
+    spinButton.at(halves.size.width / 2 + 8, -3).tag(5)->setBtnNamePos(-8, 2);
     m_pSpinBtn = spinButton;
 
     m_pMoneyLabel = nullptr;
     if (CDataMgr::instance().m_nExchangeNum > 0) {
         m_pMoneyLabel = addText(left, "", 25).wrap(320, Align::kLeft).atFraction(0.43f, 0.9f).color(kYellow);
-        addButton(m_pMenu, "OkButton.png", "ui_btn_exchange.png", [this](Node*) {
-            openExchange();
-        }).at(-0.7f * halves.size.width, 130);
+        addButton(m_pMenu, "OkButton.png", "ui_btn_exchange.png", [this](Node*) { openExchange(); })
+            .at(-0.7f * halves.size.width, 130)
+            .tag(8);
     } else {
         addRules();
     }
@@ -84,17 +85,17 @@ void ActCorona::buildCase() {
     const auto close = [this](Node*) {
         if (!isEditorInTheWay()) closeInputBox();
     };
-    addButton(m_pMenu, "X.png", "", close).anchor(1, 1).at(halves.size.point(1.05f, 0.55f));
+    addButton(m_pMenu, "X.png", "", close).anchor(1, 1).at(halves.size.point(1.05f, 0.55f)).tag(1);
     updateCorona();
 }
 
 void ActCorona::addWheel() {
     Node* half = m_pCaseLeft;
     const auto [w, h] = half->size();
-    m_pLights[0] = addSprite(half, "ActCorona_turnTableEff_001.png").at(1.27f * w + 1, h / 2);
-    m_pLights[1] = addSprite(half, "ActCorona_turnTableEff_001.png").at(1.73f * w - 1, h / 2).flipX();
+    m_pLights[0] = addSprite(half, "ActCorona_turnTableEff_001.png").at(1.27f * w + 1, h / 2).tag(6);
+    m_pLights[1] = addSprite(half, "ActCorona_turnTableEff_001.png").at(1.73f * w - 1, h / 2).flipX().tag(7);
     setLightSpeed(1);
-    m_pWheel = addSprite(half, "ActCorona_turnTable.png").atFraction(1.5f, 0.5f);
+    m_pWheel = addSprite(half, "ActCorona_turnTable.png").atFraction(1.5f, 0.5f).tag(4);
     createCoronaPrize();
 }
 

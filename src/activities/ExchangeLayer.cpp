@@ -47,7 +47,7 @@ ExchangeLayer* ExchangeLayer::create() {
 
 bool ExchangeLayer::init() {
     if (!ActivityPanel::init()) return false;
-    CGlobal::getSingleton().m_bExchangeIdle = false;
+    CGlobal::getSingleton().m_bExchangeClosed = false;
     sheet::kDialog.load();
     openPanel();
 
@@ -114,18 +114,21 @@ void ExchangeLayer::createContents(float viewWidth) {
 
 void ExchangeLayer::addButtons(Size half) {
     const auto close = [this] {
-        CGlobal::getSingleton().m_bExchangeIdle = true;
+        CGlobal::getSingleton().m_bExchangeClosed = true;
         dismiss();
     };
     addButton(m_pMenu, "X.png", "", unlessEditing(close))
-        .at(half.width - 10, (edition.isTeVi() ? 0.8f : 0.85f) * half.height);
+        .at(half.width - 10, (edition.isTeVi() ? 0.8f : 0.85f) * half.height)
+        .tag(0);
     for (const int side : {-1, 1}) {
         addButton(m_pMenu, "arrow.png", "", unlessEditing([this, side] { scrollByCell(side); }))
             .at(half.point(0.85f * side, 0.5f))
-            .scale(-0.8f * side, 0.8f);
+            .scale(-0.8f * side, 0.8f)
+            .tag(side < 0 ? 4 : 3);
     }
-    m_pExchangeBtn =
-        addButton(m_pMenu, "OkButton.png", "ui_btn_exchange.png", unlessEditing([this] { exchange(); })).at(0, 10);
+    m_pExchangeBtn = addButton(m_pMenu, "OkButton.png", "ui_btn_exchange.png", unlessEditing([this] { exchange(); }))
+                         .at(0, 10)
+                         .tag(1);
     m_pExchangeBtn->setIsEnabled(false);
 }
 
@@ -161,7 +164,7 @@ void ExchangeLayer::callExchangeNum(int price) {
     CUIManager* hud = CUIManager::getSingletonPtr();
     if (player.nPhoneMoney < price) {
         // No exchange waits for a phone number, so saving the profile later must not ask to confirm one.
-        CGlobal::getSingleton().m_bExchangeIdle = true;
+        CGlobal::getSingleton().m_bExchangeClosed = true;
         hud->showBoardDlg(kDlgExchangeTooPoor);
     } else {
         hud->showBoardDlg(player.PlayPhone.size() < kMinPhoneLength ? kDlgPhoneNeeded : kDlgExchangeConfirm);

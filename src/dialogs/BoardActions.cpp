@@ -114,7 +114,7 @@ void CBoardDlg::confirm() {
     switch (m_nId) {
         case kDlgExchangeConfirm: requestExchange(); break;
         case kDlgPhoneNeeded: ClassicalMode::getSingletonPtr()->createPlayerEdit(); break;
-        case kDlgPhoneAccepted: global.m_bCoronaInputIdle = global.m_bExchangeIdle = true; break;
+        case kDlgPhoneAccepted: global.m_bCoronaPrizeTaken = global.m_bExchangeClosed = true; break;
 
         case kDlgRoomNeedsCoins: hud().showBoardDlg(kDlgGoldOffer); break;
         case kDlgEggNeedsDiamonds: hud().showBoardDlg(kDlgDiamondOffer); break;
@@ -188,7 +188,7 @@ void CBoardDlg::cancel() {
 }
 
 void CBoardDlg::dismiss() {
-    if (isAnyOf(m_nId, kDlgPhoneNeeded, kDlgPhoneAccepted)) CGlobal::getSingleton().m_bExchangeIdle = true;
+    if (isAnyOf(m_nId, kDlgPhoneNeeded, kDlgPhoneAccepted)) CGlobal::getSingleton().m_bExchangeClosed = true;
     if (isLobbyPackOffer(m_nId)) reportPackOffer();
 }
 
@@ -217,7 +217,7 @@ void CBoardDlg::settleWheel() {
     if (m_nId == kDlgWheelPrize) {
         wheel->getCoronaPrize();
     } else {
-        CGlobal::getSingleton().m_bCoronaInputIdle = true;
+        CGlobal::getSingleton().m_bCoronaPrizeTaken = true;
         wheel->cancelSpin();
     }
 }

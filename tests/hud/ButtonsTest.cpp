@@ -157,7 +157,7 @@ TEST_P(HudOnScreen, EveryButtonAnswersATouch) {
     ClassicalMode::getSingletonPtr()->m_pSmashGoldEgg->closeSmashGoldEgg();
 
     tap(button(kHudCallActivity));
-    EXPECT_TRUE(global.m_bTurntableOpen);
+    EXPECT_TRUE(global.m_bCoronaOpen);
     ClassicalMode::getSingletonPtr()->m_pActCorona->closeInputBox();
 
     tap(button(kHudRedPacket));

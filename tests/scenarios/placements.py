@@ -77,6 +77,28 @@ DIALOGS = {
 }
 
 # The activities.
+
+
+def wheel_rows():
+    return [
+        Row(EDITIONS, "ActCorona_Tit.png", lambda W, H, R: (W / 2, H / 2 + 260 * R)),
+        Row(EDITIONS, "ActCorona_turnTable.png", lambda W, H, R: (W / 2 + 220 * R, H / 2)),
+        Row(EDITIONS, "ActCorona_turnTable_pointer.png", lambda W, H, R: (W / 2 + 228 * R, H / 2 - 3 * R)),
+        Row(EDITIONS, "CallIcon.png", lambda W, H, R: (W / 2 + 350.6 * R, H / 2 - 224.8 * R)),
+    ]
+
+
+def tier_rows(title, title_height):
+    return [
+        Row(EDITIONS, title, lambda W, H, R: (W / 2, H / 2 + title_height * R)),
+        Row(TE_AND_VI, "uishop_dia.png", lambda W, H, R: (W / 2 + 368 * R, H / 2), lambda W, H, R: (146 * R, 250 * R)),
+        Row(MO, "uishop_dia.png", lambda W, H, R: (W / 2 + 368 * R, H / 2 + 10 * R),
+            lambda W, H, R: (116.8 * R, 200 * R)),
+        Row(TE_AND_VI, "button2.png", lambda W, H, R: (W / 2 + 368 * R, H / 2 - 113.1 * R)),
+        Row(MO, "button2.png", lambda W, H, R: (W / 2 + 368 * R, H / 2 - 90.6 * R)),
+    ]
+
+
 ACTIVITIES = {
     # The tower panel, its ranking, the submarine panel, the treasure board and the rank board.
     "tower": [
@@ -104,6 +126,45 @@ ACTIVITIES = {
         Row(EDITIONS, "TowerCurrTit.png", lambda W, H, R: (W / 2, H - 50 * R)),
         Row(EDITIONS, "TreasureTitle_01.png", lambda W, H, R: (W / 2, H - 38 * R)),
         Row(EDITIONS, "bg/TreasureMap_01.png", lambda W, H, R: (W / 2, H / 2 + 30 * R)),
+    ],
+    # The prize wheel, the exchange list, the reward cards, the money tree, the golden egg and the barrage panel.
+    "wheel": wheel_rows(),
+    "room-wheel": wheel_rows(),
+    "exchange": [
+        Row(TE_AND_VI, "exchange_tit.png", lambda W, H, R: (W / 2, H / 2 + 179.2 * R)),
+        Row(MO, "exchange_tit.png", lambda W, H, R: (W / 2, H / 2 + 197.6 * R)),
+        Row(TE_AND_VI, "X.png", lambda W, H, R: (W / 2 + 426 * R, H / 2 + 168 * R)),
+        Row(MO, "X.png", lambda W, H, R: (W / 2 + 440 * R, H / 2 + 182 * R)),
+    ],
+    "top-up": [
+        *tier_rows("act_title.png", 198),
+        Row(EDITIONS, "ui_topup_Tit.png", lambda W, H, R: (W / 2 - 368 * R, H / 2 - 176 * R)),
+        Row(TE_AND_VI, "ui_topup_Titcase.png", lambda W, H, R: (W / 2 + 368 * R, H / 2 + 105 * R)),
+    ],
+    "rebate": [
+        *tier_rows("act_Rebatetitle.png", 220),
+        Row(EDITIONS, "OkButton.png", lambda W, H, R: (W / 2 + 368 * R, H / 2 - 176 * R)),
+        Row(TE_AND_VI, "DataIcon0.png", lambda W, H, R: (W / 2 + 328.58 * R, H / 2 - 42.5 * R)),
+        Row(MO, "DataIcon0.png", lambda W, H, R: (W / 2 + 338.8 * R, H / 2 - 50 * R)),
+    ],
+    "continuous": [
+        Row(TE_AND_VI, "actContinuous_tit.png", lambda W, H, R: (W / 2, H / 2 + 156.8 * R)),
+        Row(MO, "actContinuous_tit.png", lambda W, H, R: (W / 2, H / 2 + 182 * R)),
+        Row(TE_AND_VI, "actContinuous_case.png", lambda W, H, R: (W / 2 + 218 * R, H / 2 + 56 * R)),
+        Row(MO, "actContinuous_case.png", lambda W, H, R: (W / 2 + 225 * R, H / 2 + 52 * R)),
+    ],
+    "money-tree": [
+        Row(EDITIONS, "MoneyTree_Tit.png", lambda W, H, R: (W / 2 + 44.8 * R, H / 2 + 204.8 * R)),
+        Row(EDITIONS, "ShakeTreeIcon.png", lambda W, H, R: (W / 2 + 44.8 * R, H / 2 - 204.8 * R)),
+        Row(EDITIONS, "smallShakeDia.png", lambda W, H, R: (W / 2 - 201.6 * R, H / 2 - 5.12 * R)),
+    ],
+    "golden-egg": [
+        Row(EDITIONS, "ui_goldegg_case.png", lambda W, H, R: (W / 2, 0.35 * H)),
+        Row(EDITIONS, "ui_goldegg_001.png", lambda W, H, R: (W / 2, 0.53 * H)),
+    ],
+    "barrage": [
+        Row(except_("teResRb"), "ui_barr_hint.png", lambda W, H, R: (W / 2, 69.6 * R)),
+        Row(except_("teResRb"), "ui_barr_inBg.png", lambda W, H, R: (W / 2 - 80 * R, 117.2 * R)),
     ],
 }
 

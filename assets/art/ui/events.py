@@ -85,8 +85,8 @@ def shake_button(p, t):
 
 
 def tier_card(p):
+    """No well for the reward: the editions print it at different heights."""
     kit.card(p, DEEP_BLUE)
-    p.box(12, p.h * 0.67 - 16, p.w - 24, 32).well(0.7)
 
 
 def tier_heading(p):
@@ -94,9 +94,10 @@ def tier_heading(p):
 
 
 def streak_card(p):
+    """Low enough for today's card to stay under the lines above the strip in every edition."""
     kit.card(p, DEEP_BLUE, 18)
     p.box(9, 9, p.w - 18, 44, 11).well(0.7)
-    p.put(icons.gift, p.cx, p.h * 0.4, 104)
+    p.put(icons.gift, p.cx, p.h * 0.45, 72)
 
 
 def bake(art):
@@ -151,7 +152,7 @@ def bake(art):
 
     s.title("actContinuous_tit", 400, 80, "Top-up Streak")
     s.add("actContinuous_case", 300, 50, kit.well)
-    s.add("actContinuous_borad", 200, 270, streak_card)
+    s.add("actContinuous_borad", 200, 210, streak_card)
     s.add("ico_alreadGet", 130, 46, kit.stamp, "Claimed", GREEN._replace(mid=GREEN.dark))
     s.add("ico_dosNotGet", 130, 46, kit.stamp, "Not claimed")
 
