@@ -104,7 +104,8 @@ void CLoginLayer::enterToMenuUI() {
     CSoundManager::getSingleton().playEffect(kSoundEnter);
 
     CSceneManager* level = CSceneManager::getSingletonPtr();
-    if (!edition.isTe() && !level->m_bInGame) {
+    // A running room keeps its map, and the lobby that a log-out left keeps the map of the card in its front.
+    if (!edition.isTe() && !level->m_bInGame && !m_bReLogin) {
         g_nRandomMapId = CDataMgr::instance().getMapCondition();
         level->changeLevel(g_nRandomMapId, false, false);
     }

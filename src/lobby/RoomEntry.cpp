@@ -119,8 +119,9 @@ void ClassicalMode::removeFadeLayer() {
 }
 
 void ClassicalMode::MapChange() {
-    // A tapped card's map is on screen already.
-    if (m_nEnterState != kEnterByCard) showBackground();
+    // A tapped card's map is on screen already; should another map have taken its place, the room still gets its own.
+    const bool mapShown = CSceneManager::getSingletonPtr()->m_nMapIndex == m_nCurMap;
+    if (m_nEnterState != kEnterByCard || !mapShown) showBackground();
     if (m_nEnterState == kEnterInLobby) {
         flashRoomFrame();
     } else {

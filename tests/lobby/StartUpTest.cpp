@@ -3,8 +3,10 @@
 #include "foundation/Global.h"
 #include "foundation/JavaEvent.h"
 #include "foundation/NetMsg.h"
+#include "foundation/SoundId.h"
 #include "foundation/SoundManager.h"
 #include "hud/UIManager.h"
+#include "lobby/ClassicalMode.h"
 #include "lobby/LoginLayer.h"
 #include "lobby/PauseLayer.h"
 #include "play/GameScene.h"
@@ -124,4 +126,31 @@ TEST_F(SideMenu, LoggingOutAndInAgainInARoomDoesNotDrawTheLobbyOverIt) {
     EXPECT_TRUE(CSceneManager::getSingletonPtr()->m_bInGame);
     EXPECT_FALSE(shows("ui_wxplay.png"));
     EXPECT_FALSE(shows("bg/Background_000_mini.png"));
+}
+
+TEST_F(SideMenu, AfterLoggingOutAndInTheFrontCardsRoomPlaysOnItsOwnMap) {
+    setup.edition = "moRes";
+    launch();
+    gameConfig().nPackageID = 0;
+    enterLobby();
+    ASSERT_EQ(ClassicalMode::getSingletonPtr()->m_nCurMap, 0);
+    drag({480, 300}, {380, 300}, 2);
+    runFor(1);
+    ASSERT_EQ(ClassicalMode::getSingletonPtr()->m_nCurMap, 1);
+
+    open();
+    tap("MenuBtn_zhuxiao.png");
+    runFor(0.5f);
+    CGlobal::onMsgFromJava(2, 0);
+    runFor(2);
+    tap(Vec2(480, 300));
+    runFor(2);
+
+    const CSceneManager* level = CSceneManager::getSingletonPtr();
+    ASSERT_TRUE(level->m_bInGame);
+    EXPECT_EQ(ClassicalMode::getSingletonPtr()->m_nCurMap, 1);
+    EXPECT_EQ(level->m_nMapIndex, 1);
+    EXPECT_TRUE(shows("bg/Background_001.jpg"));
+    EXPECT_FALSE(shows("bg/Background_000.jpg"));
+    EXPECT_EQ(CSoundManager::getSingleton().m_nCurMusic, roomMusic(1));
 }
