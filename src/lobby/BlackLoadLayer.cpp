@@ -101,7 +101,7 @@ void BlackLoadLayer::teachGoButton() {
         button.at(fromBottomMiddle(375, 55));
         finger.at(fromBottomMiddle(400, 50));
     } else if (edition.is(Edition::kSuRes)) {
-        button.at(Convertor::m_curSize.width - 110 * r, 65 * r).scale(0.65f * r).rotation(-25);
+        button.at(Convertor::m_curSize.width - 100 * r, 55 * r).scale(r).rotation(-25);
         finger.at(button->position());
     }
     finger->run(forever(bob({0, -27.5f * r}, 2)));

@@ -13,20 +13,13 @@ using namespace engine;
 
 namespace {
 
-struct Slot {
-    float offsetX;
-    float scale;
-    Color tint;
-    int z;
-};
-
-/// By how many rooms a card comes after the one in front.
-constexpr std::array<Slot, kRoomCount> kSlots{{
-    {0, 0.8f, kWhite, 4},
-    {265, 0.6f, grey(128), 3},
-    {0, 0.6f, grey(128), 1},
-    {-265, 0.6f, grey(128), 2},
-}};
+/// The card in front and the cards beside it; the one behind stands in the front card's place.
+constexpr float kFrontScale = 0.8f;
+constexpr float kSideScale = 0.6f;
+constexpr float kCardPitch = 300;
+constexpr Color kSideTint = grey(128);
+constexpr Color kTurningTint = grey(125);
+constexpr int kFrontZ = kRoomCount;
 
 /// The shot values between which a room's fish drop coupons; the first room drops none.
 struct CouponRange {
@@ -48,6 +41,7 @@ void addCardCaptions(Node* card, int room) {
     if (edition.isTeVi()) coupons.atFraction(0.5f, 0.27f).scale(0.9f);
 
     if (room != kVipRoom) return;
+    // Further below the coupons than their own place, where the two lines would overlap.
     const float height = edition.isTeVi() ? 0.21f : edition.is(Edition::kSuRes) ? 0.25f : 0.27f;
     addText(card, localText("VipTower"), edition.isTeVi() ? 23 : 21).atFraction(0.5f, height).color(kYellow);
 }
@@ -94,10 +88,19 @@ void ClassicalMode::buildCarousel() {
                                         .hidden()
                                         .run(forever(animate("Scene_Effect")));
         }
-        m_ptCardSlots[room] = front + Vec2(kSlots[room].offsetX * r, 0);
+        // Room 1 on the right, room 2 behind the front card, room 3 on the left.
+        const float offset = room < 2 ? kCardPitch * room : 600 - kCardPitch * room;
+        m_ptCardSlots[room] = front + Vec2(offset * r, 0);
+        const bool inFront = room == 0;
+        place(card.sprite)
+            .at(m_ptCardSlots[room])
+            .scale((inFront ? kFrontScale : kSideScale) * r)
+            .color(inFront ? kWhite : kSideTint)
+            .z(kRoomCount - room);
+        card.inFront = inFront;
         m_vLevelBtns.push_back(card);
     }
-    arrangeCards(0);
+    if (edition.isTe()) m_pSceneEffects[0]->setVisible(true);
 
     m_pCardMenu = addMenu(m_pLobbyNode).z(kAboveCardsZ);
     const float arrowY = (edition.is(Edition::kSuRes) ? 0.55f : 0.5f) * h;
@@ -141,8 +144,13 @@ void ClassicalMode::touchEnded(const Touch& touch) {
     const float travel = m_ptTouchEnd.x - m_ptTouchBegin.x;
     if (std::abs(travel) >= kMinSwipe * Convertor::m_fEqualRatio) {
         LevelMoveChange(travel < 0 ? kNextRoom : kPreviousRoom);
-    } else if (m_vLevelBtns[m_nFrontCard].sprite->bounds().contains(m_ptTouchEnd)) {
-        CardGoGame(m_nFrontCard);
+        return;
+    }
+    for (int room = 0; room < std::ssize(m_vLevelBtns); ++room) {
+        if (m_vLevelBtns[room].inFront && m_vLevelBtns[room].sprite->bounds().contains(m_ptTouchEnd)) {
+            CardGoGame(room);
+            return;
+        }
     }
 }
 
@@ -150,31 +158,55 @@ void ClassicalMode::LevelMoveChange(LevelDir dir) {
     if (m_bInTransition) return;
     levelSpecial();
     m_nCurMap = CardID(m_nCurMap + (dir == kNextRoom ? 1 : -1));
-    LevelSlide(m_nCurMap);
+    m_bInTransition = true;
+    LevelSlide(dir, m_nCurMap);
 }
 
-void ClassicalMode::LevelSlide(int target) {
-    arrangeCards(target, kSlideSeconds);
-    m_vLevelBtns[target].sprite->run(sequence(delay(kSlideSeconds + 0.1f), call([this] { MapChange(); })));
-}
-
-void ClassicalMode::arrangeCards(int front, float seconds) {
-    m_nFrontCard = front;
+void ClassicalMode::LevelSlide(LevelDir dir, int target) {
+    const int step = dir == kNextRoom ? -1 : 1;
+    std::array<Vec2, kRoomCount> places;
+    for (int room = 0; room < kRoomCount; ++room) places[room] = m_vLevelBtns[room].sprite->position();
     for (int room = 0; room < kRoomCount; ++room) {
-        const int behind = CardID(room - front);
-        const Slot& slot = kSlots[behind];
-        const float scale = slot.scale * Convertor::m_fEqualRatio;
-        auto sprite = place(m_vLevelBtns[room].sprite).color(slot.tint).z(slot.z);
-        if (seconds > 0) {
-            CardSpecially(room, m_ptCardSlots[behind], seconds, scale);
+        const int neighbour = CardID(room + step);
+        Sprite* card = m_vLevelBtns[room].sprite;
+        if (room == target) {
+            m_vLevelBtns[neighbour].sprite->setZ(kFrontZ - 1);
+            card->run(sequence(together(moveTo(kSlideSeconds, places[neighbour]),
+                                        scaleTo(kSlideSeconds, kFrontScale * Convertor::m_fEqualRatio)),
+                               delay(0.1f), call([this] { MapChange(); })));
+            place(card).z(kFrontZ).color(kWhite);
         } else {
-            sprite.at(m_ptCardSlots[behind]).scale(scale);
+            CardSpecially(places[neighbour], room, kSlideSeconds, kSideScale * Convertor::m_fEqualRatio);
+            card->setColor(kTurningTint);
         }
-        if (edition.isTe()) m_pSceneEffects[room]->setVisible(room == front);
+        m_vLevelBtns[room].inFront = room == target;
+        if (edition.isTe()) m_pSceneEffects[room]->setVisible(room == target);
     }
+    m_nFrontCard = target;
 }
 
-void ClassicalMode::CardSpecially(int room, Vec2 position, float seconds, float scale) {
+void ClassicalMode::arrangeCards(int front) {
+    if (front == m_nFrontCard) return;
+    for (int i = 0; i < kRoomCount; ++i) {
+        LevelBtn& card = m_vLevelBtns[CardID(front - i)];
+        const bool inFront = i == 0;
+        place(card.sprite)
+            .at(m_ptCardSlots[CardID(m_nFrontCard - i)])
+            .scale((inFront ? kFrontScale : kSideScale) * Convertor::m_fEqualRatio)
+            .color(inFront ? kWhite : kSideTint);
+        if (inFront) card.sprite->setZ(kFrontZ);
+        card.inFront = inFront;
+    }
+    m_nFrontCard = front;
+    if (!edition.isTe()) return;
+    for (int room = 0; room < kRoomCount; ++room) m_pSceneEffects[room]->setVisible(room == front);
+}
+
+void ClassicalMode::keepCardPlaces() {
+    for (int room = 0; room < kRoomCount; ++room) m_ptCardSlots[room] = m_vLevelBtns[room].sprite->position();
+}
+
+void ClassicalMode::CardSpecially(Vec2 position, int room, float seconds, float scale) {
     m_vLevelBtns[room].sprite->run(together(moveTo(seconds, position), scaleTo(seconds, scale)));
 }
 

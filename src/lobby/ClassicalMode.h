@@ -152,6 +152,7 @@ private:
     /// A room's card in the carousel.
     struct LevelBtn {
         engine::Weak<engine::Sprite> sprite;
+        bool inFront = false;
     };
 
     static constexpr int kFadeUnderLobbyZ = -3;
@@ -182,8 +183,8 @@ private:
     void buildTopBar();
     void buildRedPacketButton(engine::Node* holder, engine::Node* menu);
 
-    engine::Weak<engine::Node> m_pTopBarLeft;
-    engine::Weak<engine::Node> m_pTopBarRight;
+    engine::Weak<engine::Sprite> m_pTopBarLeft;
+    engine::Weak<engine::Sprite> m_pTopBarRight;
     engine::Weak<engine::Node> m_pTopCenterNode;
     std::array<engine::Weak<CUIButton>, 6> m_pTopButtons;
     engine::Weak<CUIButton> m_pRankEventButton;
@@ -193,14 +194,15 @@ private:
     // BottomBar.cpp
     void buildBottomBar();
     void buildPortrait(engine::Node* menu, engine::Size bar);
-    void buildGoButton(engine::Node* menu, engine::Size bar);
+    engine::Node* buildGoButton(engine::Node* menu, engine::Size bar);
     void buildSmallButtons(engine::Node* menu, engine::Size bar);
     void showPortrait();
+    void fitMoneyLabels(engine::Node* go);
 
     std::array<engine::Weak<engine::Node>, 6> m_pPortraits;
     std::array<engine::Weak<engine::Label>, 3> m_pMoneyLabels;
-    /// How wide an amount may grow before it shrinks, in the portrait button's units.
-    float m_fMoneyRoom = 0;
+    /// How wide each amount may grow before it shrinks, in the portrait button's units.
+    std::array<float, 3> m_fMoneyRoom{};
     engine::Weak<engine::Label> m_pNameLabel;
     engine::Weak<engine::Label> m_pVipLabel;
 
@@ -235,18 +237,21 @@ private:
     void buildCarousel();
     engine::MenuItem* MapArrow(bool flipped, engine::Vec2 position);
     void LevelMoveChange(LevelDir dir);
-    void LevelSlide(int target);
-    /// Brings a room's card to the front and the others round it, at once or in the given time.
-    void arrangeCards(int front, float seconds = 0);
+    /// Every card takes its neighbour's place; the target comes to the front.
+    void LevelSlide(LevelDir dir, int target);
+    /// Brings a room's card at once to where the front card stood when the room was entered, the others round it.
+    void arrangeCards(int front);
     /// Slides a card to its place, growing or shrinking on the way.
-    void CardSpecially(int room, engine::Vec2 position, float seconds, float scale);
+    void CardSpecially(engine::Vec2 position, int room, float seconds, float scale);
+    /// Remembers where each card stands.
+    void keepCardPlaces();
     void flashRoomFrame();
     void callFuncChooseMapEffEnd();
 
     std::vector<LevelBtn> m_vLevelBtns;
     /// A glint on each card, shown on the front one; null in editions without it.
     std::array<engine::Weak<engine::Sprite>, kRoomCount> m_pSceneEffects;
-    /// Where the cards stand, by how many rooms a card comes after the one in front.
+    /// Where each room's card stood when the lobby was built, or when a room was last entered.
     std::array<engine::Vec2, kRoomCount> m_ptCardSlots;
     engine::Weak<engine::Menu> m_pCardMenu;
     std::array<engine::Weak<engine::MenuItem>, 2> m_pArrows;

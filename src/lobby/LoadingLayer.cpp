@@ -36,6 +36,11 @@ constexpr int kLastTick = 30;
 
 constexpr int kQueueFishCount = 250;
 
+constexpr int kMapTag = 0;
+constexpr int kBarFrameTag = 1;
+constexpr int kHintTag = 2;
+constexpr int kBarFillTag = 3;  // in the frame
+
 // The fill's frame in its sheet, in pixels; the bar shows the left part of it.
 int g_Loader_X = 0;
 int g_Loader_Y = 0;
@@ -85,7 +90,7 @@ bool CLoadingLayer::init() {
     addBackground();
     addGameLogo(this).z(1);
     addBar();
-    addHintLabel(this).z(1);
+    addHintLabel(this).z(1).tag(kHintTag);
     addVersionLabel(this).z(1);
     scheduleUpdate();
 
@@ -116,15 +121,19 @@ void CLoadingLayer::addBackground() {
 }
 
 void CLoadingLayer::staticMap() {
-    auto map = addPicture(this, format("bg/Background_%03d.jpg", g_nRandomMapId)).z(-1);
+    if (g_nRandomMapId < 0 || g_nRandomMapId >= kRoomCount) return;
+    auto map = addPicture(this, format("bg/Background_%03d.jpg", g_nRandomMapId)).z(-1).tag(kMapTag);
     Convertor::mapRatio(map, Convertor::m_virSize.center(), map->size());
 }
 
 void CLoadingLayer::addBar() {
     const float r = Convertor::m_fEqualRatio;
-    auto frame = addSprite(this, "LoadingBarBG.png").at(Convertor::m_curSize.point(0.5f, 0.125f)).scale(0.7f * r).z(1);
-    addSprite(frame, "LoadingBarWell.png").centered().z(-2);
-    auto fill = addSprite(frame, "loading.png").anchor(0, 0).at(18, 14).z(-1);
+    auto frame = addSprite(this, "LoadingBarBG.png")
+                     .at(Convertor::m_curSize.point(0.5f, 0.125f))
+                     .scale(0.7f * r)
+                     .z(1)
+                     .tag(kBarFrameTag);
+    auto fill = addSprite(frame, "loading.png").anchor(0, 0).at(18, 14).z(-1).tag(kBarFillTag);
     if (edition.isTeVi()) {
         frame.at(frame->position() + Vec2(0, 20 * r));
         fill.scale(1.02f, 1.1f).at(10, 10);

@@ -24,6 +24,8 @@ using namespace engine;
 namespace {
 
 constexpr int kControlsZ = 11;
+constexpr int kVersionZ = 61;
+constexpr int kVersionTag = 62;
 constexpr int kDailyDialogZ = 23;
 constexpr int kSecondShakeVipLevel = 5;
 
@@ -50,7 +52,7 @@ CLoginLayer* CLoginLayer::create() {
 bool CLoginLayer::init() {
     if (!CNoTouchLayer::init()) return false;
     m_pLogo = addGameLogo(this).z(10);
-    addVersionLabel(this).z(61);
+    addVersionLabel(this).z(kVersionZ).tag(kVersionTag);
     m_pTouchTarget = m_pMenu = addMenu(this).z(kControlsZ);
     if (startsByTap()) {
         initLoginUI();
@@ -82,13 +84,14 @@ void CLoginLayer::initLoginUI() {
 
 void CLoginLayer::initTxLoginUI() {
     const float r = Convertor::m_fEqualRatio;
-    const auto addLogin = [&](const char* name, float offset, enJavaEvent event) {
+    const auto addLogin = [&](const char* name, int tag, float offset, enJavaEvent event) {
         addButton(m_pMenu, name, name, [event](Node*) { CJniMgr::sendEvent(event); })
-            .at(Convertor::m_tCenterPt.x + offset * r, 90 * r)
+            .tag(tag)
+            .at(Convertor::m_curSize.width / 2 + offset * r, 90 * r)
             .scale(r);
     };
-    addLogin("ui_qqPlay.png", 150, kEventLoginQQ);
-    addLogin("ui_wxplay.png", -150, kEventLoginWeChat);
+    addLogin("ui_qqPlay.png", 0, 150, kEventLoginQQ);
+    addLogin("ui_wxplay.png", 1, -150, kEventLoginWeChat);
 }
 
 void CLoginLayer::touchEvent() {

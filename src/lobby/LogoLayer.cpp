@@ -12,6 +12,8 @@ namespace {
 constexpr const char* kLogoFile = "spr/companylogo.spr";
 constexpr float kShowSeconds = 1.5f;
 constexpr float kFadeSeconds = 0.8f;
+constexpr int kLogoTag = 0;
+constexpr int kWhiteTag = 3;
 
 }  // namespace
 
@@ -23,8 +25,8 @@ bool CLogoLayer::init() {
     sheet::kCommon.load();
     textures().setDefaultFormat(PixelFormat::kRGBA8888);
 
-    m_pWhite = addColorLayer(this, kWhite);
-    m_pLogo = addPicture(this, kLogoFile);
+    m_pWhite = addColorLayer(this, kWhite).z(-1).tag(kWhiteTag);
+    m_pLogo = addPicture(this, kLogoFile).z(-1).tag(kLogoTag);
     Convertor::nodeRatio(m_pLogo, Convertor::m_tCenterPt);
     nextScene(kShowSeconds);
     return true;

@@ -46,9 +46,8 @@ CPauseLayer* CPauseLayer::create() {
 bool CPauseLayer::init() {
     if (!CNoTouchLayer::init()) return false;
     const auto [w, h] = Convertor::m_curSize;
+    // Hidden while it waits outside the window, so that nothing finds its buttons there.
     m_pPanel = add(this, ColorLayer::create(kBlack, {kPanelWidth * Convertor::m_fEqualRatio, h})).at(w, 0).hidden();
-    auto trim = addSprite(m_pPanel, "sideMenuTrim.png").anchor(0, 0);
-    trim.scale(Convertor::m_fEqualRatio, h / trim->size().height);
     m_pTouchTarget = m_pMenu = addMenu(m_pPanel);
     addButtons();
     return true;

@@ -40,6 +40,7 @@ void ClassicalMode::goGame() {
 void ClassicalMode::MoneyGoMap() {
     backUIMap();
     prepareEntry(kEnterByGoButton);
+    keepCardPlaces();
 }
 
 void ClassicalMode::CardGoGame(int room) {
@@ -51,6 +52,7 @@ void ClassicalMode::CardGoGame(int room) {
     m_nCurMap = room;
     prepareEntry(kEnterByCard);
     enterRoom();
+    keepCardPlaces();
 }
 
 void ClassicalMode::backUIMap() {

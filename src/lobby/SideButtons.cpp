@@ -14,7 +14,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kPackColumnX = 0.065f;  // of the window's width
+constexpr float kPackColumnX = 0.1f;  // of the window's width
 
 }  // namespace
 
@@ -24,7 +24,7 @@ Action ClassicalMode::badgePulse() {
 
 float ClassicalMode::getHeightSize(int index) {
     const int steps = index % 2 == 1 ? (index + 1) / 2 : -(index / 2);
-    return Convertor::m_curSize.height * 0.17f * static_cast<float>(steps);
+    return static_cast<float>(static_cast<double>(Convertor::m_curSize.height) * 0.17 * steps);
 }
 
 void ClassicalMode::buildSideButtons() {
@@ -37,7 +37,7 @@ void ClassicalMode::buildSideButtons() {
 void ClassicalMode::buildActivityColumn(Node* menu) {
     const auto addActivity = [&](const char* name, ButtonTag tag, enActivityType type) {
         const float height = getHeightSize(CDataMgr::instance().GetVecIndex(type));
-        auto button = addLobbyButton(menu, name, tag).at(Convertor::m_curSize.point(0.95f, 0.43f) + Vec2(0, height));
+        auto button = addLobbyButton(menu, name, tag).at(Convertor::m_curSize.point(0.95f, 0.5f) + Vec2(0, height));
         return button.scale(Convertor::m_fEqualRatio).hidden();
     };
     const auto addBadge = [](Node* button) -> Node* {
@@ -66,7 +66,8 @@ void ClassicalMode::buildPackButtons(Node* menu) {
             .run(forever(pulse(0.8f * r, r, 1)));
     };
     if (isFirstPackOnSale()) {
-        m_pScPackButton = addPack("ScPackBtn.png", kFirstPackButton, 0.72f);
+        // Where the two daily packs stand, the middle one would cover this button at its own height.
+        m_pScPackButton = addPack("ScPackBtn.png", kFirstPackButton, hasDailyPackButtons() ? 0.25f : 0.7f);
         m_pScPackRing = addSprite(m_pBottomRoot, "CallMinRing.png")
                             .at(m_pScPackButton->position())
                             .scale(0.4f * r)
@@ -89,9 +90,9 @@ void ClassicalMode::buildDailyPackButtons(Node* menu) {
             .at(Convertor::m_curSize.point(kPackColumnX, height))
             .scale(0.8f * r);
     };
-    m_pBwButton = addPack("BwPackTit.png", kBwPackButton, 0.35f);
-    m_pWzButton = addPack("WzPackTit.png", kWzPackButton, 0.54f);
-    m_pBwTimeLabel = addCountdown(0.28f);
-    m_pWzTimeLabel = addCountdown(0.47f);
+    m_pBwButton = addPack("BwPackTit.png", kBwPackButton, 0.45f);
+    m_pWzButton = addPack("WzPackTit.png", kWzPackButton, 0.65f);
+    m_pBwTimeLabel = addCountdown(0.38f);
+    m_pWzTimeLabel = addCountdown(0.58f);
     setZblibShow();
 }

@@ -46,25 +46,24 @@ void ClassicalMode::buildTopBar() {
 
     Node* holder = hasButtonRow() ? m_pTopCenterNode.get() : right.get();
     auto menu = addMenu(holder);
+    if (hasButtonRow()) menu.anchor(0.5f, 0.5f);
     for (int i = 0; i < std::ssize(m_pTopButtons); ++i) {
         auto button = addLobbyButton(menu, format("ui_button%d.png", i), kRedPacketButton + i);
         button.at(buttonPosition(right->size(), i));
         if (hasButtonRow()) addSprite(holder, "powerBtn.png").at(button.scale(r)->position()).scale(r).z(-1);
         m_pTopButtons[i] = button;
     }
+    if (gameConfig().isRedPacket) place(m_pTopButtons.front()).hidden()->setEnabled(false);
 
     m_pRankEventButton = addLobbyButton(menu, "ZB_fishIcon.png", kRankButton)
                              .at(right->point(kFirstButtonX, 0.5f) + Vec2(2 * kButtonPitch, 0))
                              .hidden();
-    if (hasButtonRow()) place(m_pRankEventButton).at(buttonPosition(right->size(), 2)).scale(r);
     m_pRankEventButton->playBtnEffect(CUIButton::kEffectPulse, 1.0f, 1.2f);
 
     if (gameConfig().isRedPacket) buildRedPacketButton(holder, menu);
 }
 
 void ClassicalMode::buildRedPacketButton(Node* holder, Node* menu) {
-    place(m_pTopButtons.front()).hidden()->setEnabled(false);
-
     const bool video = gameConfig().isRedPacketForVideo();
     auto button = addLobbyButton(menu, video ? "VedioIcon.png" : "RP_Icon.png", kRedPacketButton);
     auto badge = addSprite(holder, "ui_one.png").z(1);
@@ -73,13 +72,14 @@ void ClassicalMode::buildRedPacketButton(Node* holder, Node* menu) {
 
     if (hasButtonRow()) {
         const float r = Convertor::m_fEqualRatio;
-        button.at(-250 * r, 0).scale((video ? 1.3f : 1) * r);
-        badge.at(-225 * r, 10 * r).scale(r).run(forever(pulse(1.2f * r, r, 1)));
+        button.at(-250 * r, 0).scale(1.3f * r);
+        badge.at(-225 * r, 10 * r).run(forever(pulse(1.2f * r, r, 1)));
         countdown.at(-250 * r, -60 * r).scale(0.8f * r);
         finger.at(-250 * r, -100 * r).scale(r);
     } else {
-        button.at(edition.is(Edition::kRoRes) ? holder->point(-0.63f, 0.5f) : holder->point(kFirstButtonX, 0.45f));
-        button.scale(video ? 1.2f : 1);
+        button.at(edition.is(Edition::kRoRes) ? holder->point(-0.63f, 0.5f) : holder->point(kFirstButtonX, 0.37f));
+        button.scale(video ? 1.2f : 1.5f);
+        if (edition.isTeVi() && CDataMgr::player().m_strSwitchWM == "1") button.scale(1);
         badge.atFraction(-0.58f, 0.5f).run(badgePulse());
         countdown.atFraction(kFirstButtonX, -0.1f).scale(0.8f);
         finger.atFraction(kFirstButtonX, -0.5f);
@@ -106,6 +106,20 @@ void ClassicalMode::setMenuUP() {
         m_pTopCenterNode->setVisible(false);
         m_pTopBarLeft->setVisible(false);
         m_pTopBarRight->setVisible(false);
+    } else {
+        const auto [w, h] = Convertor::m_curSize;
+        if (hasButtonRow()) {
+            m_pTopBarLeft->setPosition({0, h});
+            m_pTopBarRight->setPosition({w, h});
+        } else {
+            m_pTopBarLeft->setPosition({w / 2, 0.92f * h});
+            m_pTopBarRight->setPosition({w / 2, 0.92f * h});
+            m_pTopBarRight->setFlipX(edition.isMirror());
+        }
+        for (int i = 0; i < std::ssize(m_pTopButtons); ++i) {
+            place(m_pTopButtons[i]).at(buttonPosition(m_pTopBarRight->size(), i)).visible(true);
+        }
+        if (gameConfig().isRedPacket) place(m_pTopButtons.front()).hidden()->setEnabled(false);
     }
     m_pActRank->setBtnTit();
 }

@@ -40,26 +40,17 @@ def top_button(p, icon, text, tone=BLUE):
 
 def go_button(p, tone):
     kit.button(p, tone)
-    p.text("Play", p.cx - 22, p.cy - 6, 150, 42, WHITE._replace(line=tone.line), TITLE_FACE)
-    p.put(icons.play, p.w - 58, p.cy - 2, 50)
+    p.text("Play", p.cx - 13, p.cy - 4, 84, 25, WHITE._replace(line=tone.line), TITLE_FACE)
+    p.put(icons.play, p.w - 32, p.cy - 2, 28)
 
 
 def portrait_frame(p):
-    p.oval(p.cx + 2, p.cy - 7, 76).shadow().solid(GOLD, 2).oval(p.cx + 2, p.cy - 7, 70).fill(NAVY.dark)
+    p.oval(p.cx - 1, p.cy - 3, 71).shadow().solid(GOLD, 2).oval(p.cx - 1, p.cy - 3, 65).fill(NAVY.dark)
 
 
 def player_plate(p):
     p.box(4, 5, p.w - 8, p.h - 10, 36).solid(GOLD, 3)
     p.box(10, 11, p.w - 20, p.h - 22, 30).well(1, GOLD.line)
-
-
-def side_menu_trim(p):
-    p.inset(0, 0).fill((NAVY.mid, NAVY.dark, NAVY.line))
-    kit.bubbles(p, 16, 0, p.w - 20, p.h, 22)
-    with p.ghost(0.35):
-        p.put(icons.seaweed, 44, p.h - 60, 140)
-        p.put(icons.coral, p.w - 36, p.h - 40, 100)
-    p.box(2, -9, 7, p.h + 18, 0).solid(GOLD, 2)
 
 
 def edit_tag(p):
@@ -99,11 +90,11 @@ def bake(art):
     s.add("downMenuDialog0", 595, 128, bottom_bar)
     s.add("downMenuDialog1", 760, 172, player_plate)
     s.add("nameDialog", 190, 48, lambda p: p.inset(2).solid(BLUE._replace(light=BLUE.mid), 1.5))
-    s.add("portraitDialog", 180, 170, portrait_frame)
+    s.add("portraitDialog", 160, 150, portrait_frame)
     s.words("VipUITit", 44, 26, "VIP", LEMON)
-    s.add("edtorBut", 80, 36, edit_tag)
-    s.add("gotoButton0", 270, 124, go_button, GREEN)
-    s.add("gotoButton1", 270, 124, go_button, TEAL)
+    s.add("edtorBut", 72, 30, edit_tag)
+    s.add("gotoButton0", 150, 70, go_button, GREEN)
+    s.add("gotoButton1", 150, 70, go_button, TEAL)
     for i, icon in enumerate((icons.buoy, icons.burger, icons.gamepad, icons.gamepad)):
         s.add(f"setButtonUI{i}", 84, 84, kit.round_button, BLUE, icon)
 
@@ -119,13 +110,12 @@ def bake(art):
 
     # The trimmings of the edition whose lobby has its bars in the corners.
     s.add("powerBtn", 96, 96, lambda p: p.glow(p.cx, p.cy, p.cx, AQUA.mid, 0.8, 0.5))
-    s.add("GoGamebtn", 220, 130, lambda p: p.oval(p.cx + 30, p.h, p.cx + 22, p.h - 8).solid(WOOD))
+    s.add("GoGamebtn", 200, 110, lambda p: p.oval(p.cx + 28, p.h, p.cx + 20, p.h - 8).solid(WOOD))
     s.add("bottomBk", 200, 150, lambda p: (p.put(icons.seaweed, 44, 80, 140), p.put(icons.coral, 120, 100, 100)))
     s.add("selecteBtn", 230, 100, pedestal)
     s.add("select", 200, 120, lambda p: p.glow(p.w, p.h, p.h, AQUA.light, 0.35))
     s.add("Record", 120, 12, lambda p: p.inset(2).solid(GOLD, 1.5))
 
-    s.add("sideMenuTrim", 260, 640, side_menu_trim)
     for name, icon, text in (
             ("MenuBtn_budan", icons.refresh, "Restore"), ("MenuBtn_Play", icons.play, "Resume"),
             ("MenuBtn_ComeBack", icons.door, "Leave"), ("MenuBtn_SoundOn", icons.sound, "Sound"),

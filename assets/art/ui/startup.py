@@ -42,7 +42,8 @@ def game_logo(p):
 
 
 def loading_frame(p):
-    """Lies over the fill, which shows through its window."""
+    """Lies over the fill, which shows through its tinted window."""
+    p.box(8, 6, p.w - 16, p.h - 12).well(0.3)
     p.box(11, 9, p.w - 22, p.h - 18).tube(GOLD, 9, 2.5)
 
 
@@ -64,7 +65,6 @@ def bake(art):
     s.add("spr/companylogo.spr", 480, 320, studio_logo)
     s.add("bg/gameLogo.png", 680, 450, game_logo)
     s.add("LoadingBarBG", 760, 52, loading_frame)
-    s.add("LoadingBarWell", 744, 40, kit.well)
     s.add("loading", 725, 29, loading_fill, trim=False)
     s.headline("btn_start", 400, 80, "Tap to Start")
     s.add("ui_qqPlay", 270, 80, login_button, BLUE, "Account Login")
