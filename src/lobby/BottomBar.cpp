@@ -198,8 +198,10 @@ void ClassicalMode::buildSmallButtons(Node* menu, Size bar) {
         const std::string name = format("setButtonUI%d.png", i);
         if (edition.is(Edition::kSuRes)) {
             Node* corner = i == 0 ? m_pTopBarLeft : m_pTopBarRight;
+            // At a third of their corner pieces and near their tops these would lie over the row of top buttons and
+            // out of the window: they stand at the outer ends instead.
             addLobbyButton(addMenu(corner), name, kServiceButton + i)
-                .at(corner->point(i == 0 ? 0.33f : 0.67f, 0.91f))
+                .at(corner->point(i == 0 ? 0.15f : 0.85f, 0.5f))
                 .scale(1.1f);
         } else {
             addLobbyButton(menu, name, kServiceButton + i).at(first + Vec2(100 * i, 0)).scale(0.9f);
@@ -208,16 +210,11 @@ void ClassicalMode::buildSmallButtons(Node* menu, Size bar) {
 
     auto partner = addLobbyButton(menu, edition.isTeVi() ? "setButtonUI2.png" : "setButtonUI3.png", kPartnerButton);
     partner.at(first - Vec2(100, 0)).scale(0.9f).visible(gameConfig().isBdBtn);
-    if (edition.isTeVi()) {
-        partner.at(bar.point(-0.7f, 0.8f) - Vec2(85, 0));
-        // On a narrow window its own place would leave it partly outside the left edge.
-        const float outside = -partner->worldBounds().minX();
-        if (outside > 0) {
-            const Node* bar = partner->parent();
-            partner.at(partner->position() + bar->toLocal({outside, 0}) - bar->toLocal({0, 0}));
-        }
-    }
+    if (edition.isTeVi()) partner.at(bar.point(-0.7f, 0.8f) - Vec2(85, 0));
     if (edition.is(Edition::kSuRes)) partner.at(bar.point(-0.7f, 0.55f) - Vec2(150, 0));
+    // On a narrow window its own place can leave it partly or wholly outside the left edge.
+    const float outside = -partner->worldBounds().minX();
+    if (outside > 0) partner.at(partner->position() + menu->toLocal({outside, 0}) - menu->toLocal({0, 0}));
 }
 
 void ClassicalMode::DateUpdateUI(float) {

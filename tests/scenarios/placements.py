@@ -21,11 +21,49 @@ def except_(*editions):
 # editions: where the row holds; image: the picture; at: (W, H, R) -> (x, y); size: (W, H, R) -> (w, h), or None
 Row = namedtuple("Row", "editions image at size tolerance", defaults=(None, 1.5))
 
-# The lobby and the screens around it.
+# The lobby and the screens around it. The lobby's bars are placed in units of their own pictures: the bottom half
+# is 595 x 128, the top half 545 x 104 and the portrait's frame 160 x 150.
+DAILY_PACKS = ("teResEn", "teResFan", "moResFan")
+MIRROR_NOT_RO = except_(*TE_AND_VI, "roRes", "suRes")
 LOBBY = {
     "title": [
         Row(TE_AND_VI, "bg/gameLogo.png", lambda W, H, R: (W / 2, H / 2 + 50 * R)),
         Row(MO, "bg/gameLogo.png", lambda W, H, R: (W / 2, H / 2)),
+        Row(TE_AND_VI, "btn_start.png", lambda W, H, R: (W / 2, 100 * R)),
+        Row(MO, "btn_start.png", lambda W, H, R: (W / 2, 80 * R)),
+    ],
+    "lobby": [
+        # The best room for a rich player stands in front, the first room to its right.
+        Row(except_("suRes"), "bg/Background_003_mini.png", lambda W, H, R: (W / 2, 0.47 * H), lambda W, H, R: (320 * R, 352 * R)),
+        Row(("suRes",), "bg/Background_003_mini.png", lambda W, H, R: (W / 2, 0.55 * H)),
+        Row(except_("suRes"), "bg/Background_000_mini.png", lambda W, H, R: (W / 2 + 300 * R, 0.47 * H), lambda W, H, R: (240 * R, 264 * R)),
+        Row(except_("suRes"), "arrow.png", lambda W, H, R: (W / 2 + 170 * R, H / 2)),
+        Row(MIRROR, "gotoButton0.png", lambda W, H, R: (W / 2 + 0.58 * 595 * 0.7 * R, 0.08 * H)),
+        Row(TE_AND_VI, "gotoButton0.png", lambda W, H, R: (W / 2 - R + 0.7 * 595 * 0.9 * R, 0.05 * H + 0.2 * 128 * 0.9 * R)),
+        Row(("suRes",), "gotoButton0.png", lambda W, H, R: (W - 100 * R, 55 * R)),
+        Row(MIRROR, "portraitDialog.png", lambda W, H, R: (W / 2 - 0.3 * 595 * 0.7 * R, 0.08 * H)),
+        Row(TE_AND_VI, "portraitDialog.png", lambda W, H, R: (W / 2 - R - 0.3 * 595 * 0.9 * R, 0.05 * H + 0.3 * 128 * 0.9 * R)),
+        Row(("suRes",), "portraitDialog.png", lambda W, H, R: (W / 2 - 3 * R - 0.55 * 595 * 0.9 * R, 0.07 * H)),
+        Row(TE_AND_VI, "ui_button1.png", lambda W, H, R: (W / 2 + (141 - 0.647 * 545) * R, 0.92 * H - 0.05 * 104 * R)),
+        Row(MIRROR_NOT_RO, "ui_button1.png", lambda W, H, R: (W / 2 + (141 - 0.647 * 545) * R, 0.92 * H - 0.2 * 104 * R)),
+        Row(("roRes",), "ui_button1.png", lambda W, H, R: (W / 2 + (138 - 0.63 * 545) * R, 0.92 * H)),
+        Row(("suRes",), "ui_button1.png", lambda W, H, R: (W / 2 - 150 * R, 0.93 * H)),
+        Row(except_("roRes", "suRes"), "RP_Icon.png", lambda W, H, R: (W / 2 - 0.647 * 545 * R, 0.92 * H - 0.13 * 104 * R)),
+        Row(("roRes",), "RP_Icon.png", lambda W, H, R: (W / 2 - 0.63 * 545 * R, 0.92 * H)),
+        Row(("suRes",), "RP_Icon.png", lambda W, H, R: (W / 2 - 250 * R, 0.93 * H)),
+        Row(except_(*DAILY_PACKS), "monthCardPackIcon.png", lambda W, H, R: (0.1 * W, 0.5 * H)),
+        Row(except_(*DAILY_PACKS), "ScPackBtn.png", lambda W, H, R: (0.1 * W, 0.7 * H)),
+        Row(DAILY_PACKS, "ScPackBtn.png", lambda W, H, R: (0.1 * W, 0.25 * H)),
+        Row(DAILY_PACKS, "WzPackTit.png", lambda W, H, R: (0.1 * W, 0.65 * H)),
+        Row(DAILY_PACKS, "BwPackTit.png", lambda W, H, R: (0.1 * W, 0.45 * H)),
+        Row(TE_AND_VI, "pedestal.png", lambda W, H, R: (W / 2 - R + 115 * R, 0.18 * H)),
+    ],
+    "side-menu": [
+        Row(EDITIONS, "MenuBtn_Play.png", lambda W, H, R: (W - 130 * R, 300 * R)),
+    ],
+    "partner": [
+        # Pushed in from the left edge, which its own place in these would cross at 960 x 640.
+        Row(("teResEn",), "setButtonUI2.png", lambda W, H, R: (max(W / 2 - R - (0.7 * 595 + 85) * 0.9 * R, 34 * R), 0.05 * H + 0.3 * 128 * 0.9 * R)),
     ],
 }
 
