@@ -54,7 +54,7 @@ bool BlackLoadLayer::init() {
     sheet::kTeach.load();
     addTouchDispatcher();
     place(m_pDimLayer).opacity(kDimOpacity).visible(true);
-    m_pTouchTarget = m_pMenu = addMenu(this).z(2);
+    m_pTouchTarget = m_pMenu = addMenu(m_pDimLayer).z(2);
 
     CDataMgr& data = CDataMgr::instance();
     if (m_type != kTeachGoButton) data.m_nEduNext = m_type;
@@ -96,7 +96,8 @@ void BlackLoadLayer::teachGoButton() {
     auto* item = MenuItem::create(picture("gotoButton0.png"), picture("gotoButton1.png"),
                                   [](Node*) { ClassicalMode::getSingletonPtr()->goGame(); });
     auto button = add(m_pMenu, item).at(fromBottomMiddle(300, 55)).scale(0.7f * r);
-    auto finger = addSprite(this, "icofinger.png").at(fromBottomMiddle(330, 55)).rotation(135).scale(1.5f * r).z(3);
+    auto finger =
+        addSprite(m_pDimLayer, "icofinger.png").at(fromBottomMiddle(330, 55)).rotation(135).scale(1.5f * r).z(3);
     if (edition.isTeVi()) {
         button.at(fromBottomMiddle(375, 55));
         finger.at(fromBottomMiddle(400, 50));
@@ -109,7 +110,7 @@ void BlackLoadLayer::teachGoButton() {
 
 void BlackLoadLayer::teachBarrage() {
     auto speaker = addHudCopy("Speaker.png", kHudSpeaker).anchor(0, 0);
-    pointAt(speaker);
+    pointAt(speaker->normalImage());
     addSprite(speaker, "barrageTeach.png").atFraction(4, 2).scale(1.3f);
 }
 
@@ -128,12 +129,12 @@ void BlackLoadLayer::teachBullet() {
     playerFort()->unlockBullet(false);
 
     const Vec2 card = fromBottomMiddle((edition.isTeVi() ? -88 : -103) + chooserShift(), 184);
-    m_pHighlight = addSprite(this, "uishop_003.png").at(card).scale(r).color(grey(180));
+    m_pHighlight = addSprite(m_pDimLayer, "uishop_003.png").at(card).scale(r).color(grey(180));
     addSprite(m_pHighlight, "Bullet_FeiDan_001.png").centered().scale(0.5f).z(2);
     addSprite(m_pHighlight, "bulletTit_02.png").atFraction(0.5f, 0.3f);
     addSprite(m_pHighlight, "bulletTeach.png").atFraction(0.5f, 2.5f).scale(1.2f);
     addText(m_pHighlight, localText("BullFreeTit"), 20).atFraction(0.5f, 0.1f).stroke(kBlack).z(2);
-    m_pFinger = addFinger(this).anchor(0.5f, 0).at(card + Vec2(0, 30 * r)).scale(kFingerScale * r).z(1);
+    m_pFinger = addFinger(m_pDimLayer).anchor(0.5f, 0).at(card + Vec2(0, 30 * r)).scale(kFingerScale).z(1);
 }
 
 void BlackLoadLayer::switBullScene() {
@@ -142,9 +143,9 @@ void BlackLoadLayer::switBullScene() {
     m_pHighlight = nullptr;
 
     const float r = Convertor::m_fEqualRatio;
-    m_pCloseHint = addSprite(this, "btn_close.png").at(fromBottomMiddle(311 + chooserShift(), 254)).scale(r);
-    addSprite(m_pCloseHint, "closeBullet.png").atFraction(-0.5f, 4.7f).scale(1.2f);
-    m_pFinger->setPosition(m_pCloseHint->position() + Vec2(0, 30 * r));
+    m_pCloseHint = addSprite(m_pDimLayer, "btn_close.png").at(fromBottomMiddle(311 + chooserShift(), 254)).scale(r);
+    addSprite(m_pCloseHint, "closeBullet.png").atFraction(0.15f, 2.5f).scale(1.2f);
+    m_pFinger->setPosition(m_pCloseHint->position() + Vec2(0, 50 * r));
 }
 
 void BlackLoadLayer::teachSkill(const char* name, enHudButton tag, float offsetX) {
@@ -159,7 +160,7 @@ void BlackLoadLayer::teachSkill(const char* name, enHudButton tag, float offsetX
 
 void BlackLoadLayer::teachSubmarine() {
     auto submarine = addHudCopy("SubmairIcon.png", kHudSubmarine).anchor(1, 0).at(Convertor::m_curSize.width, 0);
-    pointAt(submarine);
+    pointAt(submarine->normalImage());
     addSprite(submarine, "edu_uiTit.png").atFraction(-3.2f, 2.5f);
 }
 
@@ -177,7 +178,8 @@ void BlackLoadLayer::teachSubmarineUnlock() {
     addButton(m_pMenu, "returnUiBtn.png", "returnUiBtn.png", toPanel)
         .tag(CSubmarineUI::kTagReturn)
         .at(Convertor::m_curSize.point(0.05f, 0.95f))
-        .scale(r);
+        .scale(r)
+        .z(10);
 }
 
 void BlackLoadLayer::teachGoldEgg() {

@@ -13,6 +13,7 @@ Placed<Sprite> addGameLogo(Node* parent) {
     return addPicture(parent, "bg/gameLogo.png").at(Convertor::m_tCenterPt + Vec2(0, lift)).scale(r);
 }
 
+/// Outlined, since plain white type is lost against the bright sea behind it.
 Placed<TextLabel> addSmallPrint(Node* parent, std::string_view text, float fontSize) {
     return addText(parent, text, fontSize).stroke({10, 40, 90}, 2);
 }

@@ -99,6 +99,7 @@ void CLoginLayer::touchEvent() {
 }
 
 void CLoginLayer::enterToMenuUI() {
+    // Once per title screen: a second tap or log-in report during the fade would enter the lobby twice.
     if (std::exchange(m_bLeaving, true)) return;
     for (Node* shown : std::initializer_list<Node*>{m_pStartBtn, m_pNoticeLabel, m_pLoadLabel, m_pMenu}) {
         if (shown) shown->setVisible(false);

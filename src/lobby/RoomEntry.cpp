@@ -75,6 +75,7 @@ void ClassicalMode::enterRoom() {
 void ClassicalMode::nextMap() {
     StatiHelper::isStatFunc(kStatOtherAction, 0, statisticsName(m_nCurMap));
     m_nEnterState = kEnterNextRoom;
+    // Never past the last room, whatever offered the step.
     m_nCurMap = std::min(m_nCurMap + 1, kRoomCount - 1);
     CDataMgr::player().nMapMax = m_nCurMap;
     StatiHelper::isStatFunc(kStatAction, 0, statisticsName(m_nCurMap));

@@ -98,6 +98,7 @@ void ClassicalMode::selectRPBtnState(bool waiting) {
     m_pRPTimeLabel->setVisible(waiting);
     m_pRPBadge->setVisible(!waiting);
     m_pRPFinger->setVisible(!waiting);
+    // Rests while it counts down, so that the next packet cannot be opened before its time.
     m_pRPButton->setEnabled(!waiting);
 }
 

@@ -25,11 +25,12 @@ def plain_top_bar(p):
 
 
 def bottom_bar(p):
-    """The same all along, since some editions mirror the left copy and some the right."""
-    p.box(-9, 34, p.w + 18, p.h, 0).shadow(-3, 6).fill((NAVY.light, NAVY.dark))
-    p.box(-9, 28, p.w + 18, 9, 0).solid(GOLD, 2)
+    """Rounded at its left end: that is the outer end where the right copy is the mirrored one, and the middle, under
+    the name plate, where the left copy is."""
+    p.box(5, 30, p.w + 40, p.h + 40, 30).shadow(-3, 6).stroke(GOLD.line, 9)
+    p.stroke("#ffc928", 5).fill((NAVY.light, NAVY.dark))
     for i in range(7):
-        p.put(icons.pearl, p.w * (i + 0.5) / 7, 32, 15)
+        p.put(icons.pearl, 40 + (p.w - 40) * (i + 0.5) / 7, 30, 15)
 
 
 def top_button(p, icon, text, tone=BLUE):
