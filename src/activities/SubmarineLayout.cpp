@@ -100,7 +100,7 @@ void CSubmarineView::createCardDetails() {
     for (Weak<Sprite>& star : m_stars) star = addSprite(m_pStarBar, "Submair_star.png").rotation(15);
 
     m_pMainButton =
-        addRectButton(m_pMenu, "BtnLuckTit.png", m_onButton).at(kLeftHalf + Vec2{0, -130}).tag(CSubmarineUI::kTagMain);
+        addOkButton(m_pMenu, "BtnLuckTit.png", m_onButton).at(kLeftHalf + Vec2{0, -130}).tag(CSubmarineUI::kTagMain);
     m_pMainFinger = addFinger(m_pRoot, {-20, 0}).at(kLeftHalf + Vec2{150, -130}).rotation(90).scale(0.8f).z(2);
     m_pPriceIcon = addSprite(m_pRoot, "dimond0.png").at(kLeftHalf + Vec2{-48, -62});
     m_pPrice = addText(m_pRoot, "", 28).anchor(0, 0.5f).color(kYellow).stroke(kBlack, 2).at(kLeftHalf + Vec2{-22, -62});
@@ -166,7 +166,7 @@ void CSubmarineView::createRightUI() {
         fragment = addSprite(box, format("SubFrag%d.png", star++)).scale(0.5f);
     }
 
-    m_pLevelUpButton = addRectButton(m_pMenu, "SubUpGoldTit.png", m_onButton)
+    m_pLevelUpButton = addOkButton(m_pMenu, "SubUpGoldTit.png", m_onButton)
                            .at(kRightBox + Vec2{0, -212})
                            .scale(0.9f)
                            .tag(CSubmarineUI::kTagLevelUp);

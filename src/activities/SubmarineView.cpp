@@ -86,6 +86,7 @@ void CSubmarineView::LuckSubmarine(int row) {
     const bool locked = !info(row).bOwned;
     const bool active = !locked && CDataMgr::player().nSubmairType.value() == row;
     m_pMainButton->setBtnNameFrame(locked ? "BtnLuckTit.png" : active ? "BtnAlrWarTit.png" : "BtnWarTit.png");
+    m_pMainButton->setBtnNamePos(locked ? 15 : 0, locked ? 13 : 0);
     m_pMainButton->setIsEnabled(!active);
     m_pMainFinger->setVisible(locked);
 
