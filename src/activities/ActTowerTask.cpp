@@ -72,6 +72,7 @@ bool CCActTowerTask::isTaskOpen() {
 }
 
 bool CCActTowerTask::isTaskComplete() {
+    // At or past the target: a count beyond it, as an old save may hold, must still be claimable.
     return isTaskOpen() && player().nTowerTaskFish >= player().nTowerTaskFishMax;
 }
 
@@ -136,7 +137,7 @@ void CCActTowerTask::TaskReceiveReward() {
     }
     hud().setTowerShow();
     m_bClaimLock = false;
-    CDataMgr::instance().saveData();
+    CDataMgr::instance().saveData();  // at once: a paid floor is not lost by quitting
 }
 
 void CCActTowerTask::payReward() {
@@ -173,7 +174,7 @@ void CCActTowerTask::TaskLuckDiamond() {
     player().nTowerFreeTask = 0;
     resetCountdown();
     TaskOpen();
-    CDataMgr::instance().saveData();
+    CDataMgr::instance().saveData();  // the diamonds and the task they bought are kept together
 }
 
 void CCActTowerTask::AutoTowerTimeOpenTask() {

@@ -118,6 +118,7 @@ ActRankLayer::stScroRank ActRankLayer::addTab(int index) {
                                   [this, index](Node*) { pressTab(index); });
     auto button = add(m_pMenu, item).at(firstTab + Vec2(140 * index, 0)).scale(0.8f);
     auto unselectedLook = add(button, look("rank_listview_titledown.9.png")).centered().z(1);
+    // Shrunk only where a long title would run past its tab.
     auto title = addText(button, tabTitle(index), 20).centered().fitWidth(0.9f * size.width).z(2);
     return {addList(), button, unselectedLook, title};
 }

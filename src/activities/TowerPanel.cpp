@@ -44,7 +44,7 @@ Vec2 slotPosition(const Node* dialog, int place) {
 }  // namespace
 
 void CCActTowerTask::setTowerTaskShow(bool show) {
-    removeTowerUI();
+    removeTowerUI();  // a second showing builds the panel anew instead of twice
     m_bShow = show;
     player().m_bPlayTouch = !show;
     CDataMgr::instance().m_bDialogOpen = show;
@@ -240,6 +240,7 @@ void CCActTowerTask::TaskBtnStatus() {
     const bool open = isTaskOpen();
     const int allowed = data.m_nTowerTaskDayMax;
     m_pFreeTit->setVisible(hasFreeTaskLeft() && data.nTowerFreeTask == 1);
+    // Never more left than the day allows, whatever the server counted.
     m_pFreeLabel->setText(format("%d/%d", allowed - std::clamp(data.nTowerTaskFreeDayNum, 0, allowed), allowed));
     if (!open && data.nTowerFreeTask == 0) data.nTowerFreeTask = 1;
 
