@@ -103,7 +103,8 @@ def bake(art):
     s.icon("PackCardAdd", 46, 46, icons.sign("M-33 0 L33 0 M0 -33 L0 33", 20, GOLD))
     s.add("BullCardBack", 270, 200, kit.card, BLUE._replace(light=BLUE.mid, mid=BLUE.dark, dark=NAVY.mid), 28)
     s.add("PackCardTit", 380, 36, price_line, "Only", (-80, -4), "gets you")
-    s.add("ScPackMoneyTit", 420, 36, price_line, "Only", (-126, -48), "for all of this")
+    # The gap is wide enough for every edition's place of the price, the furthest left 145 from the middle.
+    s.add("ScPackMoneyTit", 420, 36, price_line, "Only", (-165, -48), "for all of this")
     s.add("YkPackCardTit", 460, 36, price_line, "", (-200, -128), "for 30 days of gifts")
     s.words("ui_TodayGet", 96, 38, "Today", WHITE, 0)
     s.add("yklbRewardGet", 300, 36, price_line, "Valid for", (-22, 22), "more days")

@@ -61,8 +61,9 @@ def bake(art):
     s.words("uishop_005", 90, 32, "Diamonds")
     s.words("uishop_007", 90, 32, "Packs")
     s.add("uishop_008", 60, 60, lambda p: p.glow(p.cx, p.cy, p.cx, LEMON.mid, 0.6))
-    s.words("buyGold", 220, 26, "Stock up on coins", LEMON)
-    s.words("buyDiamond", 220, 26, "Stock up on diamonds", AQUA)
+    # Narrow enough to stand between the tabs when enlarged by half.
+    s.words("buyGold", 190, 26, "Stock up on coins", LEMON)
+    s.words("buyDiamond", 190, 26, "Stock up on diamonds", AQUA)
 
     s.icon("uishop_001", 34, 34, icons.sign("M-30 0 L30 0 M0 -30 L0 30", 20, GOLD))
     s.add("uishop_Fishresh", 108, 26, tag, "First buy x2", RED)
