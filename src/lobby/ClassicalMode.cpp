@@ -108,6 +108,21 @@ void ClassicalMode::setCovered(bool covered) {
     setButtonArrow(!covered);
 }
 
+std::time_t ClassicalMode::TimeDiff(long date, long time) {
+    std::tm moment{};
+    moment.tm_year = 100 + static_cast<int>(date / 10000);
+    moment.tm_mon = static_cast<int>(date / 100 % 100) - 1;
+    moment.tm_mday = static_cast<int>(date % 100);
+    moment.tm_hour = static_cast<int>(time / 10000);
+    moment.tm_min = static_cast<int>(time / 100 % 100);
+    moment.tm_sec = static_cast<int>(time % 100);
+    moment.tm_isdst = 0;
+    return std::mktime(&moment);
+}
+
 std::time_t ClassicalMode::getCurrentTimeInter() {
-    return engine::clock().now();
+    const stDateTimeInfo now = CGlobal::GetLocalDateTime();
+    const long date = (now.year % 100) * 10000L + now.month * 100L + now.day;
+    const long time = now.hour * 10000L + now.minute * 100L + now.second;
+    return TimeDiff(date, time);
 }

@@ -127,6 +127,8 @@ public:
     void removeBlackLoad();
     void switEduScene();
 
+    /// The local calendar time of a date YYMMDD and a time hhmmss, as seconds since the epoch, daylight saving aside.
+    static std::time_t TimeDiff(long date, long time);
     /// The local time in whole seconds since the epoch.
     static std::time_t getCurrentTimeInter();
 

@@ -97,6 +97,7 @@ void ClassicalMode::levelSpecial() {
     }
     const bool coversPlay = m_nEnterState == kEnterInRoom || m_nEnterState == kEnterNextRoom;
     m_pFadeLayer->setZ(coversPlay ? kFadeOverPlayZ : kFadeUnderLobbyZ);
+    // A fade still running, as when a room is left during one, gives way to the new one.
     m_pFadeLayer->stopAllActions();
     m_pFadeLayer->run(sequence(fadeTo(0.2f, 255), inTheDark, fadeTo(0.3f, 0), call([this] { removeFadeLayer(); })));
 
