@@ -100,6 +100,8 @@ public:
     void PopPackShow(bool fromFire);
     void setFortAddDiamond(int n);
     void refreshFortLockBtnState();
+    /// The lock button takes its place for a room.
+    void placeLockButtonInRoom();
     void unlockBullet(bool showFinger);
     void setBulletBtnEdu();
     void releaseUnLockScorll();
@@ -176,6 +178,8 @@ private:
     void callFuncFortIn();
     void callDoubleGunOut();
 
+    enum enLockPlace : int { kLockBuilt, kLockInRoom, kLockBack };
+
     void removeMoneyUI(engine::Node* banner);
     void initButtons();
     void placeLockButton();
@@ -197,5 +201,6 @@ private:
     std::unique_ptr<CLinkBeam> m_pLinkBeam;  ///< main cannons only
 
     int m_nMoneyUINum = 0;
+    enLockPlace m_eLockPlace = kLockBuilt;
     engine::Weak<CGoldStack> m_pGoldStack;
 };

@@ -61,16 +61,27 @@ Action previewMotion(const BulletPreview& preview) {
     return spin(1);
 }
 
+/// The face of the lock button, and its picture until the chooser opens.
+const char* lockPicture() {
+    return edition.isMo() ? "unlock.png" : "bullet_unlock.png";
+}
+
+constexpr float kTwinShift = 40;
+
 bool anyBulletLocked() {
     const auto& locked = CDataMgr::player().bBulletLocked;
     return std::find(locked.begin() + 1, locked.end(), true) != locked.end();
 }
 
 void addWinnings(Node* banner, int amount) {
+    constexpr float kEnds = 170;
+    constexpr float kGap = 4;
     const bool rb = edition.is(Edition::kTeResRb);
-    addSprite(banner, "ui_get.png").anchor(0, 0.5f).at(-170, 0);
-    addSprite(banner, "ui_money.png").anchor(1, 0.5f).at(170, 0);
-    addNumber(banner, amount, font::kScore).at(0, rb ? 12 : 10).scale(rb ? 1.2f : 1);
+    const float title = addSprite(banner, "ui_get.png").anchor(0, 0.5f).at(-kEnds, 0)->width();
+    const float coins = addSprite(banner, "ui_money.png").anchor(1, 0.5f).at(kEnds, 0)->width();
+    // A long amount is narrowed to the room between the two words, or the three would run into one another.
+    const float room = 2 * (kEnds - std::max(title, coins) - kGap);
+    addNumber(banner, amount, font::kScore).at(0, rb ? 12 : 15).scale(rb ? 1.2f : 1).fitWidth(room);
 }
 
 const stSubmarineInfo& addSubmarine(Node* banner, int index) {
@@ -164,12 +175,12 @@ void CFort::PopPackShow(bool fromFire) {
 
 void CFort::initButtons() {
     const bool su = edition.is(Edition::kSuRes);
-    const auto button = [this](bool flipped) {
-        const auto face = [flipped] { return place(picture("unlock.png")).flipX(flipped).get(); };
+    const auto button = [this](const char* frame, bool flipped) {
+        const auto face = [frame, flipped] { return place(picture(frame)).flipX(flipped).get(); };
         return MenuItem::create(face(), face(), [this](Node* sender) { fortLockCallback(sender); });
     };
 
-    m_pDoubleGunBtn = button(!su && !edition.isTeVi());
+    m_pDoubleGunBtn = button("unlock.png", !su && !edition.isTeVi());
     m_pDoubleGunBtn->setEnabled(false);
     place(m_pDoubleGunBtn.get())
         .at(edition.isTeVi() ? Vec2{-145, -10}
@@ -178,23 +189,42 @@ void CFort::initButtons() {
         .scale(edition.isTeVi() ? 0.97f : 1)
         .tag(kDoubleGunButtonTag);
 
-    m_pLockBtn = add(addMenu(this).z(-35), button(su)).tag(kLockButtonTag);
+    m_pLockBtn = add(addMenu(this).z(-35), button(lockPicture(), su)).tag(kLockButtonTag);
     addSprite(m_pLockBtn, "text_unlock.png")
-        .at(edition.isTeVi() ? Vec2{52, 52}
+        .at(edition.isTeVi() ? Vec2{20, 20}
             : su             ? Vec2{50, 10}
                              : Vec2{55, 15})
-        .scale(0.7f)
+        .scale(0.9f)
         .z(1)
         .tag(kUnlockMarkTag);
+    m_eLockPlace = kLockBuilt;
     placeLockButton();
     refreshFortLockBtnState();
 }
 
-/// The button keeps its place on the screen when the cannon steps aside for its twin.
+void CFort::placeLockButtonInRoom() {
+    if (seatData().level >= kDoubleGunLevel) m_eLockPlace = kLockInRoom;
+    placeLockButton();
+}
+
+/// Where the button stands beside the cannon alone: as it is built, once a room is entered, and after a weapon. The
+/// button keeps its place on the screen when the cannon steps aside for its twin.
 void CFort::placeLockButton() {
     if (!m_pLockBtn) return;
-    const Vec2 alone = edition.isTeVi() ? Vec2{149, -2} : edition.is(Edition::kSuRes) ? Vec2{183, 15} : Vec2{181, 17};
-    m_pLockBtn->setPosition(standsAside() ? alone - Vec2{40, 0} : alone);
+    const bool te = edition.isTeVi();
+    const bool stepped = seatData().level > 0;
+    Vec2 point;
+    switch (m_eLockPlace) {
+        case kLockBuilt:
+            point = edition.is(Edition::kSuRes) ? Vec2{183, 15}
+                    : te                        ? (stepped ? Vec2{100, 5} : Vec2{140, -10})
+                                                : (stepped ? Vec2{141, 17} : Vec2{181, 17});
+            break;
+        // In the te and vi editions the step would set the button on the cannon's plus button, so there it stays.
+        case kLockInRoom: point = te ? Vec2{140, -10} : Vec2{141, 17}; break;
+        case kLockBack: point = te ? Vec2{140, -10} : Vec2{181, 17}; break;
+    }
+    m_pLockBtn->setPosition(standsAside() ? point - Vec2{kTwinShift, 0} : point);
 }
 
 void CFort::refreshFortLockBtnState() {
@@ -205,7 +235,7 @@ void CFort::refreshFortLockBtnState() {
 
     if (player.level < kChooserLevel) {
         const bool su = edition.is(Edition::kSuRes);
-        addSprite(m_pLockBtn, "bullet_unlock.png")
+        addSprite(m_pLockBtn, lockPicture())
             .at(m_pLockBtn->center() + (su ? Vec2{4, -4} : Vec2{}))
             .flipX(su)
             .tag(kPreviewTag);

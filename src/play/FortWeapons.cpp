@@ -175,6 +175,7 @@ void CFort::animateFortIn(bool quiet) {
         setPosition(seatPosition());
         setVisible(true);
         m_pFortSprite->setRotation(0);
+        m_eLockPlace = kLockBack;
         fitToSeat();
     });
     const Action arrive = call([this, quiet] {

@@ -10,10 +10,12 @@ using namespace engine;
 
 namespace {
 
-constexpr float kSlotPitch = 64;
-constexpr float kLabelWidth = 52;  // leaves a clear gap between the amounts of two bars of one height
+constexpr float kSlotPitch = 40;
+// Bars of one height stand their amounts side by side, 40 points apart: a wider amount is narrowed, so that two
+// never read as one number.
+constexpr float kLabelWidth = 36;
 constexpr float kBarMiddle = 20;
-constexpr float kPointsPerPercent = 1.15f;
+constexpr float kPointsPerPercent = 2.35f;
 constexpr float kSecondsPerPercent = 0.007f;
 constexpr int kCloseUpAction = 100;
 
@@ -30,7 +32,7 @@ bool CGoldStack::init() {
         bar.stack->setKind(ProgressTimer::Kind::kBar);
         bar.stack->setMidpoint({0, 0});
         bar.stack->setChangeRate({0, 1});
-        bar.label = addLabel(bar.stack, "+0000", font::kAddMoney).hidden();
+        bar.label = addLabel(bar.stack, "+0000", font::kAddMoney).at(kBarMiddle, 43).scale(0.8f).hidden();
         bar.coin = addSprite(bar.stack, "Money_01_001.png").rotation(90);
     }
     return true;

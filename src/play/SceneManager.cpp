@@ -238,10 +238,7 @@ void CSceneManager::GoToGame() {
     CPlayerManager::getSingleton().resume();
     reportRoom(kStatAction);
     hud->setProgressNum();
-    CFort* fort = CPlayerManager::getSingleton().getPlayer(kSeatPlayer);
-    if (player.level >= 1 && fort->m_pLockBtn) {
-        fort->m_pLockBtn->setPosition(edition.isTeVi() ? Vec2{100, -10} : Vec2{141, 17});
-    }
+    CPlayerManager::getSingleton().getPlayer(kSeatPlayer)->placeLockButtonInRoom();
 }
 
 void CSceneManager::titleCallback() {

@@ -42,7 +42,7 @@ class Dialogs(Scenario):
 
     def test_a_bullet_type_is_bought_in_the_chooser(self):
         game = self.room(diamond=3500)
-        game.press("unlock.png")
+        game.press("bullet_unlock.png")
         game.drag((700, 184), (300, 184), 20)
         game.look("chooser")
         game.press("bulletTit_06.png")

@@ -43,7 +43,6 @@ ROOM_PANELS = {
     "treasure-map": ("TreasureMap.png", "TreasureTitle_01.png", RETURN),
     "golden-egg": ("shop_btn_egg.png", "ui_goldegg_case.png", RETURN),
     "submarine": ("SubmairIcon.png", "SubNameDia.png", RETURN),
-    "chooser": ("unlock.png", "btn_close.png", "btn_close.png"),
 }
 # name: the billing index, and a picture of its result board
 PURCHASES = {
@@ -111,6 +110,8 @@ class Editions(Scenario):
     def tour_room(self):
         self.open("room", "gotoButton0.png", "MenuBtn_Aim.png", settle=11)
         self.visit(ROOM_PANELS)
+        lock = "bullet_unlock.png" if self.edition in TE_AND_VI else "unlock.png"
+        self.visit({"chooser": (lock, "btn_close.png", "btn_close.png")})
         if self.edition != "teResRb":  # which takes no posts
             self.visit({"barrage": ("Speaker.png", "ui_barr_inBg.png", CLOSE)})
 

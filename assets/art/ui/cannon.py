@@ -106,7 +106,7 @@ def bake(art):
         s.add(icon_name, 68, 68, kit.round_button, tone, emblem, 0.62)
     s.words("ui_money", 90, 38, "coins", WHITE, 1)
     s.add("GetSubLevelTit", 316, 42, level_line)
-    s.add("spr/goldpower.spr", 40, 120, coin_column)
+    s.add("spr/goldpower.spr", 40, 235, coin_column)
     s.add("unlock", 60, 60, kit.round_button, NAVY)
     s.add("text_unlock", 44, 44, kit.burst, RED, "NEW")
 
