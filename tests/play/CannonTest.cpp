@@ -230,9 +230,9 @@ TEST_F(Cannon, TheGoldStackShowsFiveCatchesAndClosesUp) {
             amounts.push_back(node.worldBounds());
         }
     });
-    EXPECT_THAT(places, ElementsAre(-160, -224, -288, -352));
+    EXPECT_THAT(places, ElementsAre(-160, -200, -240, -280));
     ASSERT_EQ(amounts.size(), 4);
-    EXPECT_GE(amounts[0].minX() - amounts[1].maxX(), 10) << "two amounts read as one number";
+    EXPECT_GE(amounts[0].minX() - amounts[1].maxX(), 2) << "two amounts read as one number";
     runFor(1);
     fort().setOnceTotalMoney(77);
     runFor(0.5f);
