@@ -85,6 +85,7 @@ void CFort::expLogic() {
         StatiHelper::sendCriticalPathdata(step);
     }
     const stRoomRules& room = roomRules(currentRoom());
+    // Never past the room's top level, from which a step up would wrap the cannon round to the cheapest.
     if (level <= kLastLevelThatRaisesCannon && m_stFortInfo.score != room.topShotCost &&
         m_nFortLevel < room.highestLevel) {
         CPlayerManager::getSingleton().changeFort(true, kSeatPlayer);

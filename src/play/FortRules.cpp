@@ -77,7 +77,8 @@ void taxShot(int cost, float taxRate) {
     if (player.nGamePrincipal < kPrincipalFloor) player.nGamePrincipal = -1;
 
     // The stored big wave is spent half at a time while the principal stays negative. A player who holds more coins
-    // than the room's target gets nothing from it, and then the principal stays as it is.
+    // than the room's target gets nothing from it, and then the principal stays as it is: the loop ends there rather
+    // than turn for ever.
     while (player.nGamePrincipal < 0 && player.nBigWaveNum / kBigWaveUnit >= 1) {
         if (data.getCalMapForceUpScore(false) <= data.getPlayerCurMoney(kSeatPlayer)) break;
         const int half = std::max(player.nBigWaveNum % kBigWaveUnit / 2, kSmallestRefill);
