@@ -220,8 +220,9 @@ void CFort::placeLockButton() {
                     : te                        ? (stepped ? Vec2{100, 5} : Vec2{140, -10})
                                                 : (stepped ? Vec2{141, 17} : Vec2{181, 17});
             break;
-        // In the te and vi editions the step would set the button on the cannon's plus button, so there it stays.
-        case kLockInRoom: point = te ? Vec2{140, -10} : Vec2{141, 17}; break;
+        // The room's step, 40 toward the cannon, would set the button on the cannon's plus button in the te and vi
+        // editions and under the free-money bubble in the others: it keeps the place that it takes after a weapon.
+        case kLockInRoom:
         case kLockBack: point = te ? Vec2{140, -10} : Vec2{181, 17}; break;
     }
     m_pLockBtn->setPosition(standsAside() ? point - Vec2{kTwinShift, 0} : point);

@@ -75,10 +75,10 @@ ROOM = {
         Row(except_(*TE), "bg/Background_003.jpg", lambda W, H, R: (W / 2, H / 2), lambda W, H, R: (W, H)),
         # The lock button beside the player's main cannon, which stands 40 to the right for its twin, and its mark.
         Row(TE_AND_VI, "bullet_unlock.png", lambda W, H, R: (W / 2 + 140 * R, 55 * R)),
-        Row(MO, "unlock.png", lambda W, H, R: (W / 2 + 141 * R, 82 * R)),
+        Row(MO, "unlock.png", lambda W, H, R: (W / 2 + 181 * R, 82 * R)),
         Row(TE_AND_VI, "text_unlock.png", lambda W, H, R: (W / 2 + 138 * R, 51 * R)),
-        Row(MIRROR, "text_unlock.png", lambda W, H, R: (W / 2 + 170 * R, 71 * R)),
-        Row(("suRes",), "text_unlock.png", lambda W, H, R: (W / 2 + 165 * R, 66 * R)),
+        Row(MIRROR, "text_unlock.png", lambda W, H, R: (W / 2 + 210 * R, 71 * R)),
+        Row(("suRes",), "text_unlock.png", lambda W, H, R: (W / 2 + 205 * R, 66 * R)),
     ],
 }
 
