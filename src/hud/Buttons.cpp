@@ -134,6 +134,7 @@ void CUIManager::clickCallActivity() {
 void CUIManager::clickGiftPack() {
     constexpr std::array kOffers = {kDlgZbPackOffer, kDlgWzPackOffer, kDlgBwPackOffer};
     const int pack = offeredGiftPack();
+    // With no pack left nothing opens, and touch fire, once off, would have nothing to give it back.
     if (isTeaching() || pack < 0) return;
     holdFire();
     showBoardDlg(kOffers[pack]);

@@ -8,8 +8,10 @@ using namespace hud;
 
 namespace {
 
-// The track lies under the skill buttons; places on it are multiples of the middle one's size.
-constexpr float kTrackY = -1.35f;
+// The track hangs on the freeze button, as the point that rewards fly to expects of the box; from the submarine
+// button in the corner it would run off the screen. Places on it are multiples of that button's size.
+constexpr float kTrackY = -1.3f;
+constexpr float kBoxY = -1;
 constexpr float kTrackStartX = -1.7f;
 constexpr float kTrackLength = 305;
 constexpr float kBoxScale = 1.5f;
@@ -55,6 +57,7 @@ void CUIManager::launchSubmarine() {
     data.isSubMarineEnd = true;
     money::increase(data.nSubMarineNum);
     data.nGoldFishNum = std::max(money::subtract(data.nGoldFishNum, goldFishNeeded(data.nDrawMapId)), 0);
+    // Saved once the launch is counted: a save between the start time and these would lose the expedition to a kill.
     CDataMgr::instance().saveData();
     setSubGoldFishShow();
     setProgressNum();
@@ -94,10 +97,10 @@ void CUIManager::subGoPlay() {
     m_pSubPath = addSprite(track, "subMarPath.png").anchor(1, 0.5f).atFraction(2.2f, kTrackY).scale(40, 1).z(-2);
     m_pSubPathOrigin = addSprite(track, "PathOrigin.png").anchor(1, 0.5f).atFraction(-1.3f, kTrackY).scale(1.6f).z(-1);
     m_pSubSprite = add(track, make<Sprite>()).scale(0.5f).flipX().rotation(-90).z(50).hidden();
-    m_pSubBoxTimeLabel = addLabel(track, "00:00", font::kBlueTime).atFraction(3, -2.25f).scale(1.1f).hidden();
+    m_pSubBoxTimeLabel = addLabel(track, "00:00", font::kBlueTime).atFraction(3, -2).scale(1.1f).hidden();
 
     auto box = createButton(addMenu(track).z(1000), "box2.png", kHudTreasureBox);
-    m_pSubBox = box.at(track->point(3, kTrackY)).scale(kBoxScale);
+    m_pSubBox = box.at(track->point(3, kBoxY)).scale(kBoxScale);
     m_pSubArrows = addSprite(box, "subArrows.png").atFraction(-2, 0.3f).scale(0.15f).z(1).hidden();
     m_pSubBoxRing = addSprite(box, "CallMinRing.png").centered().scale(0.4f).z(-1).hidden().run(spin(3, -360));
     m_pSubBoxFinger = addSprite(box, "icofinger.png").atFraction(0.5f, -0.6f).rotation(180).z(5).hidden();

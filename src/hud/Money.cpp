@@ -16,11 +16,11 @@ void showNumber(Label* label, int number) {
     label->setText(std::to_string(number));
 }
 
-constexpr float kCoinsScale = 0.6f;
+constexpr float kCoinsScale = 0.5f;
 // The diamonds' font is the smaller one.
 constexpr float kDiamondsScale = 0.65f;
 
-/// A long amount shrinks, so that it stays in its well: 136 wide, of which the icon takes the first 28.
+/// A long amount shrinks, so that it keeps clear of the buttons and the seat beside it.
 void showInPurse(Label* label, int amount, float scale) {
     constexpr float kRoom = 100;
     showNumber(label, amount);

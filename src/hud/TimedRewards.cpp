@@ -34,11 +34,18 @@ void CUIManager::getLastTime(std::time_t seconds, EnTimeType type) {
         case kTimeTower:
             place(m_pTowerTimeLabel).visible(true)->setText(text);
             m_pTowerTask->showTwoerAutoTime(true, text);
-            return m_pTowerLimitText->setVisible(false);
+            m_pTowerLimitText->setVisible(false);
+            return setTowerShow();
         case kTimeFreeMoney: return write(m_pFreeMRTimeLabel, text);
         case kTimeWzPack: return write(lobby().m_pWzTimeLabel, hoursText(money::saturate(seconds)));
         case kTimeBwPack: return write(lobby().m_pBwTimeLabel, hoursText(money::saturate(seconds)));
-        case kTimeTreasureBox: write(m_pSubBoxTimeLabel, text); return write(m_pTreasureMap->m_pTimeLabel, text);
+        case kTimeTreasureBox:
+            write(m_pSubBoxTimeLabel, text);
+            if (m_pTreasureMap->isVisible() && m_pTreasureMap->m_pTimeLabel &&
+                m_pTreasureMap->m_pTimeLabel->isVisible()) {
+                m_pTreasureMap->m_pTimeLabel->setText(text);
+            }
+            return;
     }
 }
 

@@ -119,6 +119,7 @@ void CUIManager::offerDiamonds(int price) {
 }
 
 void CUIManager::spendDiamonds(int price) {
+    // The rebate counts what is spent, so spending adds to it; taking it off would cost the player the rebate.
     money::increase(player().nActDiamond, price);
     playerFort().setFortAddDiamond(-price);
     lobby().actDBtnState(true);

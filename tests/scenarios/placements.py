@@ -84,6 +84,27 @@ ROOM = {
 
 # The HUD over the room.
 HUD = {
+    "room": [
+        # The player's panel: two halves that meet at the bottom centre, and the buttons along them.
+        Row(EDITIONS, "ui_RigthfortBG.png", lambda W, H, R: (W / 2 + 148.95 * R, 43.2 * R),
+            lambda W, H, R: (297.9 * R, 86.4 * R)),
+        Row(TE_AND_VI, "ui_RigthfortBG_01.png", lambda W, H, R: (W / 2 - 148.95 * R, 43.2 * R)),
+        Row(("suRes",), "ui_LeftfortBG.png", lambda W, H, R: (W / 2 - 148.95 * R, 43.2 * R)),
+        Row(EDITIONS, "Cut_Normal.png", lambda W, H, R: (W / 2 - 83.7 * R, 25.2 * R)),
+        Row(EDITIONS, "Add_Normal.png", lambda W, H, R: (W / 2 + 83.7 * R, 25.2 * R)),
+        Row(EDITIONS, "Aut_Normal.png", lambda W, H, R: (W / 2 + 196.2 * R, 13.5 * R)),
+        Row(EDITIONS, "ui_powerBarup.png", lambda W, H, R: (W / 2 + 221.4 * R, 37.8 * R)),
+        Row(EDITIONS, "DataIcon1.png", lambda W, H, R: (W / 2 - 234.9 * R, 35.1 * R)),
+        # Along the top.
+        Row(EDITIONS, "TowerIcon.png", lambda W, H, R: (W - 236.8 * R, H - 41.4 * R)),
+        Row(EDITIONS, "CallActIcon.png", lambda W, H, R: (243.2 * R, H - 41.4 * R)),
+        Row(TE, "TreasureMap.png", lambda W, H, R: (110 * R, H - 120 * R)),
+        Row(except_(*TE), "TreasureMap.png", lambda W, H, R: (90 * R, H - 120 * R)),
+        Row(TE_AND_VI, "shop_btn_egg.png", lambda W, H, R: (142 * R, H - 44 * R)),
+        Row(MO, "shop_btn_egg.png", lambda W, H, R: (142 * R, H - 49 * R)),
+        Row(TE_AND_VI, "returnUiBtn.png", lambda W, H, R: (35.2 * R, 0.98 * H - 35.2 * R)),
+        Row(MO, "returnUiBtn.png", lambda W, H, R: (22.4 * R, 0.98 * H - 22.4 * R)),
+    ],
 }
 
 # The popup boards, the shop, VIP, the profile editor, the daily reward, the chooser.
