@@ -9,6 +9,7 @@ using namespace hud;
 namespace {
 
 constexpr int kSwimFishKind = 14;
+constexpr int kSwimAction = 999;
 constexpr int kMostFireworks = 20;
 constexpr float kFireworkSpacing = 20;
 constexpr int kFireworkZ = 25;
@@ -40,7 +41,7 @@ void CUIManager::bossMoveEndCallback() {
     if (lines.empty()) return m_pSwimFish->setVisible(false);
     const stPathInfo& line = lines[SmallTools::RandomRange(0, static_cast<int>(lines.size()) - 1)];
     place(m_pSwimFish).at(line.start).flipX(line.start.x < window().width / 2);
-    m_pSwimFish->run(sequence(delay(0.1f), moveTo(10, line.end), call([this] { bossMoveEndCallback(); })));
+    m_pSwimFish->run(sequence(delay(0.1f), moveTo(10, line.end), call([this] { bossMoveEndCallback(); })), kSwimAction);
     updateDir(line.end);
 }
 

@@ -208,7 +208,7 @@ def bake(art):
     # above its word.
     s.add("Stamp_TowerOpenTit", 176, 84, stamp_words, "Next:", 0, 0.75)
     s.add("Stamp_TowerCompTit", 260, 84, stamp_words, "cleared!", 0.42, 1)
-    s.add("Stamp_TowerLayerTit", 176, 84, stamp_words, "Floor", 0.1, 0.8, 0.78, 22)
+    s.add("Stamp_TowerLayerTit", 176, 84, stamp_words, "Floor", 0.05, 0.85, 0.88, 18)
     s.add("TowerAwardTit", 500, 72, award_words)
 
     s.add("ZBgameDia", 170, 40, lambda p: (kit.well(p), p.put(icons.trophy, 26, p.cy, 34)))
