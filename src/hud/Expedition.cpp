@@ -70,8 +70,8 @@ void CUIManager::SubGoSealEff() {
     const float r = ratio();
     if (const stSubmarineInfo* submarine = activeSubmarine()) {
         auto sprite = add(m_pUILayer, make<Sprite>()).at(windowPoint(0.5f, 0.5f, {0, 50})).scale(5 * r).z(kTopZ);
-        showSubmarine(sprite.rotation(90), *submarine);
-        sprite.run(sequence(scaleTo(0.15f, r), delay(0.8f), call([] { SubGoPlaySoundEff(); }),
+        showSubmarine(sprite.rotation(90).flipX(), *submarine);
+        sprite.run(sequence(scaleTo(0.15f, r), call([] { SubGoPlaySoundEff(); }),
                             together(easeIn(moveBy(0.5f, {-window().width / 2, 0}), 2), fadeOut(0.5f)), removeSelf()));
     }
     playSound(kSoundReward);

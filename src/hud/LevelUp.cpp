@@ -49,7 +49,7 @@ void CUIManager::expUpdate() {
     CGlobal::getSingleton().m_bBossEffectOn = true;
     playSound(kSoundLevelUp);
 
-    // A board that is cut short by this one has not come to its stamp yet.
+    // A board that this one cuts short has not come to its stamp yet: its VIP part is paid now, or it would be lost.
     payVipReward();
     const stLevelUpReward& reward = fort.m_LevelUpReward;
     m_VipCoinsDue = reward.vipCoins;

@@ -68,6 +68,7 @@ void CUIManager::powerUpdate() {
 
 void CUIManager::levelDataUpdate() {
     showNumber(m_pLevelLabel, player().level + 1);
+    // The locks follow the level: most of the level-ups that open these buttons take no lock away themselves.
     m_pMapLockIcon->setVisible(player().level < kSubmarineLevel);
     m_pEggLockIcon->setVisible(player().level < kGoldEggLevel && !player().bisFirstGoldEgg);
 }

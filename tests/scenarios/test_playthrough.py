@@ -10,7 +10,7 @@ from game import Scenario
 
 SEED = int(os.environ.get("KESTREL_SEED", 1))
 PLAY_LAYER, SHOP, HELP, TUTORIAL, BOARD = 2, 5, 8, 22, 24
-COINS, LEVEL, VIP = [PLAY_LAYER, 48, 9], [PLAY_LAYER, 48, 78, 14], [PLAY_LAYER, 48, 78, 84]
+COINS, LEVEL, VIP = [PLAY_LAYER, 49, 9], [PLAY_LAYER, 48, 78, 14], [PLAY_LAYER, 48, 78, 84]
 OK = "ui_queding.png"
 
 # A lesson is known by the picture that it points at.
