@@ -69,6 +69,7 @@ DataFile::DataFile(std::string path) : m_path(std::move(path)) {
     require(bytes.size() > kHeaderSize, "the file is too short");
     const auto text = decodeData(bytes);
     if (!text) throw DataError(m_path, "the file names no known key");
+    // Refused before the parser, which steps over whole characters and recurses once a level.
     require(engine::isUtf8(*text), "wrong key or broken UTF-8");
     require(engine::isShallowXml(*text), "its elements nest too deeply");
     m_document.Parse(text->data(), text->size());
