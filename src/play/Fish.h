@@ -146,6 +146,7 @@ private:
     void callFuncChangeGold_1();
     void playNetLv30Eff(const CBullet& bullet);
     void bombFishAction();
+    CBaseSprite* makeBombNet();
 
     // FishRewards.cpp
     void addContestPoints();
@@ -188,7 +189,8 @@ private:
     enFishType m_nHiddenKind = kFishLv01;
     bool m_bQueueFish = false;  // of the pool for tides and rings
     engine::Weak<engine::Sprite> m_pDecoration;
-    float m_fDecorationSpin = 0;  // degrees a second; turned by update, so that hidden ones cost nothing
+    engine::Weak<CBaseSprite> m_pBombNet;  // the bomb fish's blast, waiting out of sight
+    float m_fDecorationSpin = 0;           // degrees a second; turned by update, so that hidden ones cost nothing
 
     enBullSourcse m_eBullSource = kSourceFort;
     engine::Weak<engine::BitmapLabel> m_pNumberLabel;

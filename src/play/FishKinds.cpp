@@ -51,7 +51,20 @@ void CFish::decorate(enFishType kind) {
         fishes().m_pBossFish = this;
     } else if (kind == kFishSubmarine) {
         createSubBullets();
+    } else if (kind == kFishBomb) {
+        m_pBombNet = makeBombNet();
     }
+}
+
+CBaseSprite* CFish::makeBombNet() {
+    auto net = add(global().m_pFishUnderNode, CBaseSprite::baseSprite())
+                   .at(9999, 9999)
+                   .scale(3.5f * fitRatio())
+                   .opacity(0)
+                   .run(animate("Bullet_NetOpenLv20"));
+    net->m_vecLocalCircle = {ColCircle({}, kBlastRadius)};
+    net->updateCircle();
+    return net;
 }
 
 void CFish::setDecoration(const char* frame, float secondsPerTurn) {
@@ -186,9 +199,12 @@ void CFish::playNetLv30Eff(const CBullet& bullet) {
 
 void CFish::bombFishAction() {
     playSound(kSoundBomb);
-    auto blast = add(global().m_pFishUnderNode, CBaseSprite::baseSprite()).at(position()).scale(3.5f * fitRatio());
-    blast->run(sequence(animate("Bullet_NetOpenLv20"), fadeOut(0.5f), removeSelf()));
-    blast->m_vecLocalCircle = {ColCircle({}, kBlastRadius)};
+    // A pool fish that a tide made a bomb fish has no blast of its own: it borrows one for this blast.
+    const bool own = m_pBombNet != nullptr;
+    CBaseSprite* blast = own ? m_pBombNet.get() : makeBombNet();
+    blast->stopAllActions();
+    const Action burst = sequence(animate("Bullet_NetOpenLv20"), fadeOut(0.5f));
+    place(blast).at(position()).opacity(255).run(own ? burst : sequence(burst, removeSelf()));
     blast->updateCircle();
     fishes().bombFishCatch(m_nCatchSeat, blast);
     callFuncActionOver();

@@ -124,4 +124,28 @@ TEST_F(Seats, AimRanksARandomLookFishByTheKindItReallyIs) {
     EXPECT_EQ(fishes().m_pAimFish[kSeatPlayer], bonus);
 }
 
+TEST_F(Seats, ABombFishBlastsWithTheNetItWasMadeWithAndATurnedOneBorrowsOne) {
+    enterRange();
+    const Node* layer = global().m_pFishUnderNode;
+    const auto blastOf = [](CFish* bomb) {
+        bomb->placeAt({480, 320});
+        bomb->setVisible(true);
+        bomb->m_nState = kFishCaught;
+        bomb->land(kSeatPlayer, false, false, nullptr);
+    };
+    CFish* made = *std::ranges::find(fishes().m_vecFish, kFishBomb, &CFish::m_nKind);
+    const std::size_t nets = layer->children().size();
+    blastOf(made);
+    EXPECT_EQ(layer->children().size(), nets);
+    EXPECT_TRUE(std::ranges::any_of(
+        layer->children(), [](const Node* net) { return net->position() == Vec2(480, 320) && net->opacity() == 255; }));
+
+    CFish* turned = *std::ranges::find(fishes().m_vecFish, kFishLv03, &CFish::m_nKind);
+    turned->setFishType(kFishBomb);
+    blastOf(turned);
+    EXPECT_EQ(layer->children().size(), nets + 1);
+    runFor(3);
+    EXPECT_EQ(layer->children().size(), nets);
+}
+
 }  // namespace
