@@ -207,6 +207,29 @@ TEST_F(BoardTest, TheVideoRewardIsPaidOnceHoweverItsBoardGoes) {
     }
 }
 
+class NextRoomRowsTest : public BoardTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(NextRoomRowsTest, StayClearOfTheButtons) {
+    setup.edition = GetParam();
+    enterRoom();
+    for (const int id : {kDlgNextRoom1, kDlgNextRoom2, kDlgNextRoom3}) {
+        SCOPED_TRACE(id);
+        open(id);
+        std::vector<Rect> rows;
+        board()->forEachVisible([&](Node& node) {
+            if (dynamic_cast<TextLabel*>(&node)) rows.push_back(node.worldBounds());
+        });
+        ASSERT_GE(rows.size(), 3u);
+        for (const Button which : {kOk, kCancel}) {
+            if (!button(which)->isVisible()) continue;
+            for (const Rect& row : rows) EXPECT_FALSE(row.intersects(button(which)->worldBounds())) << which;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, NextRoomRowsTest, testing::Values("teResEn", "teRes", "moRes"),
+                         [](const auto& info) { return std::string(info.param); });
+
 TEST_F(BoardTest, TheDoubleGunHelpTurnsTheDoubleGunOn) {
     enterRoom();
     open(kDlgDoubleGunTrial);
