@@ -81,7 +81,7 @@ void ActContinuousTopUp::createContents(Node* strip) {
 
         const auto atFoot = [&](auto node) { return node.anchor(0.5f, 1).at(card->point(0.5f, 0.15f)); };
         auto button = addButton(addMenu(card), "button2.png", "ui_btn_get.png", [this, day](Node*) { claim(day); });
-        button->setBtnNameColor(paidEnough ? kWhite : kInactive);
+        button.z(100)->setBtnNameColor(paidEnough ? kWhite : kInactive);
         m_vecCards.push_back({card, atFoot(button), atFoot(addSprite(card, "ico_alreadGet.png")).color(kInactive),
                               atFoot(addSprite(card, "ico_dosNotGet.png")).color(kInactive)});
         refreshCard(day);

@@ -112,6 +112,7 @@ void CMoneyTree::OpenShakeFeatu() {
 }
 
 void CMoneyTree::callFuncShake() {
+    // A shake during a prize's show is dropped, also when the phone reports it before the detector is off.
     if (!isOpen() || m_pPrizeLayer || !CGlobal::getSingleton().m_bOnline || !hasShakes()) return;
     CDataMgr::player().nShakeNum.offset(-1);
     LotteryProbaCalcu();

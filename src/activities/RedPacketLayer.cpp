@@ -69,7 +69,8 @@ bool RedPacketLayer::init() {
     hud().saveLastTime();
     CDataMgr::instance().saveData();
 
-    sheet::kActCorona.load();
+    // In a room the HUD has loaded the cards' frames already.
+    if (!CSceneManager::getSingletonPtr()->m_bInGame) sheet::kActCorona.load();
     for (auto& card : m_cards) card = std::make_unique<CardSprite>(this);
     m_pTouchTarget = addMenu(this).tag(kCardMenuTag);
     return true;

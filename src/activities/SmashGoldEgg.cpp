@@ -217,6 +217,7 @@ void SmashGoldEgg::callFuncBadGoldEgg() {
 }
 
 void SmashGoldEgg::showPrice() {
+    // The smash is charged and paid out also when the dialog was closed while its answer was on the way.
     pay(std::exchange(m_order, std::nullopt).value_or(Order{CGlobal::getSingleton().m_nGoldEggMode, false}));
     if (isOpen() && m_stage == Stage::kWaiting) displayPrizes();
 }

@@ -90,7 +90,7 @@ def tier_card(p):
 
 
 def tier_heading(p):
-    p.text("$", 28, p.cy, 24, 18, align=1)
+    p.text("$", 35, p.cy, 22, 18, align=1)
 
 
 def streak_card(p):
