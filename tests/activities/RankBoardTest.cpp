@@ -61,6 +61,25 @@ TEST_F(RankBoard, AHundredRowsScrollFromTheBestToThePlayer) {
     EXPECT_FALSE(inView("myself"));
 }
 
+TEST_F(RankBoard, ThePodiumReadsRedThePlayersRowIsOrangeAndOtherTabsGrey) {
+    CNetManager::getSingleton().m_strLoginId = "4";
+    player().m_strNickName = "myself";
+    tap("ui_button2.png");
+    sendList(kMsgCouponRankRes, 2);
+    sendList(kMsgActivityRankRes, 6);
+    const struct {
+        const char* text;
+        Color color;
+    } cases[] = {{"player 1", kRed}, {"player 3", kRed}, {"player 5", kBlack}, {"myself", kBlack}};
+    for (const auto& [text, color] : cases) {
+        ASSERT_NE(label(text), nullptr) << text;
+        EXPECT_EQ(label(text)->color(), color) << text;
+    }
+    EXPECT_EQ(label("myself")->parent()->color(), (Color{255, 100, 0}));
+    EXPECT_EQ(label(localText("allCoupon"))->color(), grey(130));
+    EXPECT_EQ(label(localText("ActRankTxt4"))->color(), kYellow);
+}
+
 TEST_F(RankBoard, ARefreshLocksItsTabForTwoMinutesAndALateListDoesNotReopenTheBoard) {
     tap("ui_button2.png");
     sendList(kMsgCouponRankRes, 2);
