@@ -127,6 +127,7 @@ void CCActTowerTask::TaskReceiveReward() {
         TaskBtnStatus();
     }
     payReward();
+    if (m_bShow) TaskReceiveStatus();  // else the slots would go on showing the paid floor's prizes
     hud().showTowerFishNum();
     hud().TowerMapLimit();
     if (hasFreeTaskLeft()) {
