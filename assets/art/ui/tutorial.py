@@ -9,12 +9,23 @@ def skill_hint(p):
     p.text("A new skill! Tap it to try it.", p.cx, 62, p.w - 30, 15, INK, line=0)
 
 
+CLOSE_NOTE_LIFT = 110
+
+
+def raised(p, draw, margin, *args):
+    """Draws into the top of the picture and leaves `margin` pixels below clear."""
+    p.h -= margin
+    p.cy = p.h / 2
+    draw(p, *args)
+
+
 def bake(art):
     s = kit.Pictures(art, "spr/Teach")
     s.hint("barrageTeach", 300, 76, "Tap here to chat\nwith other players!")
     s.hint("FirstPowerTit", 290, 76, "Power is full!\nSpin for a weapon.")
     s.hint("bulletTeach", 320, 76, "A new bullet!\nTap to unlock it.")
-    s.hint("closeBullet", 220, 68, "Now close\nthe list.")
+    # The finger that points at the close button bobs up into where the note stands, so the note keeps to the top.
+    s.add("closeBullet", 220, 68 + 2 * CLOSE_NOTE_LIFT, raised, kit.hint, CLOSE_NOTE_LIFT * 2, "Now close\nthe list.")
     s.add("SkillEduTit", 300, 96, skill_hint)
     s.hint("edu_uiTit", 400, 90, "Your submarine is ready!\nTap to take a look.")
     s.hint("edu_subopen", 300, 76, "Unlock your first\nsubmarine for free!")
