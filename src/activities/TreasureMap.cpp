@@ -39,8 +39,10 @@ CTreasureMap* CTreasureMap::create() {
     return engine::create<CTreasureMap>();
 }
 
+// Without the base's dimming, which closing would take away with the board's other nodes.
 bool CTreasureMap::init() {
     auto& player = CDataMgr::player();
+    // A saved map outside 1 to 4 would point past the maps.
     m_nShownMap = player.nDrawMapId = std::clamp(player.nDrawMapId, 1, treasure::kMapCount);
     setDrawNum();
     setVisible(false);
