@@ -47,7 +47,7 @@ bool CFish::init(enFishType kind, bool queueFish) {
     wear(kind);
     decorate(kind);
     park();
-    m_pNumberLabel = addLabel(global().m_pFishNumberNode, "", font::kMoneyNumberVip).hidden();
+    m_pNumberLabel = addLabel(global().m_pFishNumberNode, "", font::kMoneyNumberVip).scale(0.6f * fitRatio()).hidden();
     return true;
 }
 

@@ -16,6 +16,7 @@ bool isAiming(enPlayerID seat) {
     return hud().IsSkilling(kSkillAim, seat);
 }
 
+/// Swimming ones only, also when a target is picked: a dying fish would be dropped again in the next frame.
 bool canBeAimedAt(const CFish* fish) {
     return fish->isVisible() && fish->isSwimming() && fish->isOnScreen() && fish->m_nKind != kFishSubmarine;
 }
