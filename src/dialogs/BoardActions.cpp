@@ -43,7 +43,7 @@ bool isLobbyPackOffer(int id) {
 
 /// Tells the Java part that the run's first pack offer is over.
 void reportPackOffer() {
-    if (CDataMgr::instance().m_nPackDlgCount == 1 && !inRoom() && CGlobal::getSingleton().m_bOnline &&
+    if (CDataMgr::instance().m_nPackPopCount == 1 && !inRoom() && CGlobal::getSingleton().m_bOnline &&
         CDataMgr::player().m_strSwitchWM == "1") {
         CJniMgr::sendEvent(kEventPackOffer);
     }
@@ -100,7 +100,7 @@ void CBoardDlg::boardMenuCallBack(Node* sender) {
     // Closed first, so that an action that opens another board or panel is not closed with this one.
     removeBoardDlg();
     // The grant is shown once, whichever button closes it.
-    if (m_nId == kDlgGift) CDataMgr::instance().m_nGiftGoldNum = CDataMgr::instance().m_nGiftDiamondNum = 0;
+    if (m_nId == kDlgGift) CDataMgr::instance().m_nGiftGold = CDataMgr::instance().m_nGiftDiamond = 0;
     switch (sender->tag()) {
         case kOk: confirm(); break;
         case kCancel: cancel(); break;

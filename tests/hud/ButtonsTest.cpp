@@ -262,8 +262,8 @@ TEST_F(DialogGate, APanelStaysOnlyUnderItsOwnPrompts) {
     hud().m_pTowerTask->setTowerTaskShow(true);
     hud().showBoardDlg(kDlgTowerSkipWait);
     EXPECT_TRUE(hud().m_pTowerTask->m_bShow);
-    const int offers = CDataMgr::instance().m_nPackDlgCount;
+    const int offers = CDataMgr::instance().m_nPackPopCount;
     hud().showBoardDlg(kDlgZbPackOffer);
     EXPECT_FALSE(hud().m_pTowerTask->m_bShow);
-    EXPECT_EQ(CDataMgr::instance().m_nPackDlgCount, offers + 1);
+    EXPECT_EQ(CDataMgr::instance().m_nPackPopCount, offers + 1);
 }
