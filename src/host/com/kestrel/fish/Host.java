@@ -32,7 +32,7 @@ final class Host {
         this.scripted = scripted;
         this.nowMillis = nowMillis;
         calls = new CallLog(scripted);
-        connection = new Connection(new LocalServer(home, seed), offline ? Connection.Mode.OFF : Connection.Mode.ON);
+        connection = new Connection(new LocalServer(home, seed), offline ? Connection.Mode.OFF : Connection.Mode.ON, scripted);
     }
 
     /** The game's wall clock, as of the present frame. */
