@@ -97,7 +97,7 @@ void CUIManager::ActTower() {
                                                       ActTowerCallback(dim);
                                                   })));
 
-    strike(addFloorStamp(stage, false, data.m_nAllMissionNum.value()).at(windowPoint(0.5f, 0.5f, {0, 175})), 0, 2.5f);
+    strike(addFloorStamp(stage, false, data.m_nAllMissionNum.value()).at(windowPoint(0.5f, 0.5f, {0, 195})), 0, 2.5f);
     auto award = addSprite(stage, "TowerAwardTit.png").at(windowPoint(0.5f, 0.5f, {0, 115}));
     addNumber(award, data.m_nTowerProgress.value(), font::kYellowNumber).atFraction(0.36f, 0.5f);
     addLabel(award, format("%d%%", getMapRewardCoeff() - 100), font::kYellowNumber).atFraction(0.86f, 0.5f);

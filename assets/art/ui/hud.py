@@ -204,11 +204,11 @@ def bake(art):
     s.add("ico_VIPaddition", 140, 52, kit.stamp, "VIP Bonus", PURPLE)
     s.animation("fireworks", 12, 200, 200, firework)
 
-    # The floor's plate lies to the right of the first and on the left part of the second, and carries the number
-    # above its word.
-    s.add("Stamp_TowerOpenTit", 176, 84, stamp_words, "Next:", 0, 0.75)
-    s.add("Stamp_TowerCompTit", 260, 84, stamp_words, "cleared!", 0.42, 1)
-    s.add("Stamp_TowerLayerTit", 176, 84, stamp_words, "Floor", 0.05, 0.85, 0.88, 18)
+    # The floor's plate lies to the right of the first and across the second, whose words run below it; the plate
+    # carries the number above its own word.
+    s.add("Stamp_TowerOpenTit", 176, 84, stamp_words, "Next:", 0, 0.64)
+    s.add("Stamp_TowerCompTit", 260, 172, stamp_words, "cleared!", 0.04, 0.96, 0.89, 22)
+    s.add("Stamp_TowerLayerTit", 176, 108, stamp_words, "Floor", 0.05, 0.85, 0.9, 16)
     s.add("TowerAwardTit", 500, 72, award_words)
 
     s.add("ZBgameDia", 170, 40, lambda p: (kit.well(p), p.put(icons.trophy, 26, p.cy, 34)))
