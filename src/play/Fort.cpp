@@ -183,6 +183,7 @@ void CFort::aimAt(Vec2 point) {
 
     const float turn = std::remainder(*angle - m_pFortSprite->rotation(), 360.f);
     m_pFortSprite->setRotation(*angle + facing - m_fAngleOffset);
+    // A sudden jump of the aim bends the beam by a little at a time, or its first segments would fold back.
     if (isLinkOn()) setLinkAngle(std::clamp(turn, -kMaxLinkTurn, kMaxLinkTurn));
 }
 
@@ -259,6 +260,7 @@ void CFort::changeToMinFort() {
 
 void CFort::changeToDirectFort(enFortType type) {
     m_nFortLevel = type <= kFortLevelMax ? type : kLevelUnderWeapon;
+    // A weapon's record is worn as its weapon wears it, animated and without a cost.
     if (type <= kFortLevelMax) {
         wearLevel();
     } else {

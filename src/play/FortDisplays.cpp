@@ -292,6 +292,7 @@ void CFort::releaseUnLockScorll() {
 // The double gun
 
 void CFort::replaceFort() {
+    // Not during a slide either, from whatever caller: a switch in mid-slide would leave the twins out of step.
     if (isBusy() || m_bMoving || seatData().level < kDoubleGunLevel) return;
     CPlayerManager& seats = CPlayerManager::getSingleton();
     if (seatData().m_bDoubleGun) {

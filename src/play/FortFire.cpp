@@ -76,6 +76,7 @@ constexpr enSoundId kShotSounds[kChoosableBulletCount] = {
     kSoundShotType5, kSoundShotType6, kSoundShotType7, kSoundShotType8, kSoundShotType9,
 };
 
+/// A stored type that no net answers to, as a damaged save may hold, fires the plain net.
 enBulletType chosenBullet(const stPlayerData& seat) {
     return isChoosableBullet(seat.CurBulletType) ? enBulletType{seat.CurBulletType} : kBulletNet;
 }
