@@ -177,6 +177,8 @@ void VipLayer::touchEnded(const Touch& touch) {
 }
 
 void VipLayer::NextPageSpec(bool next) {
+    // To the card's own place rather than a card's width on from wherever the strip is, so that a swipe during a
+    // move still ends on a card.
     m_pager.turn(next);
 }
 
