@@ -27,11 +27,10 @@ void CUIManager::subUpShortcutInit() {
     bubble->setBtnNameRotation(90);
 
     m_pSubShortText = addCaption(bubble, "", 17).anchor(0, 0.5f).atFraction(0.35f, 0.74f);
-    m_pSubShortFrag = addSprite(bubble, "SubFrag0.png").atFraction(0.41f, 0.38f).scale(0.5f);
-    m_pSubShortFragNum =
-        addLabel(bubble, "x1", font::kYellowNumber).anchor(0, 0.5f).atFraction(0.48f, 0.38f).scale(0.6f);
+    m_pSubShortFrag = addSprite(bubble, "SubFrag0.png").atFraction(0.41f, 0.38f).scale(0.47f);
+    m_pSubShortFragNum = addCaption(bubble, "x1", 17).anchor(0, 0.5f).atFraction(0.48f, 0.38f);
     m_pSubShortDiamond = addSprite(bubble, "dimond1.png").scale(0.3f);
-    m_pSubShortDiamondNum = addLabel(bubble, "", font::kYellowNumber).anchor(0, 0.5f).scale(0.6f);
+    m_pSubShortDiamondNum = addCaption(bubble, "", 12).anchor(0, 0.5f).scale(1.5f);
 }
 
 void CUIManager::setSubBtnIconStarus() {
@@ -91,7 +90,7 @@ void CUIManager::subUpShortcutChange() {
     m_pSubShortText->setText(unlock ? format(localText("subShortLuck"), localText(format("SubmairName%d", card)))
                                     : format(localText("subShortUp"), info.nLevel, info.nLevel + 1));
     place(m_pSubShortText).scale(1).fitWidth(0.55f * m_pSubShortcut->width());
-    place(m_pSubShortFrag).visible(!unlock)->setFrame(format("SubFrag%d.png", step.fragmentStar));
+    place(m_pSubShortFrag).visible(!unlock).scale(0.5f)->setFrame(format("SubFrag%d.png", step.fragmentStar));
     m_pSubShortFragNum->setVisible(!unlock);
     const bool priced = unlock || diamonds > 0;
     const float x = unlock ? 0.41f : 0.64f;
