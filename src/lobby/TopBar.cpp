@@ -58,6 +58,9 @@ void ClassicalMode::buildTopBar() {
     m_pRankEventButton = addLobbyButton(menu, "ZB_fishIcon.png", kRankButton)
                              .at(right->point(kFirstButtonX, 0.5f) + Vec2(2 * kButtonPitch, 0))
                              .hidden();
+    // Measured from the corner piece, in the row of suRes it would stand above the window: it takes the third slot,
+    // where it stands in the bars of the others.
+    if (hasButtonRow()) place(m_pRankEventButton).at(buttonPosition(right->size(), 2)).scale(r);
     m_pRankEventButton->playBtnEffect(CUIButton::kEffectPulse, 1.0f, 1.2f);
 
     if (gameConfig().isRedPacket) buildRedPacketButton(holder, menu);
