@@ -25,12 +25,12 @@ def plain_top_bar(p):
 
 
 def bottom_bar(p):
-    """Rounded at its left end: that is the outer end where the right copy is the mirrored one, and the middle, under
-    the name plate, where the left copy is."""
-    p.box(5, 30, p.w + 40, p.h + 40, 30).shadow(-3, 6).stroke(GOLD.line, 9)
+    """Rounded at both ends, since either can be the outer one: where the two copies meet, the name plate lies over
+    them in all but one edition."""
+    p.box(5, 30, p.w - 10, p.h + 40, 30).shadow(-3, 6).stroke(GOLD.line, 9)
     p.stroke("#ffc928", 5).fill((NAVY.light, NAVY.dark))
     for i in range(7):
-        p.put(icons.pearl, 40 + (p.w - 40) * (i + 0.5) / 7, 30, 15)
+        p.put(icons.pearl, 40 + (p.w - 80) * (i + 0.5) / 7, 30, 15)
 
 
 def top_button(p, icon, text, tone=BLUE):
