@@ -107,7 +107,7 @@ def bake(art):
     s.words("ui_money", 90, 38, "coins", WHITE, 1)
     s.add("GetSubLevelTit", 316, 42, level_line)
     s.add("spr/goldpower.spr", 40, 235, coin_column)
-    s.add("unlock", 52, 52, kit.round_button, NAVY)
+    s.add("unlock", 52, 52, kit.round_button, NAVY, icons.lock, 0.6)
     s.add("text_unlock", 44, 44, kit.burst, RED, "NEW")
 
     s.add("ui_barr_bg", 320, 136, lambda p: (p.box(4, 3, 2 * p.w, p.h - 6, 24).solid(GOLD, 2),
