@@ -152,6 +152,7 @@ void CFish::setPlayerGetFrag(enPlayerID seat, enBullSourcse source, enFishType k
     const char* animation = kind == kFishLineLow   ? "fish_01_Frag"
                             : kind == kFishLineMid ? "fish_02_Frag"
                                                    : "fish_03_Frag";
+    // It reads x1, the one fragment that it brings, rather than a count left at x0.
     flyTicket(addTicket(animation, 1, 0.65f, 0.8f), hud().getCallOrFortPoint(kPointSeat, seat),
               [seat] { callRemoveFragTicket(seat); });
 }
