@@ -164,7 +164,7 @@ void CFish::killBoss(enPlayerID seat) {
 }
 
 void CFish::bossDeadEffectEnd() {
-    if (m_nState != kFishCaught) return;
+    if (m_nState != kFishCaught) return;  // one that swims again meanwhile is not sent off in mid-pass
     callFuncActionOver();
     stopBossMusic();
 }
