@@ -57,6 +57,9 @@ private:
     engine::Weak<engine::MenuItem> m_pCloseItem;
     engine::Weak<engine::MenuItem> m_pSwitchItem;
     engine::Weak<engine::Sprite> m_pSwitchTitle;
-    NodeRef m_pLesson;         ///< the tutorial's dark layer
-    NodeRef m_pLessonPointer;  ///< on it: the control being taught, with finger and hint
+    // The tutorial's dark layer, the lit copy of the switch, the close mark and the finger
+    NodeRef m_pLesson;
+    NodeRef m_pLessonCopy;
+    NodeRef m_pLessonClose;
+    NodeRef m_pLessonFinger;
 };

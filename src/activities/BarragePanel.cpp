@@ -17,6 +17,7 @@ constexpr int kRightHalfTag = 10;
 constexpr float kButtonScale = 0.65f;
 constexpr float kTitleScale = 1.35f;
 constexpr float kCloseScale = 0.85f;
+constexpr float kHintRise = 190;  // from the lit copy of the switch to the bottom of its hint
 
 /// The panel grows out of the speaker button and shrinks back into it.
 Vec2 speakerPosition() {
@@ -127,7 +128,9 @@ void BarrageLayer::closeInputBox() {
 
     CDataMgr& data = CDataMgr::instance();
     if (!data.m_bEduOn) return;
-    if (m_pLesson) m_pLesson->removeFromParent();
+    for (Node* lesson : {m_pLesson.get(), m_pLessonCopy.get(), m_pLessonClose.get(), m_pLessonFinger.get()}) {
+        if (lesson) lesson->removeFromParent();
+    }
     data.m_bEduOn = false;
     data.m_nEduNext = kTeachNone;
     player().m_bPlayTouch = true;
@@ -139,28 +142,35 @@ void BarrageLayer::closeCallFunc() {
     m_pLeftHalf = m_pRightHalf = nullptr;
 }
 
-// The tutorial: first the switch, then the close mark. Each is a lit copy over the darkened real one.
+// The tutorial: first the switch, then the close mark, each lit over the darkened panel.
 
 void BarrageLayer::openCallFunc() {
     if (!CDataMgr::instance().m_bEduOn) return;
     m_pOkItem->setEnabled(false);
     m_pCloseItem->setEnabled(false);
     m_pEditBox->setTouchEnabled(false);
+    const float r = ratio();
 
-    m_pLesson = addColorLayer(this, shade(200)).z(3);
-    m_pLessonPointer = addNode(m_pLesson).at(m_pSwitchItem->worldBounds().center()).scale(ratio());
-    auto copy = addSprite(m_pLessonPointer, buttonFace(false)).scale(kButtonScale);
-    addSprite(copy, m_pSwitchTitle->imageName()).centered().scale(kTitleScale);
-    addFinger(m_pLessonPointer).anchor(0.5f, 0).at(0, 20).scale(1.2f);
-    addSprite(m_pLessonPointer, "enterBarrageTeach.png").at(-100, 240).scale(2 * kButtonScale);
+    m_pLesson = addColorLayer(this, shade(200)).scale(2 * r).z(3);
+    m_pLessonCopy = addSprite(this, buttonFace(false)).at(windowPoint(0.5f, 0, {220, 60})).scale(kButtonScale * r).z(4);
+    addSprite(m_pLessonCopy, "ui_barr_clos.png").centered().scale(kTitleScale);
+    m_pLessonClose = addSprite(this, "X.png").at(windowPoint(0.5f, 0, {314, 154})).scale(kCloseScale * r).z(1);
+    m_pLessonFinger = addFinger(this).anchor(0.5f, 0).at(m_pLessonCopy->position() + Vec2(0, 20 * r)).scale(1.2f).z(5);
+    // Above the finger, which points down at the copy; it goes with the copy.
+    addSprite(m_pLessonCopy, "enterBarrageTeach.png")
+        .anchor(0.5f, 0)
+        .at(m_pLessonCopy->center() + Vec2(0, kHintRise / kButtonScale))
+        .scale(2 / (kButtonScale * r));
 }
 
 void BarrageLayer::teachClosing() {
+    if (m_pLessonCopy) m_pLessonCopy->removeFromParent();
+    m_pLessonClose->setZ(4);
+    place(m_pLessonFinger).at(m_pLessonClose->position() + Vec2(0, 30 * ratio()));
     m_pCloseItem->setEnabled(true);
     m_pSwitchItem->setEnabled(false);
-    m_pLessonPointer->removeAllChildren();
-    m_pLessonPointer->setPosition(m_pCloseItem->worldBounds().center());
-    addSprite(m_pLessonPointer, "X.png").scale(kCloseScale);
-    addFinger(m_pLessonPointer).anchor(0.5f, 0).at(0, 30).scale(1.2f);
-    addSprite(m_pLessonPointer, "OpenBarrageTeach.png").anchor(1, 0.5f).at(-60, 90).scale(1.5f * kCloseScale);
+    addSprite(m_pLessonClose, "OpenBarrageTeach.png")
+        .anchor(1, 0.5f)
+        .atFraction(0, 0.5f)
+        .scale(1.5f / (kCloseScale * ratio()));
 }
