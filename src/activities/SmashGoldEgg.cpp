@@ -277,7 +277,8 @@ void SmashGoldEgg::addPrize(const stGoldEggAward& prize, Vec2 position) {
 void SmashGoldEgg::createEduClose() {
     addSprite(m_pContent, "GoldEggEdu_close.png").atFraction(0.2f, 0.8f).scale(1.2f * Convertor::m_fEqualRatio).z(3);
     m_pReturnButton->setEnabled(true);
-    addFingerFromBelow(m_pReturnButton, {30, 0});
+    auto copy = addSprite(m_pContent, "returnUiBtn.png").atFraction(0.05f, 0.95f).scale(Convertor::m_fEqualRatio).z(12);
+    addFingerFromBelow(copy, {30, 0});
 }
 
 void SmashGoldEgg::closeSmashGoldEgg() {
