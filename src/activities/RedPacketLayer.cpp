@@ -124,7 +124,8 @@ void RedPacketLayer::menuCallBack(int picked) {
     startWaiting();
     // The file keeps the prize until the flip has shown it, so that quitting meanwhile does not lose it.
     auto& data = CDataMgr::instance();
-    m_nHeldPrize = data.m_heldGrants.holdOnShow({m_prize.awardItem(), m_prize.amount.value(), kRecordRedPacket});
+    m_nHeldPrize =
+        data.m_heldGrants.holdOnShow(stHeldPrize{m_prize.awardItem(), m_prize.amount.value(), kRecordRedPacket});
     data.saveData();
     m_pTouchTarget->setVisible(false);
 

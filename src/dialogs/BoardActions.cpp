@@ -207,6 +207,7 @@ void CBoardDlg::onExit() {
 }
 
 void CBoardDlg::payVideoReward() {
+    CDataMgr::instance().m_heldGrants.release(std::exchange(m_nHeldVideo, 0));
     payCoins(videoCoins(), videoCoins(), 1, 3);
     hud().m_bVideoPending = true;
 }

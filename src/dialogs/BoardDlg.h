@@ -79,5 +79,6 @@ private:
     engine::Weak<CUIButton> m_pCancelButton;
     engine::Weak<CUIButton> m_pCloseButton;
     int m_nOfferedIndex = 0;  // the billing index that OK buys on an offer
+    int m_nHeldVideo = 0;     // the ticket of a video's coins, kept with the save while their board shows
     FragmentSource m_fragmentSource = FragmentSource::kTower;
 };

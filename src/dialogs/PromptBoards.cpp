@@ -157,7 +157,13 @@ void CBoardDlg::createPrompt(int id) {
             addMessage(this, localText("SubUpLevelSuffDia"), 25).at(5, 30);
             setSubFragSuff();
             break;
-        case kDlgVideoReward: say(format(localText("VedioADMoney"), videoCoins()), 35); break;
+        case kDlgVideoReward:
+            say(format(localText("VedioADMoney"), videoCoins()), 35);
+            // The video has been watched: its coins are on the disk until the board pays them, so that neither closing
+            // the window nor a kill while it shows loses them.
+            m_nHeldVideo = CDataMgr::instance().m_heldGrants.holdOnShow(stHeldGift{videoCoins()});
+            CDataMgr::instance().saveData();
+            break;
         case kDlgTowerRoomLimit: say(towerLimitText(), 30); break;
         case kDlgTreasureConsolation: createConsolation(); break;
         case kDlgTreasureCell: createCellReward(); break;

@@ -18,8 +18,8 @@ std::optional<HeldGrant> CHeldGrants::takeNext() {
     return grant;
 }
 
-int CHeldGrants::holdOnShow(const stHeldPrize& prize) {
-    m_entries.push_back({prize, ++m_nLastTicket});
+int CHeldGrants::holdOnShow(HeldGrant grant) {
+    m_entries.push_back({std::move(grant), ++m_nLastTicket});
     return m_nLastTicket;
 }
 

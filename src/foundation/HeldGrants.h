@@ -49,7 +49,7 @@ public:
     std::optional<HeldGrant> takeNext();
 
     /// Keeps a prize while its show runs; the show hands it over with release(ticket). Prizes on show do not wait.
-    int holdOnShow(const stHeldPrize& prize);
+    int holdOnShow(HeldGrant grant);
     /// Takes a prize on show off the list. A ticket of 0 stands for none.
     void release(int ticket);
 

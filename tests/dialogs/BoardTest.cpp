@@ -207,6 +207,29 @@ TEST_F(BoardTest, TheVideoRewardIsPaidOnceHoweverItsBoardGoes) {
     }
 }
 
+class VideoRewardAcrossRuns : public BoardTest, public testing::WithParamInterface<GameTest::Ending> {};
+
+TEST_P(VideoRewardAcrossRuns, AWatchedVideosCoinsShownAsTheGameEndsArePaidOnceAtTheNextLaunch) {
+    const std::string before = playEarlierRun(
+        [this] {
+            enterRoom();
+            CGlobal::getSingleton().m_nVideoRewardKind = kVideoFreeMoney;
+            const int coinsBefore = coins();
+            open(kDlgVideoReward);
+            return std::to_string(coinsBefore);
+        },
+        GetParam());
+
+    enterLobby();
+    EXPECT_EQ(coins(), std::stoi(before) + 10000);
+    EXPECT_EQ(home.read("gamedata.xml").find("HeldInfo"), std::string::npos);
+    enterRoom();
+    runFor(3);
+    EXPECT_EQ(coins(), std::stoi(before) + 10000);
+}
+
+INSTANTIATE_FOR_EVERY_ENDING(VideoRewardAcrossRuns);
+
 class NextRoomRowsTest : public BoardTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(NextRoomRowsTest, StayClearOfTheButtons) {

@@ -141,7 +141,7 @@ TEST_F(SaveFile, WhatIsHeldHasAnElementOfItsOwnOnlyWhileThereIsSome) {
     const std::vector<HeldGrant> held = {stHeldPurchase{3, 1.1}, stHeldJavaGrant{1000, -5}, stHeldGift{500},
                                          stHeldPrize{kAwardDiamonds, 7, kRecordCorona}};
     for (const HeldGrant& grant : held) data.m_heldGrants.hold(grant);
-    data.m_heldGrants.holdOnShow({kAwardCoins, 2000, kRecordRedPacket});
+    data.m_heldGrants.holdOnShow(stHeldPrize{kAwardCoins, 2000, kRecordRedPacket});
     ASSERT_TRUE(data.saveData());
     const std::string text = home.read(kSave);
     EXPECT_TRUE(
