@@ -341,7 +341,7 @@ private:
     void UpdateLevelMap(float dt);
     void MapLevelOKDialog(int room);
 
-    float m_fNextMapTime = 0;
+    float m_fNextMapTime = 120;
     int m_nNextMapHintNum = 0;
     bool m_bNextMapPending = false;  ///< The time is up; the offer waits for its conditions.
 
@@ -499,7 +499,7 @@ private:
     NodeRef m_pZbScoreBoard;
     bool m_bZbNewBest = false;  ///< the run just ended beat the best score
     float m_fZbWaitTime = 180;
-    float m_fZbRunTime = 0;
+    float m_fZbRunTime = 300;
     bool m_bZbCaveatOn = false;
     bool m_bZbPulseOn = false;
     bool m_bZbSecondsOn = false;
