@@ -78,10 +78,12 @@ void CProbabilityManager::CatchfishT01(enPlayerID seat, std::vector<CFish*>& fis
     if (fish.empty()) return;
     Net net{seat, bullet, shot, shot ? shot->m_eSource : kSourceFort};
     calculateBulletScore(fort, bullet, shot, net.value, net.factor);
+    for (CFish* each : fish) each->m_bChosen = false;
     std::ranges::stable_sort(fish, Fishless);
 
+    // The candidate is drawn for every net, so that a weapon's shot takes its turn of the random numbers too.
+    CFish& candidate = *fish[SmallTools::RandomRange(0, static_cast<int>(fish.size()) - 1)];
     if (isChoosableBullet(bullet)) {
-        CFish& candidate = *fish[SmallTools::RandomRange(0, static_cast<int>(fish.size()) - 1)];
         candidate.m_bChosen = rollOrdinaryNet(net, candidate) || drawFromPool(net, candidate, feedPool);
         const auto boss = std::ranges::find(fish, kFishBoss, &CFish::type);
         if (boss != fish.end() && shot && shot->m_nBossHitLeft > 0) hitBoss(net, **boss, netPos, gemPay);

@@ -63,7 +63,8 @@ int CProbabilityManager::chanceOf(enFishType kind) const {
 enProfitState CProbabilityManager::JudgeTotalProfitState(int seat) const {
     if (seat != kSeatPlayer) return kProfitNeutral;
     const double principal = CDataMgr::player().nGamePrincipal;
-    if (principal > 0 && coinsOf(seat) < CDataMgr::instance().getCalMapForceUpScore(false)) return kProfitOwed;
+    const auto coins = static_cast<float>(coinsOf(seat));
+    if (principal > 0 && coins < CDataMgr::instance().getCalMapForceUpScore(false)) return kProfitOwed;
     return principal < 0 ? kProfitSpent : kProfitNeutral;
 }
 
@@ -78,7 +79,9 @@ void CProbabilityManager::TryReCalculateSTrend_T(int seat, float playTime) {
         trend.m_nTrend = forcedTrend(trend.m_nTrendMark, amplitude);
     } else if (!isTrendOver(seat)) {
         return;
-    } else if (trend.m_nTrendMark == 0 || (trend.m_fRecalcTime <= playTime && fireScore > trend.m_nTrendMark)) {
+    } else if (trend.m_nTrendMark == 0 ||
+               (trend.m_fRecalcTime <= playTime &&
+                static_cast<unsigned>(fireScore) > static_cast<unsigned>(trend.m_nTrendMark))) {
         trend.m_nTrend = drawTrend(amplitude, 2 * amplitude, 0.75);
     } else {
         trend.m_nTrend = drawTrend(amplitude / 20, amplitude / 10, 2);
@@ -87,8 +90,9 @@ void CProbabilityManager::TryReCalculateSTrend_T(int seat, float playTime) {
     }
     trend.m_nTargetMoney = money::add(coinsOf(seat), trend.m_nTrend);
     trend.m_fRecalcTime = playTime + static_cast<float>(SmallTools::RandomRange(30, 90));
+    const double mark = static_cast<float>(fireScore) + CDataMgr::instance().getCalMapForceUpScore(false);
     // At least 1: a mark of 0 would read as no trend drawn yet, and a negative one as a forced trend.
-    trend.m_nTrendMark = std::max(1, money::truncate(fireScore + CDataMgr::instance().getCalMapForceUpScore(false)));
+    trend.m_nTrendMark = std::max(1, money::truncate(mark));
 }
 
 void CProbabilityManager::forceTrendByRules() {
