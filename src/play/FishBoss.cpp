@@ -60,6 +60,8 @@ void CFish::updateBoss() {
         setMoveSpeed(kActPass, m_fBossSpeed * 0.8f);
         m_bBossSlowed = m_fBossSpeed > 0;
     } else if (!inScreen && m_bBossInScreen && m_bBossSlowed && !CFishManager::isFrozen()) {
+        // Only a real slow-down is undone, and not while frozen: a boss that came in frozen would keep speed 0
+        // for good, and a frozen one would swim off.
         setMoveSpeed(kActPass, m_fBossSpeed);
         m_bBossSlowed = false;
     }
@@ -172,6 +174,7 @@ void CFish::bossDeadEffectEnd() {
 void CFish::dropGem(enPlayerID seat, Vec2 point, int value, int multiplier) {
     Node* layer = global().m_pFishNumberNode;
     const Vec2 hop{SmallTools::RandomBool() ? 80 : -80, 0};
+    // Its own seat and value go with the gem: another gem or catch of the boss may come before it lands.
     const Action burst = call([seat, value](Node* gem) { callFuncGem(*gem, seat, value); });
     addSprite(layer, "Money_02_001.png")
         .at(point)

@@ -92,8 +92,11 @@ void CFish::renewKind() {
         calmBoss();
         m_bBossOnStage = m_bBossInScreen = m_bBossSlowed = false;
     }
+    // Also for a tide fish: its lightning would otherwise keep the voices shut for the rest of the level.
     if (isLineFish(kind)) global().m_bBossEffectOn = false;
     if (m_bQueueFish) return;
+
+    if (isLineFish(kind)) createLineFish(kind);
 
     if (const GoldTurn* turn = findTurn(kind, &GoldTurn::golden); turn && m_nState == kFishCaught) wear(turn->plain);
     if (kind == kFishRandomLook) createRandFish();
@@ -150,6 +153,7 @@ void CFish::doCatchAction(enPlayerID seat, bool longAnimation, CBullet* bullet) 
         level().runBossEffect(position(), kind);
         playSound(kSoundBomb);
         playSound(kSoundCoinFountain);
+        global().m_bBossEffectOn = true;
         callFuncActionOver();
         shake();
     } else {
@@ -159,8 +163,9 @@ void CFish::doCatchAction(enPlayerID seat, bool longAnimation, CBullet* bullet) 
 }
 
 void CFish::playDeath(Action throes, const CBullet* bullet) {
-    const GoldTurn* turn = m_bQueueFish ? nullptr : findTurn(type(), &GoldTurn::plain);
-    if (turn && SmallTools::RandomRange(1, 100) <= turn->percent) {
+    const GoldTurn* turn = findTurn(realKind(), &GoldTurn::plain);
+    const bool turns = turn && SmallTools::RandomRange(1, 100) <= turn->percent;
+    if (turns && !m_bQueueFish && type() != kFishRandomLook) {
         run(sequence(std::move(throes), call([this, turn] { callFuncChangeGold_0(turn->golden); })));
     } else if (bullet && bullet->m_eBulletType == kBulletBlackHole) {
         playNetLv30Eff(*bullet);

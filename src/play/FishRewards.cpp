@@ -39,7 +39,8 @@ void flyTicket(Sprite* ticket, Vec2 target, std::function<void()> arrive) {
     ticket->run(sequence(jumpBy(1, {}, 50, 2), moveTo(seconds, target), call(std::move(arrive)), removeSelf()));
 }
 
-/// The contest ticket has arrived: the catch is reported.
+/// The contest ticket has arrived: the catch is reported, with the payout of the catch that sent it (the fish
+/// may be caught again while the ticket flies).
 void zbRemoveZBTicket(int payout) {
     if (!level().isActivityType(kActivityMatch)) return;
     const std::string proof = CGlobal::getMatchData(payout, static_cast<int>(fishes().m_fGameTime));
@@ -47,7 +48,8 @@ void zbRemoveZBTicket(int payout) {
                                                level().setActivityID(kActivityMatch, false), payout, proof));
 }
 
-/// The player's call ticket has arrived: the server is asked for the coupons.
+/// The player's call ticket has arrived: the server is asked for its own coupons, not for those of a later ticket
+/// that has overwritten the report meanwhile.
 void callRemoveCallTicket(int count) {
     CDataMgr::instance().setPlayerAddCallTick(count);
 }
@@ -57,9 +59,10 @@ void callRemoveFragTicket(enPlayerID seat) {
 }
 
 Action ParabolaTo(float seconds, Vec2 from, Vec2 to, Arc arc) {
+    constexpr float kRadiansPerDegree = 3.14159f / 180;
     const auto control = [&](float share) {
         const float x = from.x + (to.x - from.x) * share;
-        return Vec2{x, from.y + arc.height + std::cos(toRadians(arc.angle)) * x};
+        return Vec2{x, from.y + arc.height + std::cos(arc.angle * kRadiansPerDegree) * x};
     };
     return bezierTo(seconds, control(0.25f), control(0.2f), to);
 }
@@ -81,19 +84,25 @@ Particles* addSparkle(Vec2 position) {
 
 /// A sparkle shortens the wait for the treasure box, or else counts toward the submarine's next trip.
 void callSubRemove() {
-    playSound(kSoundGoldFishLand);
-    if (hud().m_nSubBoxState == CUIManager::kSubBoxCounting) return hud().reduceTime();
-
+    if (hud().m_nSubBoxState == CUIManager::kSubBoxCounting) {
+        hud().reduceTime();
+        return playSound(kSoundGoldFishLand);
+    }
     stPlayerData& player = CDataMgr::player();
     money::increase(player.nGoldFishNum);
     hud().subBtnEff();
-    const bool enough = player.nGoldFishNum >= clampedAt(g_TreasuerGoldFishNum, money::add(player.nDrawMapId, -1));
-    if (enough && !player.isSubMarineEnd && player.nSubEnergyNum == 0) {
-        hud().subGoldFishCallback();
-        hud().isSubGo();
+    if (player.nGoldFishNum < clampedAt(g_TreasuerGoldFishNum, money::add(player.nDrawMapId, -1))) {
+        hud().setSubGoldFishShow();
+        hud().setProgressNum();
+    } else {
+        if (!player.isSubMarineEnd && player.nSubEnergyNum == 0) {
+            hud().subGoldFishCallback();
+            hud().isSubGo();
+        }
+        hud().setProgressNum();
+        hud().setSubGoldFishShow();
     }
-    hud().setProgressNum();
-    hud().setSubGoldFishShow();
+    playSound(kSoundGoldFishLand);
 }
 
 }  // namespace
@@ -130,6 +139,7 @@ void CFish::countForTower() const {
     hud().showTowerFishNum();
 }
 
+/// A ticket of its own for every catch: a single shared one would be pulled away from a flight still under way.
 Sprite* CFish::addTicket(const std::string& animation, int count, float labelHeight, float labelScale) const {
     auto ticket = addSprite(global().m_pFishTopNode, animation + "_001.png").at(position()).scale(fitRatio());
     addLabel(ticket, format("x%d", count), font::kMoneyNumber).atFraction(0.5f, labelHeight).scale(labelScale);
@@ -139,7 +149,7 @@ Sprite* CFish::addTicket(const std::string& animation, int count, float labelHei
 void CFish::setPlayerGetCall(int count, enPlayerID seat, enBullSourcse source) {
     m_eBullSource = source;
     m_stFishInfo.nReserve = count;
-    m_stFishInfo.curScore.setValue(type() == kFishCallTicket ? 0 : score());
+    if (type() == kFishCallTicket) m_stFishInfo.curScore.setValue(0);
     if (seat != kSeatPlayer) return;
     CDataMgr::player().m_nReportCoupon = count;
     flyTicket(addTicket("callTicket", count, 0.65f, 0.8f), hud().getCallOrFortPoint(kPointCoupons, seat),
@@ -185,7 +195,6 @@ int CFish::landInBlast(enPlayerID seat) {
 }
 
 int CFish::runNumberEffect(enPlayerID seat, bool coinSound) {
-    if (type() == kFishBomb) return 0;
     const int amount = payout();
     if (type() == kFishCallTicket) {
         const int tickets = m_stFishInfo.nReserve;
@@ -193,9 +202,11 @@ int CFish::runNumberEffect(enPlayerID seat, bool coinSound) {
         level().playGameVoice(tickets == 0 ? amount : score(), amount, tickets, type(), seat);
         return amount;
     }
+    if (m_nState != kFishCaught || type() == kFishBomb) return 0;
     credit(seat, amount);
     level().playGameVoice(score(), amount, m_stFishInfo.nReserve, realKind(), seat);
     CCoinManager::getSingleton().addOneCoin(seat, score(), position());
+    // The coin sound follows the wish of this catch: kept on the fish, it would reach only the fish's next catch.
     if (seat == kSeatPlayer && coinSound && global().voicesFree()) playSound(kSoundCoin);
 
     CDataMgr& data = CDataMgr::instance();

@@ -237,4 +237,82 @@ TEST_F(CatchRule, TwoCallTicketsInFlightAreBothReported) {
     EXPECT_THAT(java.bodies(kMsgAcquireCoupon), testing::UnorderedElementsAre(R"({"A1":3})", R"({"A1":5})"));
 }
 
+/// How many numbers `act` takes from the random generator, counted in its 31-bit steps.
+int drawsOf(const std::function<void()>& act) {
+    constexpr long kSeed = 4242;
+    constexpr int kMost = 4000;
+    srand48(kSeed);
+    act();
+    const long next = lrand48();
+    srand48(kSeed);
+    for (int draws = 0; draws <= kMost; ++draws) {
+        if (lrand48() == next) return draws;
+    }
+    return -1;
+}
+
+TEST_F(CatchRule, WeaponShotsAndRandomLooksTakeTheirRandomNumbersAsOtherNetsAndFishDo) {
+    enterEmptyRoom();
+    CFish* bonus = addFish(kFishBonus);
+    const int perNumber = drawsOf([] { SmallTools::RandomRange(0, 9); });
+    EXPECT_EQ(drawsOf([&] { decide(bonus, shot(kBulletHarpoon)); }), perNumber) << "the candidate, though unused";
+
+    CFish* look = addFish(kFishRandomLook);
+    while (look->realKind() > kFishLv05) revive(look, kFishRandomLook);
+    CFish* plain = addFish(look->realKind(), {600, 320});
+    const auto landing = [](CFish* fish) {
+        return drawsOf([fish] {
+            fish->setPlayerGetScore(kSeatPlayer, kShotValue, kSourceFort, true);
+            fish->land(kSeatPlayer, false, false, nullptr);
+        });
+    };
+    // The look takes the roll for a gold turn like its kind, though it never turns.
+    EXPECT_EQ(landing(look), landing(plain));
+    EXPECT_EQ(look->type(), kFishRandomLook);
+}
+
+TEST_F(CatchRule, ALargeTrendWaitsForTheFireScoreAsAnUnsignedCountAndMarksItAsAFloat) {
+    enterEmptyRoom();
+    CProbabilityManager& odds = CProbabilityManager::instance();
+    player().nGamePrincipal = 0;
+    const double target = CDataMgr::instance().getCalMapForceUpScore(false);
+    struct Case {
+        int fireScore;
+        int mark;
+    };
+    // 2^24 + 1 is the first whole number that a float cannot hold.
+    for (const Case& each :
+         {Case{-5, static_cast<int>(-5.0 + target)}, Case{16777217, static_cast<int>(16777216.0 + target)}}) {
+        trend() = {.m_nTrend = 1, .m_fRecalcTime = 0, .m_nTrendMark = 5, .m_nTargetMoney = 0};
+        player().fireScoreCal = each.fireScore;
+        odds.TryReCalculateSTrend_T(kSeatPlayer, 10);
+        EXPECT_GE(std::abs(trend().m_nTrend), 52500) << each.fireScore;
+        EXPECT_EQ(trend().m_nTrendMark, std::max(1, each.mark)) << each.fireScore;
+    }
+}
+
+TEST_F(CatchRule, OnlyACaughtFishIsCreditedSaveTheCallTicketFish) {
+    enterEmptyRoom();
+    for (const auto& [kind, credited] : {std::pair{kFishLv05, false}, {kFishCallTicket, true}}) {
+        CFish* fish = addFish(kind);
+        fish->setPlayerGetScore(kSeatPlayer, kShotValue, kSourceFort, true);
+        const int before = coins();
+        EXPECT_EQ(fish->landInBlast(kSeatPlayer), credited ? fish->payout() : 0) << kind;
+        EXPECT_EQ(coins() - before, credited ? fish->payout() : 0) << kind;
+    }
+}
+
+TEST_F(CatchRule, ACaughtLineFishIsMadeAnewAndLeavesTheVoicesFree) {
+    enterEmptyRoom(1);
+    player().level = 5;
+    player().catchShark = 0;
+    CFish* line = addFish(kFishLineLow);
+    openNet(shot());
+    ASSERT_FALSE(line->isVisible());
+    EXPECT_FALSE(global().m_bBossEffectOn);
+    EXPECT_EQ(line->type(), kFishLineLow);
+    EXPECT_EQ(line->payout(), line->score());
+    EXPECT_EQ(line->z(), CFish::kFishZ + 1);
+}
+
 }  // namespace
