@@ -11,25 +11,25 @@ ASSETS = os.environ.get("KESTREL_ASSETS", REPO / "build/assets")
 SIZE = os.environ.get("KESTREL_SIZE", "960x640")
 TE_AND_VI = ("teResEn", "teRes", "teResFan", "teResRb", "viRes")
 EDITIONS = (*TE_AND_VI, "moRes", "moResFan", "neRes", "puRes", "roRes", "suRes")
+TOURED = os.environ.get("KESTREL_EDITIONS", ",".join(EDITIONS)).split(",")
 WITH_DAILY_PACKS = ("teResEn", "teResFan", "moResFan")
 
+# A player who has never played: the first lesson waits in the lobby.
+NEWCOMER = dict(playtime=0, daily=0)
 # Has every button unlocked, and today's reward still to take.
 VETERAN = dict(REGULAR, playtime=0, daily=0, level=20, nMapMax=3, bisFirstGoldEgg=1, power0=0, coin=5000000,
                diamond=90000, PlayPhone="13800000000")
 CLOSE, RETURN, OK, MESSAGE_OK = "X.png", "returnUiBtn.png", "ui_queding.png", "message_ok"
+TUTORIAL, BOARD = 22, 24
+CANCELS = ("ui_stay_here.png", "ui_exit_cancel02.png")
 
 # name: the button, a picture that only this screen shows, and the way out
 LOBBY_PANELS = {
-    "ranks": ("ui_button2.png", "rank_paihangbang.png", CLOSE),
-    "vip": ("ui_button4.png", "VipComTit.png", CLOSE),
-    "profile": ("portraitDialog.png", "PlayEditTit.png", CLOSE),
     "top-up": ("ui_topup.png", "act_title.png", CLOSE),
     "rebate": ("ui_rebate.png", "act_Rebatetitle.png", CLOSE),
     "continuous": ("actContinuous_ico.png", "actContinuous_tit.png", CLOSE),
-    "money-tree": ("MoneyTree_Icon.png", "MoneyTree_Tit.png", CLOSE),
     "first-pack": ("ScPackBtn.png", "ScPackTit.png", CLOSE),
     "service": ("setButtonUI0.png", MESSAGE_OK, MESSAGE_OK),
-    "side-menu": ("setButtonUI1.png", "MenuBtn_ComeBack.png", "MenuBtn_Play.png"),
 }
 DAILY_PACK_PANELS = {
     "middle-pack": ("WzPackTit.png", "PackCardMoney.png", CLOSE),
@@ -40,9 +40,6 @@ ROOM_PANELS = {
     "room-shop": ("MenuBtn_BuyCoin.png", "shopTit.png", CLOSE),
     "room-pack": ("ZbPackTit.png", "PackCardMoney.png", CLOSE),
     "room-wheel": ("CallActIcon.png", "ActCorona_Tit.png", CLOSE),
-    "treasure-map": ("TreasureMap.png", "TreasureTitle_01.png", RETURN),
-    "golden-egg": ("shop_btn_egg.png", "ui_goldegg_case.png", RETURN),
-    "submarine": ("SubmairIcon.png", "SubNameDia.png", RETURN),
 }
 # name: the billing index, and a picture of its result board
 PURCHASES = {
@@ -58,7 +55,7 @@ class Editions(Scenario):
     def test_every_screen_opens_with_nothing_missing(self):
         self.write_save(**VETERAN)
         save = (self.home / "gamedata.xml").read_bytes()
-        for self.edition in EDITIONS:
+        for self.edition in TOURED:
             with self.subTest(self.edition):
                 home = self.home / self.edition
                 home.mkdir()
@@ -73,20 +70,70 @@ class Editions(Scenario):
                 finally:
                     status = self.game.quit()
                 self.assertEqual(status, 0, self.game.stderr)
+                self.tour_first_game()
+
+    def tour_first_game(self):
+        """A newcomer's first minute: the first lesson, the first level and the help that it brings."""
+        home = self.home / f"{self.edition}-new"
+        home.mkdir()
+        self.game = Game(home, "--assets", ASSETS, "--edition", self.edition, "--size", SIZE)
+        try:
+            self.game("wait btn_start.png")
+            self.game.seconds(2)
+            self.game.press("btn_start.png", 2)
+            self.game.press(self.collect(), 2)
+            pass_greetings(self.game)
+            self.see("lesson-go", "icofinger.png")
+            self.game(f"tap {self.lesson('gotoButton0.png')}")
+            self.game.seconds(4)
+            if self.game.shows("TreasureMap.png"):  # which some editions keep for later levels
+                self.open("treasure-locked", "TreasureMap.png", OK)
+                self.leave(OK, OK)
+            self.game("down 0 480 400")
+            for _ in range(120):
+                self.game.seconds(0.5)
+                if any(node.get("image", "").startswith("LevelTit_") for node in self.game.nodes()):
+                    break
+            self.game.seconds(0.5)
+            self.see("level-up", "LevelUpStar.png")
+            self.game("wait doubleGun_help.png 600")
+            self.game("up 0 480 400")
+            self.game.seconds(1)
+            self.see("double-gun-help", "doubleGun_help.png")
+            self.leave(OK, "doubleGun_help.png")
+            self.assertEqual(self.game.missing(), [])
+        finally:
+            status = self.game.quit()
+        self.assertEqual(status, 0, self.game.stderr)
+
+    def collect(self):
+        """The daily reward's button."""
+        return "ui_btn_get.png" if self.edition in TE_AND_VI else "button3.png"
+
+    def lesson(self, image):
+        """The centre of the lesson's copy of a control, which lies over the control itself."""
+        node = next(node for node in self.game.nodes(image) if node["path"][:1] == [TUTORIAL])
+        x, y, w, h = node["box"]
+        return f"{x + w / 2} {y + h / 2}"
 
     def tour_entrance(self):
+        if self.game.shows("spr/companylogo.spr"):
+            self.see("logo", "spr/companylogo.spr")
+        self.game("wait LoadingBarBG.png")
+        self.game.seconds(0.5)
+        self.see("loading", "LoadingBarBG.png")
         self.game("wait btn_start.png")
         self.game.seconds(2)
         self.see("title", "bg/gameLogo.png")
         self.game.press("btn_start.png", 2)
         self.see("daily-reward", "DailyTit.png")
-        collect = "ui_btn_get.png" if self.edition in TE_AND_VI else "button3.png"
-        self.open("login-offer", collect, DECLINE, settle=3)
+        self.open("login-offer", self.collect(), DECLINE, settle=3)
         pass_greetings(self.game)
         self.see("lobby", "gotoButton0.png")
 
     def tour_lobby(self):
         self.visit(LOBBY_PANELS)
+        self.tour_lobby_pages()
         self.visit(DAILY_PACK_PANELS if self.edition in WITH_DAILY_PACKS else MONTH_CARD_PANELS)
         partner = "setButtonUI2.png" if self.edition in TE_AND_VI else "setButtonUI3.png"
         self.visit({"partner": (partner, MESSAGE_OK, MESSAGE_OK)})
@@ -107,11 +154,81 @@ class Editions(Scenario):
         self.see("exit", "ui_exit_return.png")
         self.leave("ui_exit_return.png", "ui_exit_return.png")
 
+    def tour_lobby_pages(self):
+        """The pages inside the lobby's panels: a typed name, the next VIP card, the rank board's tabs."""
+        self.open("profile", "portraitDialog.png", "PlayEditTit.png")
+        self.game.tap_node(self.game.nodes("EditBuleEnter.png")[-1])
+        self.game("type Neptune")
+        self.game.seconds(0.5)
+        self.see("profile-typing", "PlayEditTit.png")
+        self.leave(CLOSE, "PlayEditTit.png")
+
+        self.open("vip", "ui_button4.png", "VipComTit.png")
+        self.game.tap_node(max(self.game.nodes("arrow.png"), key=lambda node: node["box"][0]))
+        self.game.seconds(1)
+        self.see("vip-next", "VipComTit.png")
+        self.leave(CLOSE, "VipComTit.png")
+
+        self.open("ranks", "ui_button2.png", "rank_paihangbang.png")
+        for tab in range(1, len(self.game.nodes("rank_listview_title.9.png"))):
+            self.game.tap_node(self.game.nodes("rank_listview_title.9.png")[tab])
+            self.game.seconds(1)
+            self.see(f"ranks-tab-{tab}", "rank_paihangbang.png")
+        self.leave(CLOSE, "rank_paihangbang.png")
+
+        self.open("money-tree", "MoneyTree_Icon.png", "MoneyTree_Tit.png")
+        self.game("shake")
+        self.game.seconds(2)
+        self.see("money-tree-shaken", "MoneyTree_Tit.png")
+        for way_out in (OK, CLOSE):
+            while self.game.shows(way_out):
+                self.game(f"tap {way_out}")
+                self.game.seconds(1)
+
+        self.open("side-menu", "setButtonUI1.png", "MenuBtn_ComeBack.png")
+        sound = "MenuBtn_SoundOn.png"
+        self.game(f"tap {sound}")
+        self.game.seconds(0.5)
+        self.see("side-menu-silent", "MenuBtn_SoundOff.png")
+        self.game("tap MenuBtn_SoundOff.png")
+        self.game.seconds(0.5)
+        self.open("side-menu-exit", "MenuBtn_ComeBack.png", "ui_exit_return.png")
+        self.leave("ui_exit_return.png", "ui_exit_return.png")
+
     def tour_room(self):
         self.open("room", "gotoButton0.png", "MenuBtn_Aim.png", settle=11)
         self.visit(ROOM_PANELS)
         lock = "bullet_unlock.png" if self.edition in TE_AND_VI else "unlock.png"
-        self.visit({"chooser": (lock, "btn_close.png", "btn_close.png")})
+        self.open("chooser", lock, "btn_close.png")
+        self.game.tap_node(self.game.nodes("uishop_003.png")[2])
+        self.game.seconds(1)
+        self.see("buy-bullet", "ui_shopbox.png")
+        self.dismiss_boards()
+        self.leave("btn_close.png", "btn_close.png")
+
+        self.open("treasure-map", "TreasureMap.png", "TreasureTitle_01.png")
+        self.game("tap AttactTit.png")
+        self.game.seconds(2)
+        self.see("treasure-draw", "TreasureTitle_01.png")
+        self.game.seconds(3)
+        self.see("treasure-drawn", "TreasureTitle_01.png")
+        self.dismiss_boards()
+        self.leave(RETURN, "TreasureTitle_01.png")
+
+        self.open("golden-egg", "shop_btn_egg.png", "ui_goldegg_case.png")
+        self.game("tap ui_goldegg_001.png")
+        self.game.seconds(3)
+        self.see("golden-egg-smashed", "ui_goldegg_case.png")
+        self.dismiss_boards()
+        self.leave(RETURN, "ui_goldegg_case.png")
+
+        self.open("submarine", "SubmairIcon.png", "SubNameDia.png")
+        self.game("tap BtnLuckTit.png")
+        self.game.seconds(2)
+        self.see("submarine-unlocked", "SubmairIcon.png")
+        self.dismiss_boards()
+        if self.game.shows("SubNameDia.png"):
+            self.leave(RETURN, "SubNameDia.png")
         if self.edition != "teResRb":  # which takes no posts
             self.visit({"barrage": ("Speaker.png", "ui_barr_inBg.png", CLOSE)})
 
@@ -139,6 +256,17 @@ class Editions(Scenario):
             self.game.seconds(1)
             self.see(f"bought-{name}", picture)
             self.leave(OK, picture)
+
+    def dismiss_boards(self):
+        """Answers the popup boards that an action left, with their cancel, close or OK button."""
+        for _ in range(5):
+            board = [node for node in self.game.nodes() if node["path"][:1] == [BOARD] and "image" in node]
+            buttons = [node for image in (*CANCELS, CLOSE, OK) for node in board if node["image"] == image]
+            if not buttons:
+                return
+            self.game.tap_node(buttons[0])
+            self.game.seconds(1)
+        self.fail("the boards keep coming")
 
     def visit(self, panels):
         for name, (button, picture, way_out) in panels.items():
