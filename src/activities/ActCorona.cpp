@@ -45,7 +45,7 @@ void ActCorona::createActCorona() {
     if (isOpen()) return;
     sheet::kActCorona.load();
     CActionManager::addAction(kLightAnimation, 2, 4);
-    CGlobal::getSingleton().m_bCoronaOpen = true;
+    CGlobal::getSingleton().m_bTurntableOpen = true;
     CDataMgr::instance().m_bDialogOpen = true;
     m_nCurSector = 0;
     m_nTotalAngle = 0;
@@ -56,7 +56,7 @@ void ActCorona::createActCorona() {
 void ActCorona::closeInputBox() {
     if (isOpen()) {
         if (m_spin != Spin::kIdle) endSpin();
-        CGlobal::getSingleton().m_bCoronaOpen = false;
+        CGlobal::getSingleton().m_bTurntableOpen = false;
         CDataMgr::instance().m_bDialogOpen = false;
         closePanel();
         sheet::kActCorona.unload();
@@ -81,7 +81,7 @@ void ActCorona::setLightSpeed(float factor) {
 void ActCorona::startSpin() {
     if (isEditorInTheWay()) return;
     m_pSpinBtn->run(pulse(0.8f, 1, 0.1f));
-    CGlobal::getSingleton().m_bCoronaPrizeTaken = false;
+    CGlobal::getSingleton().m_bCoronaInputIdle = false;
     m_pMenu->setEnabled(false);
 
     const stPlayerData& player = CDataMgr::player();
@@ -163,7 +163,7 @@ void ActCorona::payFirstDrawn() {
     data.m_heldGrants.release(drawn.ticket);
     const ConsumRecord record;
     if (grantPrize(drawn.prize.itemId, drawn.prize.amount)) {
-        CGlobal::getSingleton().m_bCoronaPrizeTaken = true;
+        CGlobal::getSingleton().m_bCoronaInputIdle = true;
     } else {
         m_bPhoneOwed = true;
     }
@@ -182,7 +182,7 @@ void ActCorona::cancelSpin() {
 
 void ActCorona::endSpin() {
     m_spin = Spin::kIdle;
-    CGlobal::getSingleton().m_bCoronaPrizeTaken = true;
+    CGlobal::getSingleton().m_bCoronaInputIdle = true;
     m_pWheel->stopAllActions();
     place(m_pWheel).rotation(static_cast<float>(m_nTotalAngle)).scale(1);
     setLightSpeed(1);
@@ -196,7 +196,7 @@ void ActCorona::CheckPhoneNum() {
 }
 
 void ActCorona::askForPhone() {
-    CGlobal::getSingleton().m_bCoronaPrizeTaken = false;
+    CGlobal::getSingleton().m_bCoronaInputIdle = false;
     if (CDataMgr::player().PlayPhone.size() >= kMinPhoneLength) {
         CUIManager::getSingletonPtr()->showBoardDlg(kDlgPhoneAccepted);
     } else {

@@ -47,7 +47,7 @@ ExchangeLayer* ExchangeLayer::create() {
 
 bool ExchangeLayer::init() {
     if (!ActivityPanel::init()) return false;
-    CGlobal::getSingleton().m_bExchangeClosed = false;
+    CGlobal::getSingleton().m_bExchangeIdle = false;
     sheet::kDialog.load();
     openPanel();
 
@@ -114,7 +114,7 @@ void ExchangeLayer::createContents(float viewWidth) {
 
 void ExchangeLayer::addButtons(Size half) {
     const auto close = [this] {
-        CGlobal::getSingleton().m_bExchangeClosed = true;
+        CGlobal::getSingleton().m_bExchangeIdle = true;
         dismiss();
     };
     addButton(m_pMenu, "X.png", "", unlessEditing(close))
@@ -164,7 +164,7 @@ void ExchangeLayer::callExchangeNum(int price) {
     CUIManager* hud = CUIManager::getSingletonPtr();
     if (player.nPhoneMoney < price) {
         // No exchange waits for a phone number, so saving the profile later must not ask to confirm one.
-        CGlobal::getSingleton().m_bExchangeClosed = true;
+        CGlobal::getSingleton().m_bExchangeIdle = true;
         hud->showBoardDlg(kDlgExchangeTooPoor);
     } else {
         hud->showBoardDlg(player.PlayPhone.size() < kMinPhoneLength ? kDlgPhoneNeeded : kDlgExchangeConfirm);

@@ -190,7 +190,7 @@ void CSubmarineUI::onMainButton() {
 // Requests, and what their answers cost
 
 void CSubmarineUI::fuse(int star) {
-    model().m_nSubFusionStar = star + 1;
+    model().m_nSubLuckIndex = star + 1;
     CJniMgr::sendNetMsg(kMsgSubFuse, format("{\"A1\":%d,\"A2\":%d}", star + 2, 1), 1);
 }
 
@@ -212,7 +212,7 @@ void CSubmarineUI::deblockSubDiamond() {
 void CSubmarineUI::SubLevelUp() {
     // Also refused for a submarine not owned or at its top level, which the shortcut could otherwise ask for.
     if (!submarine::canLevelUp(m_nCurCard)) {
-        model().m_nSubLackIndex = m_nCurCard;
+        model().m_nSubLevelUpIndex = m_nCurCard;
         m_bRequestLock = false;
         hud().showBoardDlg(kDlgSubNeedsFragment);
         return;

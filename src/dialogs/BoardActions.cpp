@@ -43,7 +43,7 @@ bool isLobbyPackOffer(int id) {
 
 /// Tells the Java part that the run's first pack offer is over.
 void reportPackOffer() {
-    if (CDataMgr::instance().m_nPackPopCount == 1 && !inRoom() && CGlobal::getSingleton().m_bOnline &&
+    if (CDataMgr::instance().m_nPackDlgCount == 1 && !inRoom() && CGlobal::getSingleton().m_bOnline &&
         CDataMgr::player().m_strSwitchWM == "1") {
         CJniMgr::sendEvent(kEventPackOffer);
     }
@@ -100,7 +100,7 @@ void CBoardDlg::boardMenuCallBack(Node* sender) {
     // Closed first, so that an action that opens another board or panel is not closed with this one.
     removeBoardDlg();
     // The grant is shown once, whichever button closes it.
-    if (m_nId == kDlgGift) CDataMgr::instance().m_nGiftGold = CDataMgr::instance().m_nGiftDiamond = 0;
+    if (m_nId == kDlgGift) CDataMgr::instance().m_nGiftGoldNum = CDataMgr::instance().m_nGiftDiamondNum = 0;
     switch (sender->tag()) {
         case kOk: confirm(); break;
         case kCancel: cancel(); break;
@@ -114,7 +114,7 @@ void CBoardDlg::confirm() {
     switch (m_nId) {
         case kDlgExchangeConfirm: requestExchange(); break;
         case kDlgPhoneNeeded: ClassicalMode::getSingletonPtr()->createPlayerEdit(); break;
-        case kDlgPhoneAccepted: global.m_bCoronaPrizeTaken = global.m_bExchangeClosed = true; break;
+        case kDlgPhoneAccepted: global.m_bCoronaInputIdle = global.m_bExchangeIdle = true; break;
 
         case kDlgRoomNeedsCoins: hud().showBoardDlg(kDlgGoldOffer); break;
         case kDlgEggNeedsDiamonds: hud().showBoardDlg(kDlgDiamondOffer); break;
@@ -188,7 +188,7 @@ void CBoardDlg::cancel() {
 }
 
 void CBoardDlg::dismiss() {
-    if (isAnyOf(m_nId, kDlgPhoneNeeded, kDlgPhoneAccepted)) CGlobal::getSingleton().m_bExchangeClosed = true;
+    if (isAnyOf(m_nId, kDlgPhoneNeeded, kDlgPhoneAccepted)) CGlobal::getSingleton().m_bExchangeIdle = true;
     if (isLobbyPackOffer(m_nId)) reportPackOffer();
 }
 
@@ -218,7 +218,7 @@ void CBoardDlg::settleWheel() {
     if (m_nId == kDlgWheelPrize) {
         wheel->getCoronaPrize();
     } else {
-        CGlobal::getSingleton().m_bCoronaPrizeTaken = true;
+        CGlobal::getSingleton().m_bCoronaInputIdle = true;
         wheel->cancelSpin();
     }
 }

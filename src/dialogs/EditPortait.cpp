@@ -178,7 +178,7 @@ void EditPortait::submit() {
 
 void EditPortait::closeInputBox() {
     CUIManager::getSingletonPtr()->m_bEditOpen = false;
-    CGlobal::getSingleton().m_bExchangeClosed = true;
+    CGlobal::getSingleton().m_bExchangeIdle = true;
     ClassicalMode::getSingletonPtr()->setCovered(false);
     removeFromParent();
 }

@@ -150,7 +150,7 @@ void CBoardDlg::createPrompt(int id) {
             break;
         case kDlgFragmentFused:
             say(localText("FragSuccessTit"), 35).at(5, 30);
-            addSprite(this, format("SubFrag%d.png", data.m_nSubFusionStar)).at(-30, -50);
+            addSprite(this, format("SubFrag%d.png", data.m_nSubLuckIndex)).at(-30, -50);
             addLabel(this, format("x%d", data.m_nSubLuckNum), font::kScore).at(50, -40);
             break;
         case kDlgSubNeedsFragment:
@@ -189,7 +189,7 @@ void CBoardDlg::LoginDayNumShow() {
 }
 
 void CBoardDlg::setSubFragSuff() {
-    const auto [fragment, price] = submarine::nextStep(CDataMgr::instance().m_nSubLackIndex);
+    const auto [fragment, price] = submarine::nextStep(CDataMgr::instance().m_nSubLevelUpIndex);
 
     addText(this, localText("NeedFrag"), 25).color(kRed).stroke(kWhite, 2).at(-100, -30);
     addSprite(this, format("SubFrag%d.png", fragment)).at(10, -30);
@@ -225,9 +225,9 @@ void CBoardDlg::createShowReward(int id) {
     } else {
         addTitle("text_gxhd.png", 0, mo ? 10 : 120);
     }
-    addRewardLine(this, "DataIcon0.png", gift ? data.m_nGiftGold : data.m_nTowerAwardGold, line(coupons ? 100 : 120),
+    addRewardLine(this, "DataIcon0.png", gift ? data.m_nGiftGoldNum : data.m_nTowerAwardGold, line(coupons ? 100 : 120),
                   {4, 0.55f});
-    addRewardLine(this, "DataIcon1.png", gift ? data.m_nGiftDiamond : data.m_nTowerAwardDiamond,
+    addRewardLine(this, "DataIcon1.png", gift ? data.m_nGiftDiamondNum : data.m_nTowerAwardDiamond,
                   line(coupons ? 170 : 200), {4.1f, 0.55f});
     if (coupons) addRewardLine(this, "DataIcon2.png", coupons, line(230), mo ? Vec2{2.9f, 0.75f} : Vec2{3.43f, 0.55f});
 }

@@ -138,7 +138,7 @@ void reportSpending(int id, int price) {
 }
 
 std::optional<stReceipt> creditDiamondPack(int index, double multiplier) {
-    CDataMgr::instance().m_nLastBillingIndex = index;
+    CDataMgr::instance().m_nBuyPackState = index;
     const auto* item = billing::item(index);
     if (!item) return std::nullopt;
 
@@ -163,7 +163,7 @@ bool bookMonthCard() {
         CJniMgr::sendNetMsg(kMsgMonthCard,
                             format(R"({"A1":"%d-%d-%d"})", today / 10000, today % 10000 / 100, today % 100));
     } else {
-        money::increase(CDataMgr::instance().m_nPackPopCount);
+        money::increase(CDataMgr::instance().m_nPackDlgCount);
     }
     sendFlag(kMsgDailyFlag, kMonthCardDailyFlag);
     return isNew;

@@ -33,7 +33,7 @@ int daysBetween(int from, int to) {
 }
 
 void closeActivitiesOffline() {
-    if (level().isActivityType(kActivityCorona) && global().m_bCoronaOpen) {
+    if (level().isActivityType(kActivityCorona) && global().m_bTurntableOpen) {
         showNoNetwork();
         lobby().m_pActCorona->closeInputBox();
     }
@@ -61,9 +61,9 @@ void CNetManager::onPlayerInfo(const NetAnswer& answer) {
     model().saveData();
     lobby().DateUpdate();
     if (level().m_bInGame) hud().m_bEditOpen = false;
-    if (!global().m_bExchangeClosed) hud().showBoardDlg(kDlgExchangeConfirm);
+    if (!global().m_bExchangeIdle) hud().showBoardDlg(kDlgExchangeConfirm);
     m_vecStatiEvent.push_back(answer.id);
-    if (!global().m_bCoronaPrizeTaken) hud().showBoardDlg(kDlgPhoneAccepted);
+    if (!global().m_bCoronaInputIdle) hud().showBoardDlg(kDlgPhoneAccepted);
 }
 
 void CNetManager::onCoupon(const NetAnswer& answer) {

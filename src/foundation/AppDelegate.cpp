@@ -60,7 +60,7 @@ void closeModalPanels() {
 
     if (Node* board = CGlobal::screen(kTagBoardDlg)) board->removeFromParent();
     if (auto* shop = CGlobal::screen<CShopLayer>(kTagShop); shop && shop->isVisible()) shop->show(false, 0, true, true);
-    if (CGlobal::getSingleton().m_bCoronaOpen && wheel) wheel->closeInputBox();
+    if (CGlobal::getSingleton().m_bTurntableOpen && wheel) wheel->closeInputBox();
     if (hud->m_pTowerTask && hud->m_pTowerTask->m_bShow) hud->m_pTowerTask->setTowerTaskShow(false);
     if (auto* packet = CGlobal::screen<RedPacketLayer>(kTagRedPacket); packet && packet->isVisible()) {
         packet->removeRedLayer();

@@ -108,11 +108,11 @@ public:
     bool m_bFirstGuideShown = false;
 
     // What the popup dialogs are to show, and what they remember
-    int m_nGiftGold = 0;
-    int m_nGiftDiamond = 0;
+    int m_nGiftGoldNum = 0;
+    int m_nGiftDiamondNum = 0;
     int m_nNeedDiamond = 0;
-    int m_nPackPopCount = 0;
-    int m_nLastBillingIndex = 0;  // the diamond pack credited last
+    int m_nPackDlgCount = 0;
+    int m_nBuyPackState = 0;  // the diamond pack credited last
     std::string m_strEditNickName = "0";
     std::string m_strEditPhone = "0";
 
@@ -165,9 +165,9 @@ public:
     int m_nSubIndex = 0;
     int m_nSubTripNum = 0;  // passes over the screen so far
     int m_nSubTripPay = 0;
-    int m_nSubLuckNum = 1;     // fragments that a fusion gives
-    int m_nSubFusionStar = 1;  // the star of the last fusion
-    int m_nSubLackIndex = 0;   // the submarine that lacks fragments for its upgrade
+    int m_nSubLuckNum = 1;       // fragments that a fusion gives
+    int m_nSubLuckIndex = 1;     // the star of the last fusion
+    int m_nSubLevelUpIndex = 0;  // the submarine that lacks fragments for its upgrade
     bool m_bSubFromShortcut = false;
     int m_nSubFuseCard = 0;  // the submarine that the HUD's shortcut acts on
 

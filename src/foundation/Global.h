@@ -123,9 +123,9 @@ public:
     bool m_bPause = false;
     enBackKeyLayer m_nBackKeyLayer = kBackKeyNone;
     bool m_bRedPacketOpen = false;
-    bool m_bCoronaOpen = false;
-    bool m_bExchangeClosed = true;
-    bool m_bCoronaPrizeTaken = true;
+    bool m_bTurntableOpen = false;
+    bool m_bExchangeIdle = true;
+    bool m_bCoronaInputIdle = true;
     bool m_bGoldEggOpen = false;
     int m_nGoldEggMode = 0;  // eggs of the next smash
     enChooserMode m_nBulletChooserMode = kChooserUnused;

@@ -47,11 +47,11 @@ struct Crediting {
         const ConsumRecord record;
         if (grant.gold != 0) {
             addGrantedCoins(grant.gold);
-            data.m_nGiftGold = grant.gold;
+            data.m_nGiftGoldNum = grant.gold;
         }
         if (grant.diamonds != 0) {
             playerFort()->setFortAddDiamond(grant.diamonds);
-            data.m_nGiftDiamond = grant.diamonds;
+            data.m_nGiftDiamondNum = grant.diamonds;
         }
         record.send(kRecordJavaGrant);
         CUIManager::getSingletonPtr()->showBoardDlg(kDlgGift);

@@ -129,7 +129,7 @@ void CUIManager::finishContestRun() {
     if (m_pTowerTask->m_bShow) m_pTowerTask->setTowerTaskShow(false);
     if (m_pSubmarineUI->m_bShow) m_pSubmarineUI->setSubmarineUIShow(false);
     if (RedPacketLayer* packet = shownRedPacket()) packet->removeRedLayer();
-    if (global.m_bCoronaOpen) lobby().m_pActCorona->closeInputBox();
+    if (global.m_bTurntableOpen) lobby().m_pActCorona->closeInputBox();
     if (global.m_bGoldEggOpen) lobby().m_pSmashGoldEgg->closeSmashGoldEgg();
     ZBRandScoreDia();
 

@@ -109,7 +109,7 @@ void CUIManager::showBoardDlg(int id, double value) {
     if (m_pSubmarineUI && m_pSubmarineUI->m_bShow && !isAmong(id, kDialogsOverSubmarine)) {
         m_pSubmarineUI->setSubmarineUIShow(false);
     }
-    if (isAmong(id, kPackOffers)) ++CDataMgr::instance().m_nPackPopCount;
+    if (isAmong(id, kPackOffers)) ++CDataMgr::instance().m_nPackDlgCount;
     CBoardDlg::create(id, value);
 }
 

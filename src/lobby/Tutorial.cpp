@@ -40,7 +40,7 @@ void ClassicalMode::closePanelsForTutorial(enBlackLoadType type) {
     }
     if (hud->m_pTowerTask->m_bShow) hud->m_pTowerTask->setTowerTaskShow(false);
     if (hud->m_pSubmarineUI->m_bShow && !liesOverSubmarinePanel(type)) hud->m_pSubmarineUI->setSubmarineUIShow(false);
-    if (global.m_bCoronaOpen) m_pActCorona->closeInputBox();
+    if (global.m_bTurntableOpen) m_pActCorona->closeInputBox();
     if (global.m_bGoldEggOpen) m_pSmashGoldEgg->closeSmashGoldEgg();
     hud->showBoardDlg(kDlgClose);
 }

@@ -92,7 +92,7 @@ void closeActivityPanels() {
     if (hud->m_pTowerTask->m_bShow) hud->m_pTowerTask->setTowerTaskShow(false);
     if (hud->m_pSubmarineUI->m_bShow) hud->m_pSubmarineUI->setSubmarineUIShow(false);
     const CGlobal& global = CGlobal::getSingleton();
-    if (global.m_bCoronaOpen) ClassicalMode::getSingletonPtr()->m_pActCorona->closeInputBox();
+    if (global.m_bTurntableOpen) ClassicalMode::getSingletonPtr()->m_pActCorona->closeInputBox();
     if (global.m_bGoldEggOpen) ClassicalMode::getSingletonPtr()->m_pSmashGoldEgg->closeSmashGoldEgg();
 }
 

@@ -26,7 +26,7 @@ void askToLeaveRoom() {
     CUIManager* hud = CUIManager::getSingletonPtr();
     if (hud->m_pTowerTask->m_bShow) hud->m_pTowerTask->setTowerTaskShow(false);
     if (hud->m_pSubmarineUI->m_bShow) hud->m_pSubmarineUI->setSubmarineUIShow(false);
-    if (CGlobal::getSingleton().m_bCoronaOpen) ClassicalMode::getSingletonPtr()->m_pActCorona->closeInputBox();
+    if (CGlobal::getSingleton().m_bTurntableOpen) ClassicalMode::getSingletonPtr()->m_pActCorona->closeInputBox();
     hud->setAutoFire(true);
     hud->showBoardDlg(kDlgLeaveRoom);
 }

@@ -103,9 +103,9 @@ TEST_F(Wheel, RefusesWithoutCouponsOrSpins) {
         spin();
         runFor(1);
         EXPECT_THAT(shownTexts(), Contains(localText(text)));
-        EXPECT_FALSE(CGlobal::getSingleton().m_bCoronaPrizeTaken) << text;
+        EXPECT_FALSE(CGlobal::getSingleton().m_bCoronaInputIdle) << text;
         tap("ui_queding.png");
-        EXPECT_TRUE(CGlobal::getSingleton().m_bCoronaPrizeTaken) << text;
+        EXPECT_TRUE(CGlobal::getSingleton().m_bCoronaInputIdle) << text;
     }
     EXPECT_EQ(requests(), 0);
     stock();
@@ -183,7 +183,7 @@ TEST_F(Wheel, APrizeForThePhoneAsksForTheNumberHoweverTheWheelCloses) {
         lobby().m_pActCorona->closeInputBox();
         runFor(1);
         EXPECT_THAT(shownTexts(), Contains(localText("PhoneEdit"))) << closedAfter;
-        EXPECT_FALSE(CGlobal::getSingleton().m_bCoronaPrizeTaken) << closedAfter;
+        EXPECT_FALSE(CGlobal::getSingleton().m_bCoronaInputIdle) << closedAfter;
         CUIManager::getSingletonPtr()->showBoardDlg(kDlgClose);
         step();
     }
@@ -210,8 +210,8 @@ TEST_F(Wheel, APrizeThatIsSentAsksForAPhoneNumber) {
     serverDraws(1);
     takePrize();
     runFor(1);
-    EXPECT_FALSE(CGlobal::getSingleton().m_bCoronaOpen);
-    EXPECT_FALSE(CGlobal::getSingleton().m_bCoronaPrizeTaken);
+    EXPECT_FALSE(CGlobal::getSingleton().m_bTurntableOpen);
+    EXPECT_FALSE(CGlobal::getSingleton().m_bCoronaInputIdle);
     EXPECT_THAT(shownTexts(), Contains(localText("PhoneEdit")));
 }
 

@@ -157,7 +157,7 @@ TEST_P(HudOnScreen, EveryButtonAnswersATouch) {
     ClassicalMode::getSingletonPtr()->m_pSmashGoldEgg->closeSmashGoldEgg();
 
     tap(button(kHudCallActivity));
-    EXPECT_TRUE(global.m_bCoronaOpen);
+    EXPECT_TRUE(global.m_bTurntableOpen);
     ClassicalMode::getSingletonPtr()->m_pActCorona->closeInputBox();
 
     tap(button(kHudRedPacket));
@@ -262,8 +262,8 @@ TEST_F(DialogGate, APanelStaysOnlyUnderItsOwnPrompts) {
     hud().m_pTowerTask->setTowerTaskShow(true);
     hud().showBoardDlg(kDlgTowerSkipWait);
     EXPECT_TRUE(hud().m_pTowerTask->m_bShow);
-    const int offers = CDataMgr::instance().m_nPackPopCount;
+    const int offers = CDataMgr::instance().m_nPackDlgCount;
     hud().showBoardDlg(kDlgZbPackOffer);
     EXPECT_FALSE(hud().m_pTowerTask->m_bShow);
-    EXPECT_EQ(CDataMgr::instance().m_nPackPopCount, offers + 1);
+    EXPECT_EQ(CDataMgr::instance().m_nPackDlgCount, offers + 1);
 }

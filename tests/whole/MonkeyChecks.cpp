@@ -80,7 +80,7 @@ const char* leftoverLock() {
     if (data.m_bCommentDlgOpen) return "m_bCommentDlgOpen";
     if (global.m_bPause) return "m_bPause";
     if (global.m_bRedPacketOpen) return "m_bRedPacketOpen";
-    if (global.m_bCoronaOpen) return "m_bCoronaOpen";
+    if (global.m_bTurntableOpen) return "m_bTurntableOpen";
     if (global.m_bGoldEggOpen) return "m_bGoldEggOpen";
     if (global.m_bBossEffectOn) return "m_bBossEffectOn";
     const CUIManager& hud = *CUIManager::getSingletonPtr();
