@@ -45,7 +45,7 @@ float CFish::startBossPass() {
     }
     m_nBossPass = m_nBossPass % 2 + 1;
     m_nBossHP = SmallTools::RandomRange(4000, 7000) * clampedAt(kHitPointFactorByRoom, currentRoom());
-    calmBoss();
+    calmBoss();  // all of it, not only the rage: a boss called away mid-attack comes back in its usual pose
     return wait;
 }
 

@@ -89,6 +89,7 @@ void CFish::createRandFish() {
 void CFish::renewKind() {
     const enFishType kind = type();
     if (kind == kFishBoss) {
+        // Calm and off the stage: a pass that ended mid-attack must not carry its pose, music or slow-down on.
         calmBoss();
         m_bBossOnStage = m_bBossInScreen = m_bBossSlowed = false;
     }

@@ -31,6 +31,7 @@ int bulletBonus(int shotCost, int score) {
     const stPlayerData& player = CDataMgr::player();
     const int percent = money::add(clampedAt(player.nBulletLevel, player.CurBulletType),
                                    clampedAt(kBulletBasePower, player.CurBulletType));
+    // A negative level from a damaged save takes nothing away.
     return money::multiply(money::multiply(shotCost, score), std::max(0, percent)) / 100;
 }
 

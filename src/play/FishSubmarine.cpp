@@ -41,6 +41,7 @@ void CFish::setReplaceSubmarine() {
 void CFish::startSubmarinePass() {
     CDataMgr& data = CDataMgr::instance();
     if (!currentSubmarine().bInUse || !data.m_bSubSend) {
+        m_nState = kFishIdle;
         if (const int chosen = CDataMgr::player().nSubmairType.value(); chosen != -1) data.m_nSubIndex = chosen;
         return;
     }
