@@ -37,9 +37,10 @@ def bead(p, tone):
 
 
 def title_plate(p):
-    """A plate in the middle of a wider picture, whose labels are placed from its left edge."""
-    p.box(143, 3, p.w - 286, p.h - 6, 24).solid(GOLD, 2)
-    p.box(148, 8, p.w - 296, p.h - 16, 19).stroke(GOLD.line, 2).fill(NAVY.shades)
+    """A plate in the middle of a wider picture, whose labels are placed from its left edge. The counters stand
+    within a few points of its lower edge, so the rim is thin there."""
+    p.box(143, 1, p.w - 286, p.h - 1, 24).solid(GOLD, 2)
+    p.box(146, 4, p.w - 292, p.h - 6, 21).stroke(GOLD.line, 1.5).fill(NAVY.shades)
 
 
 def cloud(p):
