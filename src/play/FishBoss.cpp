@@ -20,9 +20,9 @@ constexpr int kHitPointsAfterAttack = 1000000000;
 constexpr float kFirstWait = 70;
 constexpr float kWaitAfterKill = 30;
 
-void stopBossMusic() {
-    CSoundManager& sound = CSoundManager::getSingleton();
-    if (sound.m_nCurMusic == kMusicBoss) sound.stopMusic();
+/// Silence until the music that the level chooses changes: the boss's death is heard without music.
+void stopMusic() {
+    CSoundManager::getSingleton().stopMusic();
 }
 
 void runBossViolent() {
@@ -161,14 +161,14 @@ void CFish::killBoss(enPlayerID seat) {
     setVisible(false);
     level().m_bBossKilled = true;
     CDataMgr::instance().saveData();
-    stopBossMusic();
+    stopMusic();
     CJniMgr::modeEvent(kStatKindNamed, "FinishBoss", 0, 0);
 }
 
 void CFish::bossDeadEffectEnd() {
     if (m_nState != kFishCaught) return;  // one that swims again meanwhile is not sent off in mid-pass
     callFuncActionOver();
-    stopBossMusic();
+    stopMusic();
 }
 
 void CFish::dropGem(enPlayerID seat, Vec2 point, int value, int multiplier) {

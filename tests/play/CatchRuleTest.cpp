@@ -315,4 +315,16 @@ TEST_F(CatchRule, ACaughtLineFishIsMadeAnewAndLeavesTheVoicesFree) {
     EXPECT_EQ(line->z(), CFish::kFishZ + 1);
 }
 
+TEST_F(CatchRule, AKilledBossSilencesWhateverMusicPlays) {
+    enterEmptyRoom();
+    fortOf(kSeatPlayer).m_nCOMType = kCOMDoubleTime;
+    step();
+    ASSERT_FALSE(engine::audio().currentMusic().empty());
+    CFish* boss = addFish(kFishBoss);
+    boss->setPlayerGetScore(kSeatPlayer, kShotValue * 300, kSourceFort, false);
+    boss->land(kSeatPlayer, true, false, nullptr);
+    step();
+    EXPECT_EQ(engine::audio().currentMusic(), "");
+}
+
 }  // namespace
