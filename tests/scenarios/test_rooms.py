@@ -48,9 +48,11 @@ class Rooms(RoomScenario):
                 self.assertNotEqual(int(shown), ROOM_COINS[room])
 
     def test_bought_spins_give_every_weapon_and_its_banner(self):
-        game = self.enter(3)
+        game = self.enter(3, diamond=900000)
         unseen = dict(BADGES)
-        for _ in range(30):
+        # A spin never gives a weapon that another seat holds, so a simulated seat that keeps one can hold it off for a
+        # while: the limit and the diamonds leave room for that.
+        for _ in range(80):
             game.tap_node(next(node for node in game.nodes() if node.get("image", "").startswith("Lucky_")))
             game.seconds(1.5)
             game.look("wheel")
