@@ -3,7 +3,7 @@ nothing that is missing. KESTREL_SHOTS=DIR keeps a screenshot of each screen; KE
 import os
 import unittest
 
-from game import REPO, Game, Scenario
+from game import REPO, Game, Scenario, edit_save
 from lobby import DECLINE, REGULAR, pass_greetings
 from placements import misplaced
 
@@ -14,8 +14,21 @@ EDITIONS = (*TE_AND_VI, "moRes", "moResFan", "neRes", "puRes", "roRes", "suRes")
 TOURED = os.environ.get("KESTREL_EDITIONS", ",".join(EDITIONS)).split(",")
 WITH_DAILY_PACKS = ("teResEn", "teResFan", "moResFan")
 
-# A player who has never played: the first lesson waits in the lobby.
-NEWCOMER = dict(playtime=0, daily=0)
+# Has taken today's reward and is a shot short of the next level, whose lessons are known by the pictures they point at.
+LEARNER = dict(REGULAR, nMapMax=0, bisFirstGoldEgg=0, power0=0)
+EXP_TO_NEXT_LEVEL = {1: 932, 2: 1450, 3: 2064, 6: 5604, 7: 6852}
+LATER_LESSONS = {
+    1: {"Speaker.png": "barrage"},
+    2: {"uishop_003.png": "bullet", "btn_close.png": "close-chooser"},
+    3: {"MenuBtn_Aim.png": "aim"},
+    6: {"SubmairIcon.png": "submarine", "BtnLuckTit.png": "unlock-submarine"},
+    7: {"shop_btn_egg.png": "golden-egg"},
+}
+# Each later lesson in a few editions, both groups among them, as each takes a launch of its own.
+LESSON_LEVELS = {"teResEn": (2,), "teRes": (6,), "teResFan": (1,), "teResRb": (3,), "viRes": (7,), "moRes": (2,),
+                 "moResFan": (6,), "neRes": (1,), "puRes": (3,), "roRes": (7,), "suRes": (2, 6)}
+# Yes to what a lesson asks for.
+ANSWERS = ("ui_btn_get.png", "ui_queding.png", "ui_click_get.png")
 # Has every button unlocked, and today's reward still to take.
 VETERAN = dict(REGULAR, playtime=0, daily=0, level=20, nMapMax=3, bisFirstGoldEgg=1, power0=0, coin=5000000,
                diamond=90000, PlayPhone="13800000000")
@@ -71,6 +84,8 @@ class Editions(Scenario):
                     status = self.game.quit()
                 self.assertEqual(status, 0, self.game.stderr)
                 self.tour_first_game()
+                for level in LESSON_LEVELS[self.edition]:
+                    self.tour_lessons(save, level, LATER_LESSONS[level])
 
     def tour_first_game(self):
         """A newcomer's first minute: the first lesson, the first level and the help that it brings."""
@@ -105,6 +120,45 @@ class Editions(Scenario):
         finally:
             status = self.game.quit()
         self.assertEqual(status, 0, self.game.stderr)
+
+    def tour_lessons(self, save, level, lessons):
+        """A player one shot short of a level that teaches something: its lessons, followed by their own touches."""
+        home = self.home / f"{self.edition}-{level}"
+        home.mkdir()
+        (home / "gamedata.xml").write_bytes(save)
+        edit_save(home, **LEARNER, level=level, exp=EXP_TO_NEXT_LEVEL[level] - 1)
+        self.game = Game(home, "--assets", ASSETS, "--edition", self.edition, "--size", SIZE)
+        try:
+            self.game.press("btn_start.png", 2)
+            pass_greetings(self.game)
+            self.game.press("gotoButton0.png", 4)
+            self.game("tap 480 400")
+            self.game.seconds(1)
+            taught = []
+            for _ in range(12):
+                nodes = self.game.nodes()
+                lesson = [node for node in nodes if node["path"][:1] == [TUTORIAL] and self.taught_by(node, lessons)]
+                board = [node for node in nodes if node["path"][:1] == [BOARD] and node.get("image") in ANSWERS]
+                if board:
+                    self.game.tap_node(board[0])
+                elif lesson:
+                    # The copy of the control comes before the pictures that hint at it.
+                    name = self.taught_by(lesson[0], lessons)
+                    taught.append(name)
+                    self.see(f"lesson-{name}", lesson[0]["image"])
+                    self.game.tap_node(lesson[0])
+                elif taught:
+                    break
+                self.game.seconds(1.5)
+            self.assertEqual(taught, list(lessons.values()))
+            self.assertEqual(self.game.missing(), [])
+        finally:
+            status = self.game.quit()
+        self.assertEqual(status, 0, self.game.stderr)
+
+    @staticmethod
+    def taught_by(node, lessons):
+        return next((name for image, name in lessons.items() if node.get("image", "").startswith(image)), None)
 
     def collect(self):
         """The daily reward's button."""
@@ -256,6 +310,10 @@ class Editions(Scenario):
             self.game.seconds(1)
             self.see(f"bought-{name}", picture)
             self.leave(OK, picture)
+        self.game.native("nativeAddCoinForNum", 20000, 30)
+        self.game.seconds(1)
+        self.see("granted", "ui_shopbox.png")
+        self.dismiss_boards()
 
     def dismiss_boards(self):
         """Answers the popup boards that an action left, with their cancel, close or OK button."""
