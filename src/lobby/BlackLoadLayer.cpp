@@ -104,6 +104,11 @@ void BlackLoadLayer::teachGoButton() {
     } else if (edition.is(Edition::kSuRes)) {
         button.at(Convertor::m_curSize.width - 100 * r, 55 * r).scale(r).rotation(-25);
         finger.at(button->position());
+    } else {
+        // The bar that these share with the others puts their go button short of the copy's own place, which would
+        // leave the lit copy beside the real one: it covers the real one, the finger as far to its right as given.
+        button.at(m_pMenu->toLocal(ClassicalMode::getSingletonPtr()->goButtonCentre()));
+        finger.at(m_pDimLayer->toLocal(button->toWorld(button->center())) + Vec2(30 * r, 0));
     }
     finger->run(forever(bob({0, -27.5f * r}, 2)));
 }

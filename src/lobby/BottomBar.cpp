@@ -113,6 +113,7 @@ void ClassicalMode::buildBottomBar() {
     auto menu = addMenu(bar).z(3);
     buildPortrait(menu, bar->size());
     Node* go = buildGoButton(menu, bar->size());
+    m_pGoButton = go;
     buildSmallButtons(menu, bar->size());
     fitMoneyLabels(go);
 }
@@ -136,10 +137,12 @@ void ClassicalMode::fitMoneyLabels(Node* go) {
     for (const int kind : {kCoins, kDiamonds, kCoupons}) {
         Label* label = m_pMoneyLabels[kind];
         const float start = label->x();
-        const float halfHeight = label->height() * label->scale() / 2;
+        // What only grazes the label's top or bottom, as the row below does where the rows stand close, is not in
+        // its way.
+        const float band = label->height() * label->scale() / 4;
         float end = std::numeric_limits<float>::max();
         for (const Rect& obstacle : obstacles) {
-            const bool inRow = obstacle.minY() < label->y() + halfHeight && obstacle.maxY() > label->y() - halfHeight;
+            const bool inRow = obstacle.minY() < label->y() + band && obstacle.maxY() > label->y() - band;
             if (inRow && obstacle.minX() > start) end = std::min(end, obstacle.minX());
         }
         m_fMoneyRoom[kind] = end - kMoneyGap - start;
@@ -190,6 +193,10 @@ Node* ClassicalMode::buildGoButton(Node* menu, Size bar) {
     return button;
 }
 
+Vec2 ClassicalMode::goButtonCentre() const {
+    return m_pGoButton->toWorld(m_pGoButton->center());
+}
+
 void ClassicalMode::buildSmallButtons(Node* menu, Size bar) {
     const float height = edition.isTeVi() ? 0.75f : edition.is(Edition::kRoRes) ? 0.4f : 0.5f;
     const Vec2 first = bar.point(-0.7f, height);
@@ -199,10 +206,17 @@ void ClassicalMode::buildSmallButtons(Node* menu, Size bar) {
         if (edition.is(Edition::kSuRes)) {
             Node* corner = i == 0 ? m_pTopBarLeft : m_pTopBarRight;
             // At a third of their corner pieces and near their tops these would lie over the row of top buttons and
-            // out of the window: they stand at the outer ends instead.
-            addLobbyButton(addMenu(corner), name, kServiceButton + i)
-                .at(corner->point(i == 0 ? 0.15f : 0.85f, 0.5f))
-                .scale(1.1f);
+            // out of the window: they stand at the outer ends instead, the right one between the row and the
+            // activity column, whose top button comes up beside the corner.
+            auto button = addLobbyButton(addMenu(corner), name, kServiceButton + i).scale(1.1f);
+            if (i == 0) {
+                button.at(corner->point(0.15f, 0.5f));
+            } else {
+                const float rowEnd = m_pTopButtons.back()->worldBounds().maxX();
+                const float columnStart = m_pMoneyTreeButton->worldBounds().minX();
+                const float x = corner->toLocal({(rowEnd + columnStart) / 2, 0}).x;
+                button.at(x, corner->height() / 2);
+            }
         } else {
             addLobbyButton(menu, name, kServiceButton + i).at(first + Vec2(100 * i, 0)).scale(0.9f);
         }

@@ -81,6 +81,8 @@ public:
     static void askToExit();
     /// Rests the buttons and the carousel while a pop-up covers the lobby, or frees them again.
     void setCovered(bool covered);
+    /// Where the go button stands in the window, for the lesson that points at it.
+    engine::Vec2 goButtonCentre() const;
 
     // Carousel
     bool touchBegan(const engine::Touch& touch);
@@ -200,6 +202,7 @@ private:
     void buildSmallButtons(engine::Node* menu, engine::Size bar);
     void showPortrait();
     void fitMoneyLabels(engine::Node* go);
+    engine::Weak<engine::Node> m_pGoButton;
 
     std::array<engine::Weak<engine::Node>, 6> m_pPortraits;
     std::array<engine::Weak<engine::Label>, 3> m_pMoneyLabels;
@@ -215,6 +218,8 @@ private:
     void buildSideButtons();
     void buildActivityColumn(engine::Node* menu);
     void buildPackButtons(engine::Node* menu);
+    /// The pack column's x for a button that swells to `swollen` of its picture.
+    float packColumnX(engine::Node* button, float swollen) const;
     void buildDailyPackButtons(engine::Node* menu);
     void showDailyPacks(bool wz, bool bw);
     void MoonCordTime();

@@ -1,5 +1,7 @@
 // The activity buttons down the right side of the lobby and the pack buttons down its left.
 
+#include <algorithm>
+
 #include "foundation/Convertor.h"
 #include "foundation/DataMgr.h"
 #include "foundation/Edition.h"
@@ -15,8 +17,19 @@ using namespace engine;
 namespace {
 
 constexpr float kPackColumnX = 0.1f;  // of the window's width
+constexpr float kEdgeMargin = 4;
 
 }  // namespace
+
+float ClassicalMode::packColumnX(Node* button, float swollen) const {
+    // On a window no wider than 3 : 2 the column stands over the left room card, its captions over the card's title
+    // and its coupons: it comes no further in than the card's left edge, and no nearer the window's edge than lets a
+    // swelling button stay whole.
+    const float r = Convertor::m_fEqualRatio;
+    const float cardLeft = m_vLevelBtns[kRoomCount - 1].sprite->worldBounds().minX();
+    const float column = std::min(kPackColumnX * Convertor::m_curSize.width, cardLeft);
+    return std::max(column, button->width() * swollen * r / 2 + kEdgeMargin * r);
+}
 
 Action ClassicalMode::badgePulse() {
     return forever(pulse(1.45f, 1.25f, 1));
@@ -60,8 +73,8 @@ void ClassicalMode::buildActivityColumn(Node* menu) {
 void ClassicalMode::buildPackButtons(Node* menu) {
     const float r = Convertor::m_fEqualRatio;
     const auto addPack = [&](const char* name, ButtonTag tag, float height) {
-        return addLobbyButton(menu, name, tag)
-            .at(Convertor::m_curSize.point(kPackColumnX, height))
+        auto button = addLobbyButton(menu, name, tag);
+        return button.at(packColumnX(button, 1), height * Convertor::m_curSize.height)
             .scale(0.8f * r)
             .run(forever(pulse(0.8f * r, r, 1)));
     };
@@ -80,19 +93,19 @@ void ClassicalMode::buildPackButtons(Node* menu) {
 void ClassicalMode::buildDailyPackButtons(Node* menu) {
     const float r = Convertor::m_fEqualRatio;
     const auto addPack = [&](const char* name, ButtonTag tag, float height) {
-        return addLobbyButton(menu, name, tag)
-            .at(Convertor::m_curSize.point(kPackColumnX, height))
+        auto button = addLobbyButton(menu, name, tag);
+        return button.at(packColumnX(button, 0.4f), height * Convertor::m_curSize.height)
             .scale(0.35f * r)
             .run(forever(pulse(0.35f * r, 0.4f * r, 1)));
     };
-    const auto addCountdown = [&](float height) {
+    const auto addCountdown = [&](Node* button, float height) {
         return addLabel(m_pBottomRoot, "00:00:00", font::kBlueTime)
-            .at(Convertor::m_curSize.point(kPackColumnX, height))
+            .at(button->x(), height * Convertor::m_curSize.height)
             .scale(0.8f * r);
     };
     m_pBwButton = addPack("BwPackTit.png", kBwPackButton, 0.45f);
     m_pWzButton = addPack("WzPackTit.png", kWzPackButton, 0.65f);
-    m_pBwTimeLabel = addCountdown(0.38f);
-    m_pWzTimeLabel = addCountdown(0.58f);
+    m_pBwTimeLabel = addCountdown(m_pBwButton, 0.38f);
+    m_pWzTimeLabel = addCountdown(m_pWzButton, 0.58f);
     setZblibShow();
 }

@@ -22,9 +22,15 @@ def except_(*editions):
 Row = namedtuple("Row", "editions image at size tolerance", defaults=(None, 1.5))
 
 # The lobby and the screens around it. The lobby's bars are placed in units of their own pictures: the bottom half
-# is 595 x 128, the top half 545 x 104 and the portrait's frame 160 x 150.
+# is 595 x 128, the top half 545 x 104 and the portrait's frame 160 x 118.
 DAILY_PACKS = ("teResEn", "teResFan", "moResFan")
 MIRROR_NOT_RO = except_(*TE_AND_VI, "roRes", "suRes")
+
+
+def pack_x(W, R, half_swollen):
+    """The pack column comes in no further than the left room card's edge, nor nearer the window's edge than lets a
+    button swell whole."""
+    return max(min(0.1 * W, W / 2 - 420 * R), (half_swollen + 4) * R)
 LOBBY = {
     "title": [
         Row(TE_AND_VI, "bg/gameLogo.png", lambda W, H, R: (W / 2, H / 2 + 50 * R)),
@@ -58,11 +64,13 @@ LOBBY = {
             lambda W, H, R: (W / 2 - 0.647 * 545 * R, 0.92 * H - 0.13 * 104 * R)),
         Row(("roRes",), "RP_Icon.png", lambda W, H, R: (W / 2 - 0.63 * 545 * R, 0.92 * H)),
         Row(("suRes",), "RP_Icon.png", lambda W, H, R: (W / 2 - 250 * R, 0.93 * H)),
-        Row(except_(*DAILY_PACKS), "monthCardPackIcon.png", lambda W, H, R: (0.1 * W, 0.5 * H)),
-        Row(except_(*DAILY_PACKS), "ScPackBtn.png", lambda W, H, R: (0.1 * W, 0.7 * H)),
-        Row(DAILY_PACKS, "ScPackBtn.png", lambda W, H, R: (0.1 * W, 0.25 * H)),
-        Row(DAILY_PACKS, "WzPackTit.png", lambda W, H, R: (0.1 * W, 0.65 * H)),
-        Row(DAILY_PACKS, "BwPackTit.png", lambda W, H, R: (0.1 * W, 0.45 * H)),
+        Row(except_(*DAILY_PACKS), "monthCardPackIcon.png", lambda W, H, R: (pack_x(W, R, 52), 0.5 * H)),
+        Row(except_(*DAILY_PACKS), "ScPackBtn.png", lambda W, H, R: (pack_x(W, R, 52), 0.7 * H)),
+        Row(DAILY_PACKS, "ScPackBtn.png", lambda W, H, R: (pack_x(W, R, 52), 0.25 * H)),
+        Row(DAILY_PACKS, "WzPackTit.png", lambda W, H, R: (pack_x(W, R, 68), 0.65 * H)),
+        Row(DAILY_PACKS, "BwPackTit.png", lambda W, H, R: (pack_x(W, R, 68), 0.45 * H)),
+        # Between the row of top buttons and the activity column, whose top button comes up beside it.
+        Row(("suRes",), "setButtonUI1.png", lambda W, H, R: ((W / 2 + 302 * R + 0.95 * W - 44 * R) / 2, H - 52 * R)),
         Row(TE_AND_VI, "pedestal.png", lambda W, H, R: (W / 2 - R + 115 * R, 0.18 * H)),
     ],
     "side-menu": [

@@ -5,6 +5,8 @@ from art.ui import icons, kit
 from art.ui.pen import AQUA, BLUE, GOLD, GREEN, LEMON, NAVY, ORANGE, PURPLE, RED, TEAL, TITLE_FACE, WHITE, WOOD
 
 TOP_BAR = (545, 104)  # The six top buttons are centred at this width.
+ACTIVITY_BUTTON = 88
+BAR_TOP = 14  # where the bottom bar's band begins, from the top of its picture
 TOP_BUTTONS = ((icons.packet, "Cards"), (icons.wheel, "Wheel"), (icons.trophy, "Ranking"), (icons.horn, "News"),
                (icons.crown, "VIP"), (icons.gold_chest, "Shop"))
 
@@ -26,17 +28,19 @@ def plain_top_bar(p):
 
 def bottom_bar(p):
     """Rounded at both ends, since either can be the outer one: where the two copies meet, the name plate lies over
-    them in all but one edition."""
-    p.box(5, 30, p.w - 10, p.h + 40, 30).shadow(-3, 6).stroke(GOLD.line, 9)
+    them in all but one edition. That one sets the name and the coupons straight on the bar, high in its band, so the
+    band reaches nearly to the top."""
+    p.box(5, BAR_TOP, p.w - 10, p.h + 40, 30).shadow(-3, 6).stroke(GOLD.line, 9)
     p.stroke("#ffc928", 5).fill((NAVY.light, NAVY.dark))
     for i in range(7):
-        p.put(icons.pearl, 40 + (p.w - 80) * (i + 0.5) / 7, 30, 15)
+        p.put(icons.pearl, 40 + (p.w - 80) * (i + 0.5) / 7, BAR_TOP, 15)
 
 
-def top_button(p, icon, text, tone=BLUE):
-    kit.disc(p, p.cx, 42, 39, tone)
-    p.put(icon, p.cx, 39, 60)
-    p.text(text, p.cx, p.h - 15, p.w - 2, 16)
+def top_button(p, icon, text, tone=BLUE, k=1):
+    """`k` scales it down from the top buttons' size."""
+    kit.disc(p, p.cx, 42 * k, 39 * k, tone)
+    p.put(icon, p.cx, 39 * k, 60 * k)
+    p.text(text, p.cx, p.h - 15 * k, p.w - 2, 16 * k)
 
 
 def go_button(p, tone):
@@ -46,7 +50,10 @@ def go_button(p, tone):
 
 
 def portrait_frame(p):
-    p.oval(p.cx - 1, p.cy - 3, 71).shadow().solid(GOLD, 2).oval(p.cx - 1, p.cy - 3, 65).fill(NAVY.dark)
+    """A plaque that the face covers but for its ends: low enough that the edit tag, a tenth of its height from the
+    bottom, stays inside the window where the bar sits lowest."""
+    p.box(4, 3, p.w - 10, p.h - 6, 44).shadow().solid(GOLD, 2)
+    p.box(10, 9, p.w - 22, p.h - 18, 38).fill(NAVY.dark)
 
 
 def player_plate(p):
@@ -91,9 +98,9 @@ def bake(art):
     s.add("downMenuDialog0", 595, 128, bottom_bar)
     s.add("downMenuDialog1", 760, 172, player_plate)
     s.add("nameDialog", 190, 48, lambda p: p.inset(2).solid(BLUE._replace(light=BLUE.mid), 1.5))
-    s.add("portraitDialog", 160, 150, portrait_frame)
+    s.add("portraitDialog", 160, 118, portrait_frame)
     s.words("VipUITit", 44, 26, "VIP", LEMON)
-    s.add("edtorBut", 72, 30, edit_tag)
+    s.add("edtorBut", 72, 26, edit_tag)
     s.add("gotoButton0", 150, 70, go_button, GREEN)
     s.add("gotoButton1", 150, 70, go_button, TEAL)
     for i, icon in enumerate((icons.buoy, icons.burger, icons.gamepad, icons.gamepad)):
@@ -102,12 +109,17 @@ def bake(art):
     s.add("pedestal", 230, 100, pedestal)
     s.animation("chooseMap", 8, 240, 270, card_flash)
 
-    s.add("ui_topup", 96, 96, top_button, icons.diamonds, "Top-up", PURPLE)
-    s.add("ui_rebate", 96, 96, top_button, icons.sack, "Rebate", TEAL)
-    s.add("actContinuous_ico", 96, 96, top_button, partial(icons.calendar, label="7"), "Streak", ORANGE)
-    s.add("MoneyTree_Icon", 96, 96, top_button, icons.tree, "Tree", AQUA)
-    s.captioned("ScPackBtn", 120, 110, icons.gift, "Starter")
-    s.captioned("monthCardPackIcon", 120, 110, icons.calendar, "Month Card")
+    # The column stands a tenth of the window's width in from its right edge, and its top button comes up beside the
+    # last of the top buttons on a window of 3 : 2.
+    column = ACTIVITY_BUTTON / 96
+    s.add("ui_topup", ACTIVITY_BUTTON, ACTIVITY_BUTTON, top_button, icons.diamonds, "Top-up", PURPLE, column)
+    s.add("ui_rebate", ACTIVITY_BUTTON, ACTIVITY_BUTTON, top_button, icons.sack, "Rebate", TEAL, column)
+    s.add("actContinuous_ico", ACTIVITY_BUTTON, ACTIVITY_BUTTON, top_button, partial(icons.calendar, label="7"),
+          "Streak", ORANGE, column)
+    s.add("MoneyTree_Icon", ACTIVITY_BUTTON, ACTIVITY_BUTTON, top_button, icons.tree, "Tree", AQUA, column)
+    # Narrow enough to stand beside the left room card's title and coupons rather than over them.
+    s.captioned("ScPackBtn", 104, 110, icons.gift, "Starter")
+    s.captioned("monthCardPackIcon", 104, 110, icons.calendar, "Month Card")
 
     # The trimmings of the edition whose lobby has its bars in the corners.
     s.add("powerBtn", 96, 96, lambda p: p.glow(p.cx, p.cy, p.cx, AQUA.mid, 0.8, 0.5))
