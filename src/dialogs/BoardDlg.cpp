@@ -21,6 +21,7 @@ namespace {
 constexpr int kMenuTag = 99;
 constexpr int kLastShopItem = 301;
 constexpr float kPopStepSeconds = 0.15f;
+constexpr float kUnlockIconWidth = 32;
 
 bool isNextRoom(int id) {
     return isAnyOf(id, kDlgNextRoom1, kDlgNextRoom2, kDlgNextRoom3);
@@ -212,7 +213,9 @@ void CBoardDlg::offerBulletUnlock() {
     m_pOkButton->setPosition(-90, -m_boxSize.height / 2);
     auto unlock = place(m_pCancelButton).at(90, -m_boxSize.height / 2).visible(true);
     unlock->setBtnNamePos(0, te ? 12 : 10);
-    addSprite(unlock, "TreasureJL02.png").at(te ? 45 : 30, 30).scale(0.4f);
+    // The diamond is drawn large for the submarine panel, which shows it at the same scale; here it is held to the
+    // size that stays inside the button's end and clear of its title.
+    addSprite(unlock, "TreasureJL02.png").at(te ? 45 : 30, 30).scale(0.4f).fitWidth(kUnlockIconWidth);
     addNumber(unlock, billing::bulletPrice(type), font::kShopNumber).at(te ? 105 : 85, 32);
 }
 

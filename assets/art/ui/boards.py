@@ -23,7 +23,7 @@ def pack_title(p, text, tone, icon):
 def offer_card(p, tone, icon):
     kit.card(p, tone)
     p.put(icon, p.cx, p.h * 0.34, p.w * 0.62)
-    p.box(10, p.h * 0.61, p.w - 20, p.h * 0.39 - 9, 8).well(0.55, "#00000000")
+    p.box(7, p.h * 0.61, p.w - 14, p.h * 0.39 - 7, 8).well(0.55, "#00000000")
 
 
 def price_line(p, before, gap, after):
@@ -96,10 +96,12 @@ def bake(art):
     in_room.add("WzPackTit", 340, 190, pack_title, "Royal Pack", PURPLE, icons.crown)
     in_room.add("BwPackTit", 340, 190, pack_title, "Mega Pack", TEAL, icons.gold_chest)
 
-    s.add("PackCardMoney", 132, 150, offer_card, ORANGE, icons.coins)
-    s.add("PackCardDiamond", 132, 150, offer_card, BLUE, icons.diamonds)
+    # The starter pack fans its cards out 75 apart at scales 0.7 and 0.9, the upper one to the left: cards this narrow
+    # leave the caption of the one below in sight.
+    s.add("PackCardMoney", 100, 140, offer_card, ORANGE, icons.coins)
+    s.add("PackCardDiamond", 100, 140, offer_card, BLUE, icons.diamonds)
     for i, (tone, icon) in enumerate(((RED, icons.crosshair), (TEAL, icons.snowflake), (PURPLE, icons.bolt))):
-        s.add(f"PackCardSkill{i}", 132, 150, offer_card, tone, icon)
+        s.add(f"PackCardSkill{i}", 100, 140, offer_card, tone, icon)
     s.icon("PackCardAdd", 46, 46, icons.sign("M-33 0 L33 0 M0 -33 L0 33", 20, GOLD))
     s.add("BullCardBack", 270, 200, kit.card, BLUE._replace(light=BLUE.mid, mid=BLUE.dark, dark=NAVY.mid), 28)
     s.add("PackCardTit", 380, 36, price_line, "Only", (-80, -4), "gets you")
