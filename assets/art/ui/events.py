@@ -6,6 +6,8 @@ from art.ui import icons, kit
 from art.ui.pen import AQUA, BLUE, GOLD, GREEN, LEMON, NAVY, ORANGE, PURPLE, RED, SAND, WHITE, WOOD
 
 DEEP_BLUE = BLUE._replace(light=BLUE.mid, mid=BLUE.dark, dark=NAVY.mid)
+CRIMSON = RED._replace(light=RED.mid, mid=RED.dark, dark="#7e0c22")
+MIDNIGHT = NAVY._replace(light=NAVY.mid, mid=NAVY.dark, dark=NAVY.line)
 WHEEL_RADIUS = 180
 LIGHTS = (202, 404)
 
@@ -159,8 +161,9 @@ def bake(art):
     s.title("rank_paihangbang", 300, 70, "Rankings")
     s.title("rank_paihangbang1", 340, 70, "Tower Ranking")
     s.title("rank_paihangbang2", 340, 70, "Tower Prizes")
-    s.add("rank_listview_title.9", 60, 50, lambda p: p.inset(2, 14).solid(ORANGE, 2), trim=False)
-    s.add("rank_listview_titledown.9", 60, 50, lambda p: p.inset(2, 14).solid(DEEP_BLUE, 2), trim=False)
+    # Deep enough for the board's titles to read on them: yellow on the chosen tab, grey on the others.
+    s.add("rank_listview_title.9", 60, 50, lambda p: p.inset(2, 14).solid(CRIMSON, 2), trim=False)
+    s.add("rank_listview_titledown.9", 60, 50, lambda p: p.inset(2, 14).solid(MIDNIGHT, 2), trim=False)
     s.button_name("ui_RefreshTit", "Refresh")
     s.button_name("TowerRankBtnAwar", "Claim")
     s.add("cutuverBtn", 170, 60, lambda p: (kit.button(p, BLUE), p.put(icons.refresh, 32, p.cy - 2, 26)))
