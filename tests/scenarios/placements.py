@@ -76,6 +76,12 @@ LOBBY = {
     "side-menu": [
         Row(EDITIONS, "MenuBtn_Play.png", lambda W, H, R: (W - 130 * R, 300 * R)),
     ],
+    "lesson-go": [
+        # The lit copy of the go button: in these it covers the real one, which their bar puts short of its own place.
+        Row(MIRROR, "gotoButton0.png", lambda W, H, R: (W / 2 + 0.58 * 595 * 0.7 * R, 0.08 * H)),
+        Row(TE_AND_VI, "gotoButton0.png", lambda W, H, R: (W / 2 + 375 * R, 55 * R)),
+        Row(("suRes",), "gotoButton0.png", lambda W, H, R: (W - 100 * R, 55 * R)),
+    ],
     "partner": [
         # Pushed in from the left edge, which its own place in these would cross at 960 x 640.
         Row(("teResEn",), "setButtonUI2.png",
