@@ -97,6 +97,15 @@ def power_up(p, t):
         kit.twinkle_ring(p, t, p.cx * (0.25 + 0.55 * t), GOLD.mid, 8)
 
 
+def new_mark(p):
+    """The burst of the lock button, small and high in its frame: beside the cannon it stands above the power bar's
+    caption."""
+    x, y, radius = p.cx, 13, 13
+    p.star(x, y, radius, radius * 0.8, 12).solid(RED, 2)
+    with p.at(x, y, degrees=-12):
+        p.text("NEW", 0, 0, radius * 1.6, radius * 0.55, WHITE._replace(line=RED.line))
+
+
 def bake(art):
     s = kit.Pictures(art, kit.HUD_SHEET)
     s.add("turntable_bg", 340, 340, weapon_wheel)
@@ -108,7 +117,7 @@ def bake(art):
     s.add("GetSubLevelTit", 316, 42, level_line)
     s.add("spr/goldpower.spr", 40, 235, coin_column)
     s.add("unlock", 52, 52, kit.round_button, NAVY, icons.lock, 0.6)
-    s.add("text_unlock", 44, 44, kit.burst, RED, "NEW")
+    s.add("text_unlock", 44, 44, new_mark)
 
     s.add("ui_barr_bg", 320, 136, lambda p: (p.box(4, 3, 2 * p.w, p.h - 6, 24).solid(GOLD, 2),
                                             p.box(10, 9, 2 * p.w, p.h - 18, 18).solid(NAVY, 1.5)))
