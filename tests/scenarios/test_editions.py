@@ -211,7 +211,8 @@ class Editions(Scenario):
     def tour_lobby_pages(self):
         """The pages inside the lobby's panels: a typed name, the next VIP card, the rank board's tabs."""
         self.open("profile", "portraitDialog.png", "PlayEditTit.png")
-        self.game.tap_node(self.game.nodes("EditBuleEnter.png")[-1])
+        name_box = max(self.game.nodes("EditBuleEnter.png"), key=lambda node: (node["box"][1], -node["box"][0]))
+        self.game.tap_node(name_box)
         self.game("type Neptune")
         self.game.seconds(0.5)
         self.see("profile-typing", "PlayEditTit.png")
@@ -260,14 +261,24 @@ class Editions(Scenario):
         self.dismiss_boards()
         self.leave("btn_close.png", "btn_close.png")
 
-        self.open("treasure-map", "TreasureMap.png", "TreasureTitle_01.png")
-        self.game("tap AttactTit.png")
+        self.open("submarine", "SubmairIcon.png", "SubNameDia.png")
+        self.game("tap BtnLuckTit.png")
         self.game.seconds(2)
-        self.see("treasure-draw", "TreasureTitle_01.png")
-        self.game.seconds(3)
-        self.see("treasure-drawn", "TreasureTitle_01.png")
+        self.see("submarine-unlocked", "SubmairIcon.png")
         self.dismiss_boards()
-        self.leave(RETURN, "TreasureTitle_01.png")
+        if self.game.shows("SubNameDia.png"):
+            self.leave(RETURN, "SubNameDia.png")
+
+        self.open("treasure-map", "TreasureMap.png", "TreasureTitle_01.png")
+        # With a submarine the board sends it on a dive, and the board closes.
+        self.game("tap AttactTit.png")
+        self.game.seconds(1)
+        self.see("treasure-dive", "TreasureMap.png")
+        self.game.seconds(6)
+        self.see("treasure-dive-back", "TreasureMap.png")
+        self.dismiss_boards()
+        if self.game.shows("TreasureTitle_01.png"):
+            self.leave(RETURN, "TreasureTitle_01.png")
 
         self.open("golden-egg", "shop_btn_egg.png", "ui_goldegg_case.png")
         self.game("tap ui_goldegg_001.png")
@@ -276,13 +287,6 @@ class Editions(Scenario):
         self.dismiss_boards()
         self.leave(RETURN, "ui_goldegg_case.png")
 
-        self.open("submarine", "SubmairIcon.png", "SubNameDia.png")
-        self.game("tap BtnLuckTit.png")
-        self.game.seconds(2)
-        self.see("submarine-unlocked", "SubmairIcon.png")
-        self.dismiss_boards()
-        if self.game.shows("SubNameDia.png"):
-            self.leave(RETURN, "SubNameDia.png")
         if self.edition != "teResRb":  # which takes no posts
             self.visit({"barrage": ("Speaker.png", "ui_barr_inBg.png", CLOSE)})
 
