@@ -209,7 +209,7 @@ def bake(art):
     # carries the number above its own word.
     s.add("Stamp_TowerOpenTit", 176, 84, stamp_words, "Next:", 0, 0.64)
     s.add("Stamp_TowerCompTit", 260, 172, stamp_words, "cleared!", 0.04, 0.96, 0.89, 22)
-    s.add("Stamp_TowerLayerTit", 176, 108, stamp_words, "Floor", 0.05, 0.85, 0.8, 16)
+    s.add("Stamp_TowerLayerTit", 176, 108, stamp_words, "Floor", 0.05, 0.85, 0.83, 13)
     s.add("TowerAwardTit", 500, 72, award_words)
 
     s.add("ZBgameDia", 170, 40, lambda p: (kit.well(p), p.put(icons.trophy, 26, p.cy, 34)))
