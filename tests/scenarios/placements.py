@@ -131,6 +131,14 @@ HUD = {
 
 # The popup boards, the shop, VIP, the profile editor, the daily reward, the chooser.
 DIALOGS = {
+    "next-room": [
+        # The title hangs 100 above the box, whose height is 310; the finger bobs over the right-hand button.
+        Row(EDITIONS, "nextLevelTit.png", lambda W, H, R: (W / 2, H / 2 + 183 * R)),
+        Row(TE_AND_VI, "ui_goto_next.png", lambda W, H, R: (W / 2 + 100 * R, H / 2 - 150 * R)),
+        Row(TE_AND_VI, "ui_stay_here.png", lambda W, H, R: (W / 2 - 90 * R, H / 2 - 150 * R)),
+        Row(MO, "ui_goto_next.png", lambda W, H, R: (W / 2 + 100 * R, H / 2 - 155 * R)),
+        Row(MO, "ui_stay_here.png", lambda W, H, R: (W / 2 - 100 * R, H / 2 - 155 * R)),
+    ],
     "exit": [
         Row(TE_AND_VI, "ui_exit_return.png", lambda W, H, R: (W / 2 + 100 * R, H / 2 - 150 * R)),
         Row(TE_AND_VI, "ui_exit_cancel.png", lambda W, H, R: (W / 2 - 90 * R, H / 2 - 150 * R)),

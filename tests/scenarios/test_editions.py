@@ -306,6 +306,27 @@ class Editions(Scenario):
         self.open("leave-room", RETURN, "ui_exit_returnUI.png")
         self.open("lobby-again", "ui_exit_returnUI.png", "gotoButton0.png", settle=3)
         pass_greetings(self.game)
+        self.tour_next_room()
+
+    def tour_next_room(self):
+        """The second room suggests the third to a player who can afford it, after a while in it."""
+        def front_card():
+            cards = [node for node in self.game.nodes() if node.get("image", "").endswith("_mini.png")]
+            return max(cards, key=lambda node: node["box"][2])
+
+        for _ in range(4):
+            if front_card()["image"] == "bg/Background_001_mini.png":
+                break
+            self.game.tap_node(self.game.nodes("arrow.png")[-1])
+            self.game.seconds(1.5)
+        self.game.tap_node(front_card())
+        self.game("wait nextLevelTit.png 9000")
+        self.game.seconds(1)
+        self.see("next-room", "nextLevelTit.png")
+        self.leave("ui_stay_here.png", "nextLevelTit.png")
+        self.open("leave-second-room", RETURN, "ui_exit_returnUI.png")
+        self.open("lobby-once-more", "ui_exit_returnUI.png", "gotoButton0.png", settle=3)
+        pass_greetings(self.game)
 
     def tour_purchases(self):
         for name, (index, picture) in PURCHASES.items():
