@@ -12,6 +12,8 @@ using namespace engine;
 namespace {
 
 constexpr float kCardsBelowTop = 180;
+// The month card's cards are 121 wide; an amount a day keeps clear of their rims.
+constexpr float kDailyAmountWidth = 108;
 
 struct ItemPack {
     enBoardDlgId board;
@@ -111,10 +113,10 @@ int addSkillCards(Node* board, float top, const stBillingInfo& item) {
 void addDailyAmount(Node* board, const char* icon, Vec2 at, float iconScale, std::string_view pattern, int amount,
                     float labelDrop, float labelScale) {
     auto picture = addSprite(board, icon).scale(iconScale).at(at).z(1);
-    // Our amounts a day are written out in full, so a long one is narrowed to its card's width.
+    // Our amounts a day are written out in full, so a long one is narrowed to fit inside its card.
     addLabel(picture, format(pattern, amount, localText("PackTitDay")), font::kZengGoldNum)
         .scale(labelScale)
-        .fitWidth(120 / iconScale)
+        .fitWidth(kDailyAmountWidth / iconScale)
         .atFraction(0.5f, -labelDrop);
 }
 
