@@ -260,6 +260,10 @@ void CSceneManager::UiToInterface(bool silent) {
     m_bInGame = false;
     // Leaving within the first second must not bring the room's panels up over the lobby.
     m_pGameLayer->removeChildByTag(kTitleNodeTag);
+    // A catch's banner still on show goes with the room, rather than stay a few seconds over the lobby's cards.
+    for (Node* node : m_pGameLayer->children()) {
+        if (node->tag() == kRoomPopupTag) node->removeFromParent();
+    }
     hud->m_bNpcOn = false;
     hud->setAutoFire(true);
     hud->BossShowTit(false);

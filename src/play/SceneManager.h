@@ -17,6 +17,9 @@ enum enBonusKind : int { kBonusHighFish = 0, kBonusCritical = 1, kBonusRing = 2 
 /// A singleton that the play layer builds, drives and releases.
 class CSceneManager {
 public:
+    /// The catch banners that pop up before the seats.
+    static constexpr int kRoomPopupTag = 9301;
+
     static CSceneManager* getSingletonPtr();
     static void purgeRelease();
 

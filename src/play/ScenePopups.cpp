@@ -24,7 +24,11 @@ float fitted(float scale) {
 }
 
 Placed<Node> addPopup(Node* parent, enPlayerID seat) {
-    return addNode(parent).at(inFrontOfSeat(seat, kPopupDistance)).rotation(seatAngle(seat)).scale(0);
+    return addNode(parent)
+        .tag(CSceneManager::kRoomPopupTag)
+        .at(inFrontOfSeat(seat, kPopupDistance))
+        .rotation(seatAngle(seat))
+        .scale(0);
 }
 
 Action popUp(float scale, Action stay) {

@@ -82,6 +82,17 @@ TEST_F(FishWave, TwoWholeWavesUnderFireLeaveNoNodeBehind) {
     EXPECT_EQ(fishes().FishInScreenNum(), 0);
 }
 
+TEST_F(FishWave, ACatchsBannerGoesWithTheRoom) {
+    enterEmptyRoom(0);
+    level().playBonus(kBonusHighFish, 1800, kSeatPlayer, 10, 20, true);
+    runFor(0.5f);
+    ASSERT_TRUE(shows("HighFishBack.png"));
+    level().UiToInterface(true);
+    step();
+    EXPECT_FALSE(shows("HighFishBack.png"));
+    EXPECT_FALSE(shows("bubble_case01.png"));
+}
+
 TEST_F(FishWave, ABurstIsThreeRingsThatSpreadEvenlyAndWaitForAFreeze) {
     enterEmptyRoom();
     fishes().newFishGroup();
