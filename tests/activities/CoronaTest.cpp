@@ -74,6 +74,15 @@ protected:
         runFor(3);
         tap("ui_click_get.png");
     }
+    /// Spins, and closes the wheel `closedAfter` seconds after the answer drew `prize`, or before it came when < 0.
+    void drawAndClose(int prize, float closedAfter) {
+        open();
+        spin();
+        if (closedAfter < 0) lobby().m_pActCorona->closeInputBox();
+        serverDraws(prize);
+        runFor(std::max(closedAfter, 0.0f));
+        lobby().m_pActCorona->closeInputBox();
+    }
     int requests() const { return std::ssize(java.bodies(kMsgCoronaSpin)); }
 };
 
@@ -129,12 +138,7 @@ TEST_F(Wheel, WorksAgainAfterAnyAnswerThatBringsNoPrize) {
 TEST_F(Wheel, PaysOnceWheneverItIsClosed) {
     int won = 0;
     for (const float closedAfter : {-1.0f, 0.5f, 3.0f}) {
-        open();
-        spin();
-        if (closedAfter < 0) lobby().m_pActCorona->closeInputBox();
-        serverDraws(6);
-        runFor(std::max(closedAfter, 0.0f));
-        lobby().m_pActCorona->closeInputBox();
+        drawAndClose(6, closedAfter);
         runFor(3);
         if (boardIsOpen()) takePrize();
         EXPECT_EQ(coins(), won += 6000) << closedAfter;
@@ -175,12 +179,7 @@ TEST_F(Wheel, PaysEveryDrawnPrizeOnceInTheOrderTheAnswersCame) {
 TEST_F(Wheel, APrizeForThePhoneAsksForTheNumberHoweverTheWheelCloses) {
     prizes()[0].nItemID = 6;
     for (const float closedAfter : {-1.0f, 0.5f, 3.0f}) {
-        open();
-        spin();
-        if (closedAfter < 0) lobby().m_pActCorona->closeInputBox();
-        serverDraws(1);
-        runFor(std::max(closedAfter, 0.0f));
-        lobby().m_pActCorona->closeInputBox();
+        drawAndClose(1, closedAfter);
         runFor(1);
         EXPECT_THAT(shownTexts(), Contains(localText("PhoneEdit"))) << closedAfter;
         EXPECT_FALSE(CGlobal::getSingleton().m_bCoronaInputIdle) << closedAfter;
