@@ -59,10 +59,10 @@ void ActContinuousTopUp::addTexts() {
     const int paid = continuous::paidToday();
     const int required = continuous::dailyRequirement();
     auto plate = addSprite(caseLeft, "actContinuous_case.png").atFraction(1.5f, 0.6f);
-    addText(plate, format(localText("ActContinuousTopUp_02"), paid, required), 25)
+    addText(plate, format(localText("ActContinuousTopUp_02"), paid, required), "Arial", 25)
         .centered()
         .color(paid < required ? kRed : kYellow);
-    addText(caseLeft, twoLines(localText("ActContinuousTopUp_01")), 25).atFraction(0.6f, 0.6f).color(kYellow);
+    addText(caseLeft, twoLines(localText("ActContinuousTopUp_01")), "Arial", 25).atFraction(0.6f, 0.6f).color(kYellow);
 }
 
 void ActContinuousTopUp::createContents(Node* strip) {
@@ -72,7 +72,11 @@ void ActContinuousTopUp::createContents(Node* strip) {
         auto card = addSprite(strip, "actContinuous_borad.png").at(kViewSize.center() + Vec2(kCardPitch * day, 0));
         card.scale(kSideCardScale).color(kInactive);
         const auto addCaption = [&](const std::string& text, float height) {
-            addText(card, text, 20).atFraction(0.5f, height).scale(1.3f).fitWidth(0.9f * card->width()).color(kYellow);
+            addText(card, text, "Arial", 20)
+                .atFraction(0.5f, height)
+                .scale(1.3f)
+                .fitWidth(0.9f * card->width())
+                .color(kYellow);
         };
         if (const auto date = continuous::dateOfDay(CDataMgr::player().strActContinuousStart, day)) {
             addCaption(format(localText("ActContinuousTopUp_03"), date->month, date->day), 0.9f);

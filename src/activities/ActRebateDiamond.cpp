@@ -29,7 +29,7 @@ void ActRebateDiamond::createRebateDiamond() {
                                            .amountX = 0.3f,
                                            .smallCardAmountX = 0.33f});
     addSprite(m_pBoard, "act_Rebatetitle.png").at(half.point(0, 0.5f));
-    addText(m_pBoard, format(localText("ActRebateDiamondNum"), standing.progress), 25)
+    addText(m_pBoard, format(localText("ActRebateDiamondNum"), standing.progress), "Arial", 25)
         .anchor(0, 0.5f)
         .at(half.point(-0.9f, -0.4f))
         .color(kYellow)
@@ -44,7 +44,7 @@ void ActRebateDiamond::createRebateDiamond() {
 
 void ActRebateDiamond::addThreshold(Node* card, int threshold) {
     const bool small = edition.isMo();
-    addText(card, format(localText("ActRebateDiamond"), threshold), small ? 20 : 16)
+    addText(card, format(localText("ActRebateDiamond"), threshold), "Arial", small ? 20 : 16)
         .atFraction(0.5f, small ? 0.88f : 0.92f)
         .color(kYellow)
         .stroke(kWhite);

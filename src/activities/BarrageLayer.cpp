@@ -75,7 +75,8 @@ void BarrageLayer::creatTTf() {
 
     const Size window = Convertor::m_curSize;
     const auto addLine = [&](const std::string& text, int fontSize, float y) {
-        auto line = addText(this, text, static_cast<float>(fontSize)).anchor(0, 0.5f).at(window.width, y);
+        auto line =
+            addText(this, text, "AppleGothic", static_cast<float>(fontSize)).anchor(0, 0.5f).at(window.width, y);
         return line.scale(Convertor::m_fEqualRatio).stroke({10, 25, 55}, 1.5f).tag(lane - m_lanes.begin());
     };
     if (m_ownText && m_fElapsed - m_fPostTime >= kOwnTextDelay) {

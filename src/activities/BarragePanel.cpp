@@ -88,7 +88,7 @@ void BarrageLayer::addInputField() {
     addSprite(half, "ui_barr_hint.png").atFraction(1, 0.35f);
 
     if (!level().isActivityType(kActivityBarrage) || !CGlobal::getSingleton().m_bOnline) return;
-    addText(half, localText("ActBarrageTxt1"), 20).color(kYellow).anchor(0, 0.5f).atFraction(0.16f, 0.18f);
+    addText(half, localText("ActBarrageTxt1"), "Arial", 20).color(kYellow).anchor(0, 0.5f).atFraction(0.16f, 0.18f);
     addSprite(half, "BarrGameTit.png").atFraction(0.83f, 1);
 }
 

@@ -65,7 +65,7 @@ void ActCorona::buildCase() {
 
     m_pMoneyLabel = nullptr;
     if (CDataMgr::instance().m_nExchangeNum > 0) {
-        m_pMoneyLabel = addText(left, "", 25).wrap(320, Align::kLeft).atFraction(0.43f, 0.9f).color(kYellow);
+        m_pMoneyLabel = addText(left, "", "Arial", 25).wrap(320, Align::kLeft).atFraction(0.43f, 0.9f).color(kYellow);
         addButton(m_pMenu, "OkButton.png", "ui_btn_exchange.png", [this](Node*) { openExchange(); })
             .at(-0.7f * halves.size.width, 130)
             .tag(8);
@@ -79,7 +79,7 @@ void ActCorona::buildCase() {
         addLabel(coupon, "", font::kYellowNumber).atFraction(0.7f, edition.isTeVi() ? 0.4f : 0.3f).scale(0.7f);
     // Under the wheel rather than on it, where the plate would cover the inner ends of the longer prize names.
     auto plate = addSprite(root, "ActCorona_Textcase.png").at(150, -226).z(2);
-    m_pSpinsLabel = addText(plate, "", 15).centered().color({92, 7, 118});
+    m_pSpinsLabel = addText(plate, "", "Arial", 15).centered().color({92, 7, 118});
     addSprite(left, "ActCorona_Fish.png").anchor(0.5f, 0).atFraction(1, 0);
 
     const auto close = [this](Node*) {
@@ -102,7 +102,7 @@ void ActCorona::addWheel() {
 void ActCorona::createCoronaPrize() {
     for (std::size_t i = 0; i < kPrizePlaces.size(); ++i) {
         const PrizePlace& where = kPrizePlaces[i];
-        addText(m_pWheel, CDataMgr::instance().m_stCoronaAwardInfo[i].strName, 15)
+        addText(m_pWheel, CDataMgr::instance().m_stCoronaAwardInfo[i].strName, "Arial", 15)
             .at(m_pWheel->center() + where.offset)
             .rotation(static_cast<float>(360 - 30 * where.sector))
             .color(where.color);
@@ -111,19 +111,26 @@ void ActCorona::createCoronaPrize() {
 
 void ActCorona::addRules() {
     Node* half = m_pCaseLeft;
-    addText(half, localText("ActCorona_Tit"), 25).wrap(320, Align::kLeft).atFraction(0.43f, 0.83f).color(kYellow);
+    addText(half, localText("ActCorona_Tit"), "Arial", 25)
+        .wrap(320, Align::kLeft)
+        .atFraction(0.43f, 0.83f)
+        .color(kYellow);
     for (int i = 0; const std::string& line : SmallTools::split(localText("ActCorona_Text"), '|')) {
-        auto label = addText(half, line, 20).wrap(320, Align::kLeft).atFraction(0.5f, 0.75f);
+        auto label = addText(half, line, "Arial", 20).wrap(320, Align::kLeft).atFraction(0.5f, 0.75f);
         if (i++ == 1) label.at(half->point(0.5f, 0.725f) + Vec2(180, 0)).color(kYellow);
     }
 }
 
 void ActCorona::addPrizeList() {
     Node* half = m_pCaseLeft;
-    addText(half, localText("ActCoronaPrice"), 20).wrap(200, Align::kLeft).atFraction(0.3f, 0.64f).color(kYellow);
+    addText(half, localText("ActCoronaPrice"), "Arial", 20)
+        .wrap(200, Align::kLeft)
+        .atFraction(0.3f, 0.64f)
+        .color(kYellow);
     for (int i = 0; const stCoronaAwardInfo& prize : CDataMgr::instance().m_stCoronaAwardInfo) {
         const bool top = i < std::ssize(kTopPrizeColors);
-        auto row = addText(half, format(localText("ActCoronaPriceNum"), prize.nAwardLV, prize.strName), top ? 25 : 20);
+        auto row = addText(half, format(localText("ActCoronaPriceNum"), prize.nAwardLV, prize.strName), "Arial",
+                           top ? 25 : 20);
         row.wrap(300, Align::kLeft);
         if (top) {
             row.at(half->point(0.45f, 0.56f) - Vec2(0, 28 * i)).color(kTopPrizeColors[i]);

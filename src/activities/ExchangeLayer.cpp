@@ -35,7 +35,7 @@ void addProfile(Node* half) {
         const Vec2 offset(350 * (row % 2), (row < 2 ? 0.28f : 0.18f) * half->height());
         addSprite(half, format("portTit%d.png", row)).at(half->point(-0.7f, 0) + offset);
         auto box = add(half, NineSlice::create("EditBuleEnter.png", {220, 40})).at(half->point(-0.3f, 0) + offset);
-        addText(box, values[row], 30).centered().fitWidth(200);
+        addText(box, values[row], "Arial", 30).centered().fitWidth(200);
     }
 }
 
@@ -53,11 +53,12 @@ bool ExchangeLayer::init() {
 
     const Halves halves = addWideBoard(addBoard());
     Node* right = halves.right;
-    addText(halves.left, ActCorona::phoneMoneyText(), 25)
+    addText(halves.left, ActCorona::phoneMoneyText(), "Arial", 25)
         .wrap(320, Align::kLeft)
         .atFraction(0.5f, 0.68f)
         .color(kYellow);
-    m_pTitleLabel = addText(right, localText("Exchange_tit"), 30).wrap(320).atFraction(0, 0.68f).color(kYellow);
+    m_pTitleLabel =
+        addText(right, localText("Exchange_tit"), "Arial", 30).wrap(320).atFraction(0, 0.68f).color(kYellow);
     addSprite(right, "exchange_tit.png").atFraction(0, edition.isTeVi() ? 0.82f : 0.88f);
     addList(right);
     addProfile(right);
@@ -103,7 +104,7 @@ void ExchangeLayer::createContents(float viewWidth) {
 
         const float above = box ? 1.2f : 1.1f;
         const auto addCaption = [&](const std::string& text, float height) {
-            return addText(picture, text, 20).atFraction(0.5f, height).fitWidth(0.29f * viewWidth);
+            return addText(picture, text, "Arial", 20).atFraction(0.5f, height).fitWidth(0.29f * viewWidth);
         };
         const std::string price = format(localText("Exchange_text"), std::to_string(items[i].nNum / 100));
         m_vecButtons.push_back(button);

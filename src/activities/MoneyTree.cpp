@@ -75,10 +75,13 @@ void CMoneyTree::createLeftUI(Node* half) {
     addSprite(half, "MoneyTree_Tit.png").atFraction(1.1f, 0.9f);
     addSprite(half, "ShakeTreeIcon.png").atFraction(1.1f, 0.1f).z(1);
     addSprite(half, "smallShakeDia.png").atFraction(0.55f, 0.49f);
-    addText(half, activityPeriodText(kActivityMoneyTree), 20).wrap(400).atFraction(0.48f, 0.85f).color(kYellow);
-    addText(half, localText("ActCorona_Tit"), 35).atFraction(0.28f, 0.78f).color(kRed);
+    addText(half, activityPeriodText(kActivityMoneyTree), "Arial", 20)
+        .wrap(400)
+        .atFraction(0.48f, 0.85f)
+        .color(kYellow);
+    addText(half, localText("ActCorona_Tit"), "Arial", 35).atFraction(0.28f, 0.78f).color(kRed);
     for (int i = 0; i < std::ssize(kExplanationDrops); ++i) {
-        addText(half, localText(format("ShakeExp%d", i + 1)), 20)
+        addText(half, localText(format("ShakeExp%d", i + 1)), "Arial", 20)
             .wrap(430, Align::kLeft)
             .anchor(0.5f, 1)
             .at(half->point(0.55f, 0.73f) - Vec2(0, kExplanationDrops[i]))
@@ -93,7 +96,7 @@ void CMoneyTree::createRightUI(Node* half) {
     ShakeBtnEnabled();
 
     addSprite(half, "ShakeTree_001.png").atFraction(0.5f, 0.45f).run(forever(animate("ShakeTree")));
-    addText(half, localText("ShakeTreeNum"), 30).atFraction(0.65f, 0.9f).color(kYellow);
+    addText(half, localText("ShakeTreeNum"), "Arial", 30).atFraction(0.65f, 0.9f).color(kYellow);
     m_pShakesLabel = addLabel(half, "", font::kScore).anchor(0, 0.5f).atFraction(0.77f, 0.91f);
     ShakeSurplusNum();
 }

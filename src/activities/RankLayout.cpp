@@ -65,16 +65,22 @@ void ActRankLayer::addHeadings() {
     const float listWidth = listSize(m_pBoard->size()).width;
     if (teVi) add(m_pBoard, ColorLayer::create({128, 42, 42}, {2 * w - 158, 39})).at(-0.819f * w, 0.51f * h);
     const auto addColumnTitle = [&](const char* key, float x) {
-        return addText(m_pBoard, localText(key), 28).atFraction(x, teVi ? 0.55f : 0.69f).color(kYellow).z(teVi ? 1 : 0);
+        return addText(m_pBoard, localText(key), "Arial", 28)
+            .atFraction(x, teVi ? 0.55f : 0.69f)
+            .color(kYellow)
+            .z(teVi ? 1 : 0);
     };
     addColumnTitle("ranking", -0.5f);
     addColumnTitle("rankName", 0);
     m_pValueTitle = addColumnTitle("rankValue", 0.5f);
 
-    m_pTowerTime =
-        addText(m_pBoard, "", 20).wrap(400).at(edition.isMo() ? Vec2(0.55f * w, 0.07f * h) : Vec2(0, 0.7f * h));
-    m_pTowerTip =
-        addText(m_pBoard, "", 20).wrap(listWidth - 60).atFraction(0, edition.isMo() ? 0.77f : 0.63f).color(kYellow);
+    m_pTowerTime = addText(m_pBoard, "", "Arial", 20)
+                       .wrap(400)
+                       .at(edition.isMo() ? Vec2(0.55f * w, 0.07f * h) : Vec2(0, 0.7f * h));
+    m_pTowerTip = addText(m_pBoard, "", "Arial", 20)
+                      .wrap(listWidth - 60)
+                      .atFraction(0, edition.isMo() ? 0.77f : 0.63f)
+                      .color(kYellow);
 }
 
 void ActRankLayer::addButtons() {
@@ -119,7 +125,7 @@ ActRankLayer::stScroRank ActRankLayer::addTab(int index) {
     auto button = add(m_pMenu, item).at(firstTab + Vec2(140 * index, 0)).scale(0.8f);
     auto unselectedLook = add(button, look("rank_listview_titledown.9.png")).centered().z(1);
     // Shrunk only where a long title would run past its tab.
-    auto title = addText(button, tabTitle(index), 20).centered().fitWidth(0.9f * size.width).z(2);
+    auto title = addText(button, tabTitle(index), "Arial", 20).centered().fitWidth(0.9f * size.width).z(2);
     return {addList(), button, unselectedLook, title};
 }
 

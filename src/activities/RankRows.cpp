@@ -17,7 +17,7 @@ constexpr Color kOwnRow{255, 100, 0};
 void addCells(Node* row, const stActRankData& entry, Color color) {
     const auto addCell = [&](const std::string& text, float x) {
         // Shrunk only where a long name would run into the next column.
-        addText(row, text, 30).atFraction(x, 0.5f).fitWidth(0.3f * row->width()).color(color);
+        addText(row, text, "Arial", 30).atFraction(x, 0.5f).fitWidth(0.3f * row->width()).color(color);
     };
     addCell(std::to_string(entry.rank), 0.2f);
     addCell(entry.name, 0.5f);
@@ -52,7 +52,7 @@ void fillRankRows(Node* container, std::string_view unrankedKey) {
         } else if (own > 0) {
             addCells(row, {own, nickname, std::to_string(data.m_nRankOwnScore)}, text);
         } else {
-            addText(row, localText(unrankedKey), 28).centered().fitWidth(0.95f * row->width()).color(kYellow);
+            addText(row, localText(unrankedKey), "Arial", 28).centered().fitWidth(0.95f * row->width()).color(kYellow);
         }
     }
 }

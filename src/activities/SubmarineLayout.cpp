@@ -30,11 +30,11 @@ Placed<Node> addBox(Node* parent, Vec2 at, Size size) {
 }
 
 void addTitle(Node* box, const char* key, float y) {
-    addText(box, localText(key), kTextSize).color(kTitleOrange).at(0, y).fitWidth(kRightBoxSize.width - 24);
+    addText(box, localText(key), "Arial", kTextSize).color(kTitleOrange).at(0, y).fitWidth(kRightBoxSize.width - 24);
 }
 
 Placed<TextLabel> addValue(Node* box, Vec2 at, float size = 22) {
-    return addText(box, "", size).color(kYellow).at(at);
+    return addText(box, "", "Arial", size).color(kYellow).at(at);
 }
 
 }  // namespace
@@ -94,7 +94,7 @@ void CSubmarineView::createActSub() {
 
 void CSubmarineView::createCardDetails() {
     auto plate = addSprite(m_pRoot, "SubNameDia.png").at(kLeftHalf + Vec2{0, 214});
-    m_pName = addText(plate, "", 35).color(kYellow).stroke(kBlack, 1.5f).atFraction(0.5f, 0.62f);
+    m_pName = addText(plate, "", "Arial", 35).color(kYellow).stroke(kBlack, 1.5f).atFraction(0.5f, 0.62f);
 
     m_pStarBar = addSprite(m_pRoot, "Submair_StarUnder.png").at(kLeftHalf + Vec2{8, 158}).scale(0.8f);
     for (Weak<Sprite>& star : m_stars) star = addSprite(m_pStarBar, "Submair_star.png").rotation(15);
@@ -103,26 +103,30 @@ void CSubmarineView::createCardDetails() {
         addOkButton(m_pMenu, "BtnLuckTit.png", m_onButton).at(kLeftHalf + Vec2{0, -130}).tag(CSubmarineUI::kTagMain);
     m_pMainFinger = addFinger(m_pRoot, {-20, 0}).at(kLeftHalf + Vec2{150, -130}).rotation(90).scale(0.8f).z(2);
     m_pPriceIcon = addSprite(m_pRoot, "dimond0.png").at(kLeftHalf + Vec2{-48, -62});
-    m_pPrice = addText(m_pRoot, "", 28).anchor(0, 0.5f).color(kYellow).stroke(kBlack, 2).at(kLeftHalf + Vec2{-22, -62});
+    m_pPrice = addText(m_pRoot, "", "Arial", 28)
+                   .anchor(0, 0.5f)
+                   .color(kYellow)
+                   .stroke(kBlack, 2)
+                   .at(kLeftHalf + Vec2{-22, -62});
 }
 
 void CSubmarineView::createFusionBox() {
     auto box = addBox(m_pRoot, kFusionBox, {440, 130});
     auto title = addSprite(box, "SubFusionTitDia.png").at(0, 62);
     addSprite(title, "SubFragIcon.png").atFraction(0.1f, 0.5f).scale(0.8f);
-    addText(title, localText("SubFragSynth"), kTextSize).atFraction(0.56f, 0.5f).fitWidth(190);
+    addText(title, localText("SubFragSynth"), "Arial", kTextSize).atFraction(0.56f, 0.5f).fitWidth(190);
 
     const auto column = [](std::size_t star) { return 65 * (static_cast<float>(star) - 2); };
     for (std::size_t star = 0; star < m_fragmentCounts.size(); ++star) {
         addSprite(box, format("SubFrag%d.png", star)).at(column(star) - 6, 12).scale(0.9f);
-        m_fragmentCounts[star] = addText(box, "", kTextSize).stroke(kBlack, 1.5f).at(column(star) + 24, 30);
+        m_fragmentCounts[star] = addText(box, "", "Arial", kTextSize).stroke(kBlack, 1.5f).at(column(star) + 24, 30);
     }
     for (std::size_t star = 0; star < m_fusions.size(); ++star) {
         Fusion& fusion = m_fusions[star];
         fusion.button = addButton(m_pMenu, "shortBlueBtn.png", "SubFusionGoldTit.png", m_onButton)
                             .at(kFusionBox + Vec2{column(star) - 6, -36})
                             .tag(CSubmarineUI::kTagFirstFusion + static_cast<int>(star));
-        fusion.progress = addText(fusion.button, "0/0", kTextSize).color(grey(210)).centered().z(2);
+        fusion.progress = addText(fusion.button, "0/0", "Arial", kTextSize).color(grey(210)).centered().z(2);
     }
 }
 
@@ -146,13 +150,13 @@ void CSubmarineView::createRightUI() {
     m_pNextMultiplier = addValue(box, {0, 54}, 20);
     m_pNextStep = addNode(box);
     addSprite(m_pNextStep, "Sub_GreeArrow.png").at(-76, 30).rotation(-90).scale(0.65f);
-    addText(m_pNextStep, localText("TreasureTime1"), kTextSize).at(10, 30).fitWidth(150);
+    addText(m_pNextStep, localText("TreasureTime1"), "Arial", kTextSize).at(10, 30).fitWidth(150);
     addTitle(m_pNextStep, "DemandTit", 6);
     m_pNeededFragment = addSprite(m_pNextStep, "SubFrag0.png").scale(0.75f);
-    addText(m_pNeededFragment, "x1", 24).anchor(0, 0.5f).atFraction(1, 0.5f);
+    addText(m_pNeededFragment, "x1", "Arial", 24).anchor(0, 0.5f).atFraction(1, 0.5f);
     m_pNeededDiamonds = addNode(m_pNextStep).at(10, -24);
     addSprite(m_pNeededDiamonds, "dimond1.png").scale(0.55f);
-    m_pReformPrice = addText(m_pNeededDiamonds, "x1", kTextSize).anchor(0, 0.5f).at(22, 0);
+    m_pReformPrice = addText(m_pNeededDiamonds, "x1", "Arial", kTextSize).anchor(0, 0.5f).at(22, 0);
 
     addTitle(box, "TreaEfficien", -52);
     m_pEfficiency = addValue(box, {0, -74});

@@ -158,7 +158,7 @@ void CSubmarineView::SubUpEff() {
         .at(m_pCardView->position() + m_pCardView->center())
         .scale(2)
         .run(sequence(animate("SubUpEff"), removeSelf()));
-    addText(m_pLevel->parent(), "+1", 20)
+    addText(m_pLevel->parent(), "+1", "Arial", 20)
         .color(kYellow)
         .at(m_pLevel->position() + Vec2{-m_pLevel->width() / 2, 24})
         .run(sequence(together(moveBy(0.5f, {0, 30}), fadeOut(0.5f)), removeSelf()));

@@ -25,7 +25,10 @@ void CTopUpAct::createTopUp() {
     addSprite(m_pBoard, "act_title.png").at(half.point(0, 0.45f));
     addSprite(m_pBoard, "ui_topup_Tit.png").at(half.point(-0.8f, -0.4f));
     addNumber(m_pBoard, standing.progress, font::kShopNumber).at(half.point(-0.6f, -0.38f));
-    addText(m_pBoard, activityPeriodText(kActivityTopUp), 30).at(half.point(0.5f, -0.4f)).scale(0.7f).color(kYellow);
+    addText(m_pBoard, activityPeriodText(kActivityTopUp), "Arial", 30)
+        .at(half.point(0.5f, -0.4f))
+        .scale(0.7f)
+        .color(kYellow);
 }
 
 void CTopUpAct::addThreshold(Node* card, int threshold) {

@@ -184,13 +184,14 @@ void CCActTowerTask::createRightUI(Node* root, Node* menu) {
 void CCActTowerTask::createTaskDialog(Node* root) {
     auto dialog = addSprite(root, "TowerDialog.png").at(window().point(0.77f, 0.45f)).scale(ratio()).z(3);
     addSprite(dialog, "TowerTaskTit.png").atFraction(0.5f, 0.95f);
-    m_pDescription = addText(dialog, localText("TowerDesc"), 20).wrap(300).color(kYellow).atFraction(0.5f, 0.6f);
+    m_pDescription =
+        addText(dialog, localText("TowerDesc"), "Arial", 20).wrap(300).color(kYellow).atFraction(0.5f, 0.6f);
     m_pTimeLabel = addLabel(dialog, "00:00", font::kBlueTime).atFraction(0.5f, 0.13f).hidden();
     m_pFreeTit = addSprite(dialog, "TowerFreeTit.png").atFraction(0.42f, 0.13f);
     m_pFreeLabel = addLabel(m_pFreeTit, "0/0", font::kYellowNumber).anchor(0, 0.5f).atFraction(1.05f, 0.5f).scale(0.7f);
     m_pFishIcon = add(dialog, make<Sprite>()).atFraction(0.22f, 0.74f);
     m_pFishLabel = addLabel(dialog, "0/0", font::kScore).atFraction(0.66f, 0.83f).hidden();
-    m_pNeedText = addText(dialog, "", 15).color(kYellow).atFraction(0.66f, 0.715f).hidden();
+    m_pNeedText = addText(dialog, "", "Arial", 15).color(kYellow).atFraction(0.66f, 0.715f).hidden();
 
     m_pUnknownRewards = addNode(dialog);
     for (int place = 0; place < 6; ++place)
@@ -204,7 +205,7 @@ void CCActTowerTask::createTaskDialog(Node* root) {
         slot.amount = addLabel(slot.node, "", font::kYellowNumber).at(0, -26).scale(0.6f);
     }
     for (Slot kind : {kCoinSlot, kDiamondSlot}) {
-        m_slots[kind].bonus = addText(m_slots[kind].node, "", 20).color(kYellow).at(20, 20);
+        m_slots[kind].bonus = addText(m_slots[kind].node, "", "Arial", 20).color(kYellow).at(20, 20);
     }
 }
 

@@ -100,7 +100,7 @@ void CTreasureMap::createBoard() {
     m_pOverlay = addSprite(content, "shape.png").at(-8, -10).scale(0.92f, 0.9f).z(10);
     addSprite(content, "TowerCurrTit.png").at(0, top - 80).z(20);
     m_pTitle = addSprite(content, "TreasureTitle_01.png").at(0, top - 68).z(20);
-    m_pProgressLabel = addText(content, "", 32).color(kYellow).scale(0.8f).at(0, top - 98).z(20);
+    m_pProgressLabel = addText(content, "", "Arial", 32).color(kYellow).scale(0.8f).at(0, top - 98).z(20);
     m_pFinishLine = addNode(content).at(0, top - 130).z(20);
     m_pNotice = addSprite(content, "text_treasureNotice.png").at(0, -214).z(424);
     m_pFinger = addSprite(content, "icofinger.png").at(40, 0).scale(2).rotation(130).z(30).hidden();
@@ -188,7 +188,7 @@ void CTreasureMap::changeTitle() {
 void CTreasureMap::showFinishCoins(int coins) {
     constexpr float kIconRoom = 44;
     m_pFinishLine->removeAllChildren();
-    auto caption = addText(m_pFinishLine, localText("FinishReward"), 24).color(kYellow).anchor(1, 0.5f);
+    auto caption = addText(m_pFinishLine, localText("FinishReward"), "Arial", 24).color(kYellow).anchor(1, 0.5f);
     auto figure = addLabel(m_pFinishLine, format(localText("GoldNum"), coins), font::kGrade).scale(0.8f);
     addSprite(m_pFinishLine, "MoneyIcon.png").at(kIconRoom / 2, 0);
     figure.anchor(0, 0.5f).at(kIconRoom, 10);

@@ -53,6 +53,7 @@ std::string describe(const Node& node) {
     // A file is named as the game names it: without the edition's directory.
     if (const auto image = node.imageName(); !image.empty()) entry.text("image", image.substr(image.find('/') + 1));
     if (const std::string* text = node.shownText()) entry.text("text", *text);
+    if (const auto* label = dynamic_cast<const TextLabel*>(&node)) entry.text("font", label->fontName());
     if (const auto* item = dynamic_cast<const MenuItem*>(&node)) entry.flag("enabled", item->isEnabled());
     return entry.str();
 }

@@ -12,7 +12,7 @@ void showToast(const std::string& text) {
     Scene* scene = director().scene();
     if (!scene) return;
     scene->removeChildByTag(kToastTag);
-    auto label = addText(scene, text, 22).atFraction(0.5f, 0.77f).scale(scene->height() / kDesignHeight);
+    auto label = addText(scene, text, "Arial", 22).atFraction(0.5f, 0.77f).scale(scene->height() / kDesignHeight);
     label.z(kToastTag).tag(kToastTag).run(sequence(delay(2), removeSelf()));
     add(label, ColorLayer::create(shade(190), {label->width() + 32, label->height() + 12})).at(-16, -6).z(-1);
 }

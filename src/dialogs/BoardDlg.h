@@ -48,7 +48,7 @@ private:
     // Prompts and rewards (PromptBoards.cpp).
     void createPrompt(int id);
     void createPromptTitle(int id);
-    engine::Placed<engine::TextLabel> say(std::string_view text, float fontSize);
+    engine::Placed<engine::TextLabel> say(std::string_view text, std::string_view fontName, float fontSize);
     void createNextMapPrompt(int id);
     void createShowReward(int id);
     void createPromoAD();

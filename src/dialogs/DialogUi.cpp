@@ -14,9 +14,9 @@ Placed<CUIButton> addOkButton(Node* menu, std::string_view name, MenuItem::Handl
                             : addRectButton(menu, name, std::move(handler));
 }
 
-Placed<TextLabel> addMessage(Node* board, std::string_view text, float fontSize) {
+Placed<TextLabel> addMessage(Node* board, std::string_view text, std::string_view fontName, float fontSize) {
     constexpr float kWidth = 400;
-    return addText(board, text, fontSize).wrap(kWidth).color(kYellow).at(5, -10);
+    return addText(board, text, fontName, fontSize).wrap(kWidth).color(kYellow).at(5, -10);
 }
 
 Placed<Sprite> addPrizeCaption(Node* board, float y) {

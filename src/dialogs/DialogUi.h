@@ -25,7 +25,8 @@ engine::Placed<CUIButton> addRectButton(engine::Node* menu, std::string_view nam
 engine::Placed<CUIButton> addOkButton(engine::Node* menu, std::string_view name, engine::MenuItem::Handler handler);
 
 /// A board's yellow message, wrapped to the box.
-engine::Placed<engine::TextLabel> addMessage(engine::Node* board, std::string_view text, float fontSize);
+engine::Placed<engine::TextLabel> addMessage(engine::Node* board, std::string_view text, std::string_view fontName,
+                                             float fontSize);
 
 /// "You get", across a board, for an amount and its picture to follow.
 engine::Placed<engine::Sprite> addPrizeCaption(engine::Node* board, float y);

@@ -54,7 +54,7 @@ Vec2 titlePosition(const Node* panel, Field field) {
 void addReadOnlyField(Node* panel, Field field, const std::string& text, Vec2 textAt) {
     add(panel, NineSlice::create(kFieldFrame, kFieldSize)).at(fieldPosition(panel, field));
     // A long account number is narrowed to its frame.
-    addText(panel, text, 30).at(textAt).fitWidth(kFieldSize.width - 20);
+    addText(panel, text, "Arial", 30).at(textAt).fitWidth(kFieldSize.width - 20);
 }
 
 std::optional<enGameText> findFault(const std::string& name, const std::string& phone) {
@@ -135,7 +135,7 @@ void EditPortait::createButtons(Node* panel) {
         paste.at(0.97f * w, 0.5f * h);
         // Undoes the button's squeeze, so that the word keeps its shape.
         constexpr float kLabelScale = 1.2f * kPasteScale.y;
-        addText(paste, localText("paste"), 30)
+        addText(paste, localText("paste"), "Arial", 30)
             .centered()
             .scale(kLabelScale / kPasteScale.x, kLabelScale / kPasteScale.y)
             .stroke(grey(40), 2)

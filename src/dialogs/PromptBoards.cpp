@@ -61,7 +61,7 @@ std::string wheelPrizeText() {
 
 void addServiceLine(Node* board, const char* key, const std::string& value, float y) {
     if (value.empty()) return;
-    addText(board, format(localText(key), value), 20).wrap(320, Align::kLeft).color(kYellow).at(15, y);
+    addText(board, format(localText(key), value), "Arial", 20).wrap(320, Align::kLeft).color(kYellow).at(15, y);
 }
 
 /// The rows of a next-room text. Its second piece is the room's name, which ends the first row in red.
@@ -73,7 +73,8 @@ void addRoomRows(Node* board, const std::string& text) {
     const auto pieces = SmallTools::split(text, '|');
     float firstRowEnd = 0;
     for (int i = 0; i < std::ssize(pieces); ++i) {
-        auto label = addText(rows, pieces[i], 30).anchor(0, -1).color(kYellow).at(0, -kRowPitch * std::max(i - 1, 0));
+        auto label =
+            addText(rows, pieces[i], "Arial", 30).anchor(0, -1).color(kYellow).at(0, -kRowPitch * std::max(i - 1, 0));
         if (i == 0) firstRowEnd = label->width();
         // The room's name follows a long first piece rather than cover its end.
         if (i == 1) label.at(std::max(220.0f, firstRowEnd + 10), 0).color({255, 2, 0}).stroke(kWhite, 2);
@@ -110,8 +111,8 @@ void CBoardDlg::createPromptTitle(int id) {
     }
 }
 
-Placed<TextLabel> CBoardDlg::say(std::string_view text, float fontSize) {
-    auto message = addMessage(this, text, fontSize);
+Placed<TextLabel> CBoardDlg::say(std::string_view text, std::string_view fontName, float fontSize) {
+    auto message = addMessage(this, text, fontName, fontSize);
     return edition.isTeVi() ? message.at(5, 0).scale(0.8f) : message;
 }
 
@@ -120,51 +121,53 @@ void CBoardDlg::createPrompt(int id) {
     const auto& player = CDataMgr::player();
     createPromptTitle(id);
     for (const auto& prompt : kPlainPrompts) {
-        if (prompt.id == id) say(localText(prompt.key), prompt.fontSize);
+        if (prompt.id == id) say(localText(prompt.key), "Arial", prompt.fontSize);
     }
 
     switch (id) {
-        case kDlgExchangeConfirm: say(format(localText("CallRemind2"), player.PlayPhone), 35); break;
-        case kDlgPhoneNeeded: say(localText("PhoneEdit"), 30)->setAlign(Align::kLeft); break;
+        case kDlgExchangeConfirm: say(format(localText("CallRemind2"), player.PlayPhone), "Arial", 35); break;
+        case kDlgPhoneNeeded: say(localText("PhoneEdit"), "Arial", 30)->setAlign(Align::kLeft); break;
         case kDlgExitGame: LoginDayNumShow(); break;
         case kDlgLeaveRoom: CJniMgr::sendEvent(kEventLeaveRoomPrompt); break;
-        case kDlgRoomOutgrown: say(localText(player.level >= kOutgrownLevel ? "NoMap2" : "NoMap1"), 30); break;
-        case kDlgRoomNeedsLevel: say(localText(currentRoom() == kRoomCount - 1 ? "NoMap4" : "levelNot"), 30); break;
+        case kDlgRoomOutgrown: say(localText(player.level >= kOutgrownLevel ? "NoMap2" : "NoMap1"), "Arial", 30); break;
+        case kDlgRoomNeedsLevel:
+            say(localText(currentRoom() == kRoomCount - 1 ? "NoMap4" : "levelNot"), "Arial", 30);
+            break;
         case kDlgWheelPrize:
-            say(wheelPrizeText(), 35).at(0, -10);
+            say(wheelPrizeText(), "Arial", 35).at(0, -10);
             CUIManager::getSingletonPtr()->OpenFireWork(kFireworkCount);
             break;
         case kDlgGoodComment:
             addSprite(this, "CommentContent.png").at(0, -10).scale(edition.isTeVi() ? 0.8f : 0.9f);
             break;
         case kDlgPhoneAccepted:
-            say(localText("CoronaMatter"), 25);
+            say(localText("CoronaMatter"), "Arial", 25);
             addServiceLine(this, "Dui_Service", gameConfig().telephoneNum, -75);
             addServiceLine(this, "Dui_qq", gameConfig().serviceQQ, -100);
             break;
         case kDlgTowerSkipWait:
-            say(localText("TowerTimeWait"), 35).at(5, 30)->setAlign(Align::kLeft);
-            addText(this, localText("DemandTit"), 35).color(kRed).stroke(kWhite, 2).at(-80, -50);
+            say(localText("TowerTimeWait"), "Arial", 35).at(5, 30)->setAlign(Align::kLeft);
+            addText(this, localText("DemandTit"), "Arial", 35).color(kRed).stroke(kWhite, 2).at(-80, -50);
             addSprite(this, "DataIcon1.png").at(0, -50);
             addNumber(this, kTowerSkipPrice, font::kScore).at(80, -40);
             break;
         case kDlgFragmentFused:
-            say(localText("FragSuccessTit"), 35).at(5, 30);
+            say(localText("FragSuccessTit"), "Arial", 35).at(5, 30);
             addSprite(this, format("SubFrag%d.png", data.m_nSubLuckIndex)).at(-30, -50);
             addLabel(this, format("x%d", data.m_nSubLuckNum), font::kScore).at(50, -40);
             break;
         case kDlgSubNeedsFragment:
-            addMessage(this, localText("SubUpLevelSuffDia"), 25).at(5, 30);
+            addMessage(this, localText("SubUpLevelSuffDia"), "Arial", 25).at(5, 30);
             setSubFragSuff();
             break;
         case kDlgVideoReward:
-            say(format(localText("VedioADMoney"), videoCoins()), 35);
+            say(format(localText("VedioADMoney"), videoCoins()), "Arial", 35);
             // The video has been watched: its coins are on the disk until the board pays them, so that neither closing
             // the window nor a kill while it shows loses them.
             m_nHeldVideo = CDataMgr::instance().m_heldGrants.holdOnShow(stHeldGift{videoCoins()});
             CDataMgr::instance().saveData();
             break;
-        case kDlgTowerRoomLimit: say(towerLimitText(), 30); break;
+        case kDlgTowerRoomLimit: say(towerLimitText(), "Arial", 30); break;
         case kDlgTreasureConsolation: createConsolation(); break;
         case kDlgTreasureCell: createCellReward(); break;
         case kDlgTreasureFinished: createMapFinished(); break;
@@ -191,7 +194,7 @@ void CBoardDlg::LoginDayNumShow() {
 void CBoardDlg::setSubFragSuff() {
     const auto [fragment, price] = submarine::nextStep(CDataMgr::instance().m_nSubLevelUpIndex);
 
-    addText(this, localText("NeedFrag"), 25).color(kRed).stroke(kWhite, 2).at(-100, -30);
+    addText(this, localText("NeedFrag"), "Arial", 25).color(kRed).stroke(kWhite, 2).at(-100, -30);
     addSprite(this, format("SubFrag%d.png", fragment)).at(10, -30);
     addLabel(this, "x1", font::kScore).anchor(0, 0.5f).at(55, -20);
     m_fragmentSource = fragment == 0 ? FragmentSource::kTower : FragmentSource::kNone;
@@ -207,7 +210,7 @@ void CBoardDlg::createNextMapPrompt(int id) {
     constexpr const char* kKeys[] = {"MapOkOne", "MapOkTwo", "MapOkThree"};
     addTitle("nextLevelTit.png", 0, 100);
     if (CDataMgr::instance().m_bTowerMapLimit) {
-        addMessage(this, towerLimitText(), 30).scale(edition.isTeVi() ? 0.9f : 1);
+        addMessage(this, towerLimitText(), "Arial", 30).scale(edition.isTeVi() ? 0.9f : 1);
     } else {
         addRoomRows(this, localText(kKeys[id - kDlgNextRoom1]));
     }

@@ -43,7 +43,7 @@ void addBonus(Node* row, const RowLook& look, const stBillingInfo& item) {
     tag.at(look.su ? Vec2{0.3f * look.w, 0.3f * look.h} : Vec2{0.35f * look.w, 0.3f * look.h});
     const auto [tw, th] = tag->size();
     if (look.coinList && item.billingId == kItemGoldEgg) {
-        auto line = addText(tag, localText("shop_tit"), 25).wrap(400).color(kYellow).anchor(0, 0.5f);
+        auto line = addText(tag, localText("shop_tit"), "Arial", 25).wrap(400).color(kYellow).anchor(0, 0.5f);
         line.at(look.su ? -0.4f * tw : -1.4f * tw, th / 2).scale(look.su ? 0.85f : 1);
         return;
     }

@@ -43,11 +43,11 @@ void CBoardDlg::createCellReward() {
     const CTreasureMap& map = treasureMap();
     CUIManager::getSingletonPtr()->OpenFireWork(kFireworkCount);
     if (map.decideMapFinish(player.nDrawMapId)) {
-        say(finishedText(), 35).at(5, 20);
+        say(finishedText(), "Arial", 35).at(5, 20);
         return;
     }
     const int cells = treasure::map(player.nDrawMapId).cells();
-    say(format(localText("TreasureReward"), player.m_nDrawMapNum, cells), 35).at(5, 40);
+    say(format(localText("TreasureReward"), player.m_nDrawMapNum, cells), "Arial", 35).at(5, 40);
     if (map.m_nKindWon == 0) return;
 
     const int power = money::add(100 + kBulletBasePower[map.m_nKindWon], player.nBulletLevel[map.m_nKindWon]);
@@ -61,7 +61,7 @@ void CBoardDlg::createMapFinished() {
     CUIManager::getSingletonPtr()->OpenFireWork(kFireworkCount);
     CSceneManager::getSingletonPtr()->runMoneyEffect(kSeatPlayer, kFountainSeconds);
 
-    say(finishedText(), 35).at(5, 20);
+    say(finishedText(), "Arial", 35).at(5, 20);
     addPrizeCaption(this, -70);
     addNumber(this, coins, font::kScore).at(-20, -60);
     addSprite(this, "gold_03.png").at(100, -60);

@@ -56,7 +56,7 @@ void fillCard(Node* card, int level) {
         addBenefit(card, "vip_TowerTaskFree.png", std::to_string(level + kBaseTowerTasks), 0.3f);
 
     const int price = money::multiply(kVipSpending[level - 1] / 100, gameConfig().rmbRate);
-    auto caption = addText(card, localText("AddTop"), 35).color(kYellow).atFraction(-0.2f, te ? 0.13f : 0.08f);
+    auto caption = addText(card, localText("AddTop"), "Arial", 35).color(kYellow).atFraction(-0.2f, te ? 0.13f : 0.08f);
     if (mo) {
         // The amount begins just right of the centre line, so a long caption is narrowed to end before it.
         caption.fitWidth(2 * (0.2f * card->width() + 5) - 8);

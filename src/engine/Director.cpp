@@ -42,7 +42,7 @@ void Director::draw() {
 }
 
 void Director::setShowStats(bool show) {
-    m_stats = show ? place(TextLabel::create("", 16)).anchor(0, 0).at(4, 4).stroke(kBlack).get() : nullptr;
+    m_stats = show ? place(TextLabel::create("", "Arial", 16)).anchor(0, 0).at(4, 4).stroke(kBlack).get() : nullptr;
     m_statsSince = clock().nowMillis();
 }
 

@@ -26,7 +26,7 @@ EditBox* EditBox::create(Size size, std::string_view frameName) {
     add(box, NineSlice::create(frameName, size)).centered();
     auto field = add(box, make<ClipNode>());
     field->setClipRect({kPadding, 0, size.width - 2 * kPadding + kCaretWidth, size.height});
-    box->m_label = addText(field, "", 0.6f * size.height).anchor(0, 0.5f);
+    box->m_label = addText(field, "", "Arial", 0.6f * size.height).anchor(0, 0.5f);
     box->m_caret = add(field, ColorLayer::create(kWhite, {kCaretWidth, 0.6f * size.height}));
     box->refresh();
     return box;

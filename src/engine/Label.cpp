@@ -81,8 +81,9 @@ void Label::setText(std::string_view text) {
     layOut();
 }
 
-TextLabel* TextLabel::create(std::string_view text, float fontSize) {
+TextLabel* TextLabel::create(std::string_view text, std::string_view fontName, float fontSize) {
     auto* label = make<TextLabel>();
+    label->m_fontName = fontName;
     label->setFontSize(fontSize);
     label->setText(text);
     return label;
@@ -163,8 +164,8 @@ RichText::RichText() {
     setCascading(true);
 }
 
-void RichText::append(std::string_view text, Color color, float fontSize) {
-    const auto piece = addText(this, text, fontSize).anchor(0, 0).at(width(), 0).color(color);
+void RichText::append(std::string_view text, Color color, std::string_view fontName, float fontSize) {
+    const auto piece = addText(this, text, fontName, fontSize).anchor(0, 0).at(width(), 0).color(color);
     setSize({width() + piece->width(), std::max(height(), piece->height())});
 }
 

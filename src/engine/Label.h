@@ -53,7 +53,10 @@ enum class Align { kLeft, kCenter, kRight };
 /// Text in the system font, white until it is given a colour. Lines break at line feeds and at the wrap width.
 class TextLabel : public Label {
 public:
-    static TextLabel* create(std::string_view text, float fontSize);
+    /// Every font name is drawn in the one system font; the name is kept for whoever inspects the label.
+    static TextLabel* create(std::string_view text, std::string_view fontName, float fontSize);
+
+    const std::string& fontName() const { return m_fontName; }
 
     void setFontSize(float fontSize);
     /// Makes the label that wide and wraps its lines to fit; 0 for no wrapping.
@@ -70,6 +73,7 @@ private:
     float margin() const;
     void rasterize(float density);
 
+    std::string m_fontName;
     float m_fontSize = 0;
     float m_wrapWidth = 0;
     Align m_align = Align::kCenter;
@@ -86,7 +90,7 @@ private:
 class RichText : public Node {
 public:
     RichText();
-    void append(std::string_view text, Color color, float fontSize);
+    void append(std::string_view text, Color color, std::string_view fontName, float fontSize);
 };
 
 }  // namespace engine

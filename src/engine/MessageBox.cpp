@@ -45,7 +45,7 @@ public:
         m_text = text;
         place(this).color(kBlack).opacity(150);
 
-        auto* message = TextLabel::create(text, 22);
+        auto* message = TextLabel::create(text, "Arial", 22);
         message->setWrapWidth(kPanelWidth - 2 * kMargin);
         const Size panelSize{kPanelWidth, kTitleHeight + message->height() + kButtonRow};
         const float fit = std::min(width() / kDesignWindow.width, height() / kDesignWindow.height);
@@ -55,7 +55,9 @@ public:
             .centered()
             .z(-1)
             .color({150, 226, 255});
-        addText(panel, title, 28).at(kPanelWidth / 2, panelSize.height - kTitleHeight / 2).color({255, 222, 96});
+        addText(panel, title, "Arial", 28)
+            .at(kPanelWidth / 2, panelSize.height - kTitleHeight / 2)
+            .color({255, 222, 96});
         add(panel, message).anchor(0.5f, 0).at(kPanelWidth / 2, kButtonRow);
 
         const auto face = [](Color color) {
@@ -66,7 +68,7 @@ public:
         auto button = add(m_menu, MenuItem::create(face({255, 168, 38}), face({200, 124, 20}),
                                                    [this](Node*) { removeFromParent(); }))
                           .at(kPanelWidth / 2, kButtonRow / 2);
-        addText(button, "OK", 26).centered().color({84, 38, 0});
+        addText(button, "OK", "Arial", 26).centered().color({84, 38, 0});
 
         touchDispatcher().addDelegate(this, kBeforeEveryone, true);
         return true;

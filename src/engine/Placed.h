@@ -85,8 +85,8 @@ inline Placed<ColorLayer> addColorLayer(Node* parent, Color color) {
 inline Placed<Sprite> addSprite(Node* parent, std::string_view frameName) {
     return add(parent, Sprite::fromFrame(frameName));
 }
-inline Placed<TextLabel> addText(Node* parent, std::string_view text, float fontSize) {
-    return add(parent, TextLabel::create(text, fontSize));
+inline Placed<TextLabel> addText(Node* parent, std::string_view text, std::string_view fontName, float fontSize) {
+    return add(parent, TextLabel::create(text, fontName, fontSize));
 }
 
 }  // namespace engine

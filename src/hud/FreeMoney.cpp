@@ -38,13 +38,13 @@ void CUIManager::initFreeMoneyRece() {
         isForVideo() ? addSprite(item, "VedioIcon.png").scale(0.9f) : addSprite(item, "uishop_money1.png").scale(0.5f);
     icon.atFraction(0.1f, 0.58f);
     m_pFreeMRTimeLabel = addLabel(item, "00:00", font::kBlueTime).atFraction(0.55f, 0.45f);
-    m_pFreeMRText = addCaption(item, localText("FreeMoneyR1"), 23).anchor(0, 0.5f).atFraction(0.2f, 0.75f);
-    m_pFreeMRCountText = addCaption(item, format(localText("FreeMoneyR2"), 3, 3), 23)
+    m_pFreeMRText = addCaption(item, localText("FreeMoneyR1"), "Arial", 23).anchor(0, 0.5f).atFraction(0.2f, 0.75f);
+    m_pFreeMRCountText = addCaption(item, format(localText("FreeMoneyR2"), 3, 3), "Arial", 23)
                              .wrap(250, Align::kLeft)
                              .anchor(0, 1)
                              .atFraction(0.25f, 0.95f)
                              .hidden();
-    m_pFreeMREndText = addCaption(item, localText("FreeMoneyR3"), 23)
+    m_pFreeMREndText = addCaption(item, localText("FreeMoneyR3"), "Arial", 23)
                            .wrap(300, Align::kLeft)
                            .anchor(0, 1)
                            .atFraction(0.23f, 0.95f)

@@ -18,8 +18,8 @@ void CUIManager::initSubBtn() {
 
     m_pGoldFishSub = add(bubble, make<Sprite>()).at(bubble->center() + Vec2(-90, 20)).scale(0.33f).rotation(90);
     m_pGoldFishNum = addLabel(bubble, "", font::kScore).at(bubble->center() + Vec2(-90, -6)).scale(0.6f);
-    m_pGoldFishTitle = addCaption(bubble, "", 18).anchor(0, 0.5f).atFraction(0.35f, 0.74f);
-    m_pGoldFishState = addCaption(bubble, "", 18).anchor(0, 0.5f).atFraction(0.35f, 0.38f);
+    m_pGoldFishTitle = addCaption(bubble, "", "Arial", 18).anchor(0, 0.5f).atFraction(0.35f, 0.74f);
+    m_pGoldFishState = addCaption(bubble, "", "Arial", 18).anchor(0, 0.5f).atFraction(0.35f, 0.38f);
     m_pGoldFishDiamond = addSprite(bubble, "dimond0.png").atFraction(0.68f, 0.38f).fitWidth(28);
     m_pGoldFishCost = addLabel(bubble, "", font::kYellowNumber).anchor(0, 0.5f).atFraction(0.74f, 0.38f).scale(0.6f);
 

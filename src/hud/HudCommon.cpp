@@ -73,8 +73,8 @@ Placed<Sprite> addFingerBelow(Node* button) {
     return addFinger(button).anchor(0.5f, 1).atFraction(0.5f, -0.2f).scale(1.2f).flipY();
 }
 
-Placed<TextLabel> addCaption(Node* parent, std::string_view text, float fontSize) {
-    return addText(parent, text, fontSize).color(kYellow).stroke({10, 25, 55}, 2);
+Placed<TextLabel> addCaption(Node* parent, std::string_view text, std::string_view fontName, float fontSize) {
+    return addText(parent, text, fontName, fontSize).color(kYellow).stroke({10, 25, 55}, 2);
 }
 
 }  // namespace hud

@@ -104,6 +104,7 @@ engine::Placed<engine::Node> addBoard(engine::Node* parent);
 /// A finger that points up at its button from below.
 engine::Placed<engine::Sprite> addFingerBelow(engine::Node* button);
 /// Yellow system text, outlined to stand out against any water.
-engine::Placed<engine::TextLabel> addCaption(engine::Node* parent, std::string_view text, float fontSize);
+engine::Placed<engine::TextLabel> addCaption(engine::Node* parent, std::string_view text, std::string_view fontName,
+                                             float fontSize);
 
 }  // namespace hud

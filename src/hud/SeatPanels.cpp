@@ -128,7 +128,7 @@ Placed<Sprite> CUIManager::initHead(enPlayerID seat) {
     SeatView& view = m_seats[seat];
     auto head =
         addSprite(m_pSeatPanel[seat], "protMax.png").anchor(0, 0).at(-60, 18).scale(0.7f).tag(kHudTagHead + int{seat});
-    view.name = addText(head, "aaaaa", 15).atFraction(0.6f, 0.1f).z(74).tag(kHudTagName);
+    view.name = addText(head, "aaaaa", "Marker Felt", 15).atFraction(0.6f, 0.1f).z(74).tag(kHudTagName);
     view.nameWidth = head->width();
 
     // Every set shows the one head picture, which is drawn for the teRes places of the portrait and the VIP badge;

@@ -26,11 +26,11 @@ void CUIManager::subUpShortcutInit() {
     m_pSubShortcut = bubble.anchor(1, 0).at(bubblePosition()).scale(ratio()).hidden();
     bubble->setBtnNameRotation(90);
 
-    m_pSubShortText = addCaption(bubble, "", 17).anchor(0, 0.5f).atFraction(0.35f, 0.74f);
+    m_pSubShortText = addCaption(bubble, "", "Arial", 17).anchor(0, 0.5f).atFraction(0.35f, 0.74f);
     m_pSubShortFrag = addSprite(bubble, "SubFrag0.png").atFraction(0.41f, 0.38f).scale(0.47f);
-    m_pSubShortFragNum = addCaption(bubble, "x1", 17).anchor(0, 0.5f).atFraction(0.48f, 0.38f);
+    m_pSubShortFragNum = addCaption(bubble, "x1", "Arial", 17).anchor(0, 0.5f).atFraction(0.48f, 0.38f);
     m_pSubShortDiamond = addSprite(bubble, "dimond1.png").scale(0.3f);
-    m_pSubShortDiamondNum = addCaption(bubble, "", 12).anchor(0, 0.5f).scale(1.5f);
+    m_pSubShortDiamondNum = addCaption(bubble, "", "Arial", 12).anchor(0, 0.5f).scale(1.5f);
 }
 
 void CUIManager::setSubBtnIconStarus() {

@@ -46,9 +46,9 @@ void CUIManager::prepareNotable() {
     const std::vector<std::string> pieces = SmallTools::split(localText(format("PMD_BG_0%d", drawTemplate())), '|');
     m_pNotableText->removeAllChildren();
     auto text = add(m_pNotableText, make<RichText>()).anchor(0, 0.5f).at(0, kBarHeight / 2);
-    text->append(pieces[0], kGreen, kFontSize);
-    text->append(drawMaskedNumber(), kYellow, kFontSize);
-    if (pieces.size() > 1) text->append(pieces[1], kGreen, kFontSize);
+    text->append(pieces[0], kGreen, "Arial", kFontSize);
+    text->append(drawMaskedNumber(), kYellow, "Arial", kFontSize);
+    if (pieces.size() > 1) text->append(pieces[1], kGreen, "Arial", kFontSize);
     m_pNotableText->setSize({text->width(), kBarHeight});
     m_pNotableText->setPosition(windowPoint(1, 1, {0, -kBarHeight}));
 }

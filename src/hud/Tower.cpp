@@ -29,11 +29,11 @@ void CUIManager::initTowerButton() {
     button->setBtnNamePos(0, 5);
 
     m_pTowerFishNum = addLabel(button, "0/0", font::kScore).atFraction(0.5f, 0.23f).scale(0.8f).hidden();
-    m_pTowerLevelText = addCaption(button, "0", 20).atFraction(0.5f, 0.18f).z(3).hidden();
+    m_pTowerLevelText = addCaption(button, "0", "Arial", 20).atFraction(0.5f, 0.18f).z(3).hidden();
     m_pTowerDoneTit = addSprite(button, "TowerBtnTit1.png").atFraction(0.5f, 0.15f).scale(0.7f).hidden();
     m_pTowerFinger = addFingerBelow(button).hidden();
     m_pTowerTimeLabel = addLabel(button, "00:00", font::kBlueTime).atFraction(0.5f, -0.05f).hidden();
-    m_pTowerLimitText = addCaption(button, "111111", 18).atFraction(0.5f, 0.18f).hidden();
+    m_pTowerLimitText = addCaption(button, "111111", "Arial", 18).atFraction(0.5f, 0.18f).hidden();
     m_pTowerTenEff = addSprite(button, "towerBtnEff_001.png").atFraction(0.5f, 0.6f).scale(2.5f).hidden();
     m_pTowerTenEff->run(forever(animate("towerBtnEff")));
     m_pTowerHundredEff = addSprite(button, "SubEnergy1_001.png").atFraction(0.5f, 1).scale(1.7f);

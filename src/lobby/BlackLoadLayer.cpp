@@ -138,7 +138,7 @@ void BlackLoadLayer::teachBullet() {
     addSprite(m_pHighlight, "Bullet_FeiDan_001.png").centered().scale(0.5f).z(2);
     addSprite(m_pHighlight, "bulletTit_02.png").atFraction(0.5f, 0.3f);
     addSprite(m_pHighlight, "bulletTeach.png").atFraction(0.5f, 2.5f).scale(1.2f);
-    addText(m_pHighlight, localText("BullFreeTit"), 20).atFraction(0.5f, 0.1f).stroke(kBlack).z(2);
+    addText(m_pHighlight, localText("BullFreeTit"), "Arial", 20).atFraction(0.5f, 0.1f).stroke(kBlack).z(2);
     m_pFinger = addFinger(m_pDimLayer).anchor(0.5f, 0).at(card + Vec2(0, 30 * r)).scale(kFingerScale).z(1);
 }
 

@@ -72,7 +72,7 @@ Node* addBarHalves(Node* root) {
 
 void addEditMark(Node* portrait) {
     auto mark = addSprite(portrait, "edtorBut.png").atFraction(0.9f, 0.1f).scale(1.2f);
-    auto text = addText(mark, localText("editButton"), 20).centered();
+    auto text = addText(mark, localText("editButton"), "Arial", 20).centered();
     if (edition.isTeVi()) {
         mark.at(0, portrait->height() * 0.2f);
         text.atFraction(0.66f, 0.35f).scale(1.4f);
@@ -91,7 +91,7 @@ Placed<BitmapLabel> addVipMark(Node* portrait) {
 
 /// Returns the label of the name.
 Placed<TextLabel> addNamePlate(Node* portrait) {
-    auto name = addText(portrait, CDataMgr::player().m_strNickName, 30).atFraction(1.5f, 0.7f);
+    auto name = addText(portrait, CDataMgr::player().m_strNickName, "Arial", 30).atFraction(1.5f, 0.7f);
     if (edition.is(Edition::kSuRes)) return name.atFraction(2, 0.75f);
 
     auto frame = addSprite(portrait, "downMenuDialog1.png").atFraction(2.38f, 0.5f).scale(1.5f, 1.1f).z(-2);

@@ -35,15 +35,15 @@ constexpr float kMinSwipe = 10;
 
 void addCardCaptions(Node* card, int room) {
     const auto [low, high] = kCouponRanges[room];
-    auto coupons =
-        addText(card, format(localText("CallMinMaxNum"), CGlobal::getCallNum(low), CGlobal::getCallNum(high)), 25);
+    auto coupons = addText(
+        card, format(localText("CallMinMaxNum"), CGlobal::getCallNum(low), CGlobal::getCallNum(high)), "Arial", 25);
     coupons.atFraction(0.5f, 0.33f).color(kYellow).visible(CDataMgr::player().m_strSwitchWM != "0");
     if (edition.isTeVi()) coupons.atFraction(0.5f, 0.27f).scale(0.9f);
 
     if (room != kVipRoom) return;
     // Further below the coupons than their own place, where the two lines would overlap.
     const float height = edition.isTeVi() ? 0.21f : edition.is(Edition::kSuRes) ? 0.25f : 0.27f;
-    addText(card, localText("VipTower"), edition.isTeVi() ? 23 : 21).atFraction(0.5f, height).color(kYellow);
+    addText(card, localText("VipTower"), "Arial", edition.isTeVi() ? 23 : 21).atFraction(0.5f, height).color(kYellow);
 }
 
 void addPedestal(Node* root) {

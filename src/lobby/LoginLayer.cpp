@@ -73,7 +73,7 @@ void CLoginLayer::initLoginUI() {
                       .run(forever(glimmer(50, 180, 1)));
     m_pLoadLabel = addHintLabel(this).z(kControlsZ);
     if (const std::string& notice = gameConfig().copyright; !notice.empty()) {
-        m_pNoticeLabel = addSmallPrint(this, notice, 16)
+        m_pNoticeLabel = addSmallPrint(this, notice, "Arial", 16)
                              .wrap(0, Align::kLeft)
                              .anchor(0, 0)
                              .at(0.01f * w, 35 * r)

@@ -155,9 +155,9 @@ TEST_F(Drawing, BitmapTextSetsItsGlyphsSideBySide) {
 }
 
 TEST_F(Drawing, SystemTextWrapsAlignsAndIsStrokedInAnyScript) {
-    auto latin = addText(scene, "MMM MMM l", 30).anchor(0, 1).at(0, 200).wrap(120, Align::kRight);
+    auto latin = addText(scene, "MMM MMM l", "Arial", 30).anchor(0, 1).at(0, 200).wrap(120, Align::kRight);
     latin.color(kYellow).stroke(kRed, 2);
-    auto chinese = addText(scene, "大鱼大鱼大", 40).anchor(0, 0).wrap(170, Align::kLeft);
+    auto chinese = addText(scene, "大鱼大鱼大", "Arial", 40).anchor(0, 0).wrap(170, Align::kLeft);
     draw();
     EXPECT_FLOAT_EQ(latin->height(), 72);
     EXPECT_GT(count(kYellow, latin->bounds()), 300);
