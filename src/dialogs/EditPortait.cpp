@@ -1,5 +1,6 @@
 #include "dialogs/EditPortait.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "foundation/Convertor.h"
@@ -133,13 +134,13 @@ void EditPortait::createButtons(Node* panel) {
         constexpr Vec2 kPasteScale{0.25f, 0.6f};
         auto paste = addButton(menu, "OkButton.png", "", handler).tag(kPaste).scale(kPasteScale.x, kPasteScale.y);
         paste.at(0.97f * w, 0.5f * h);
-        // Undoes the button's squeeze, so that the word keeps its shape.
+        auto label = addText(paste, localText("paste"), "Arial", 30).centered().stroke(grey(40), 2).z(1);
+        // Undoes the button's squeeze, so that the word keeps its height, and narrows a word wider than the button
+        // to inside its rim.
         constexpr float kLabelScale = 1.2f * kPasteScale.y;
-        addText(paste, localText("paste"), "Arial", 30)
-            .centered()
-            .scale(kLabelScale / kPasteScale.x, kLabelScale / kPasteScale.y)
-            .stroke(grey(40), 2)
-            .z(1);
+        constexpr float kPasteRim = 24;
+        const float fitted = (paste->width() - 2 * kPasteRim) * kPasteScale.x / label->width();
+        label.scale(std::min(kLabelScale, fitted) / kPasteScale.x, kLabelScale / kPasteScale.y);
     }
     addButton(menu, "OkButton.png", "OkTit.png", handler).tag(kConfirm).at(w, 0);
     addButton(menu, "X.png", "", handler).tag(kClose).at(te ? Vec2{1.8f * w, 0.8f * h} : Vec2{2 * w, 0.9f * h});

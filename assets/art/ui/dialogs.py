@@ -58,7 +58,8 @@ def bake(art):
     s.add("button3", 180, 72, lambda p: (kit.button(p, GREEN), p.text("Collect", p.cx, p.cy - 2, 140, 22)))
 
     s.add("spr/Dialong.spr", 385, 460, kit.left_half, 52, 10)
-    s.title("PlayEditTit", 320, 92, "Profile")
+    # Short enough that the larger VIP plate of some editions, which stands to its left, keeps clear of its tail.
+    s.title("PlayEditTit", 272, 92, "Profile")
     s.add("EditVIP", 120, 48, kit.plate, PURPLE, 20)
     for i, text in enumerate(("Name", "Level", "ID", "Phone")):
         s.words(f"portTit{i}", 60, 36, text, LEMON)
