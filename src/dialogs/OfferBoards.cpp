@@ -12,8 +12,8 @@ using namespace engine;
 namespace {
 
 constexpr float kCardsBelowTop = 180;
-// The month card's cards are 121 wide; an amount a day keeps clear of their rims.
-constexpr float kDailyAmountWidth = 108;
+// The month card's cards are 121 wide; an amount a day reads as a label inside one, well clear of its rims.
+constexpr float kDailyAmountWidth = 90;
 
 struct ItemPack {
     enBoardDlgId board;
