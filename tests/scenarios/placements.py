@@ -163,6 +163,16 @@ DIALOGS = {
         Row(TE_AND_VI, "uishop_008.png", lambda W, H, R: (W / 2 + 336.5 * R, H / 2 + 197.6 * R)),
         Row(MO, "uishop_008.png", lambda W, H, R: (W / 2 + 337.5 * R, H / 2 + 171.6 * R)),
     ],
+    "promotion": [
+        # The picture fills the box's middle and the title hangs 20 under the box's height above its centre.
+        Row(("teResFan", "moResFan"), "spr/promoAD.jpg", lambda W, H, R: (W / 2, H / 2 - 12 * R),
+            lambda W, H, R: (420 * R, 196 * R)),
+        Row(("teResFan", "moResFan"), "DialogTit.png", lambda W, H, R: (W / 2, H / 2 + 215 * R)),
+        Row(("teResFan",), "ui_qwxz.png", lambda W, H, R: (W / 2 + 100 * R, H / 2 - 150 * R)),
+        Row(("teResFan",), "ui_stay_here.png", lambda W, H, R: (W / 2 - 90 * R, H / 2 - 150 * R)),
+        Row(("moResFan",), "ui_qwxz.png", lambda W, H, R: (W / 2 + 100 * R, H / 2 - 155 * R)),
+        Row(("moResFan",), "ui_stay_here.png", lambda W, H, R: (W / 2 - 100 * R, H / 2 - 155 * R)),
+    ],
     "profile": [
         Row(TE_AND_VI, "PlayEditTit.png", lambda W, H, R: (W / 2, H / 2 + 184 * R)),
         Row(MO, "PlayEditTit.png", lambda W, H, R: (W / 2, H / 2 + 170.2 * R)),

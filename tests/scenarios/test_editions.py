@@ -32,6 +32,9 @@ ANSWERS = ("ui_btn_get.png", "ui_queding.png", "ui_click_get.png")
 # Has every button unlocked, and today's reward still to take.
 VETERAN = dict(REGULAR, playtime=0, daily=0, level=20, nMapMax=3, bisFirstGoldEgg=1, power0=0, coin=5000000,
                diamond=90000, PlayPhone="13800000000")
+# Out of coins in the first room, and past the prompts that come before the offers.
+BROKE = dict(REGULAR, coin=0, level=3, nMapMax=1, nBuyMoney=2)
+PROMOTING = ("teResFan", "moResFan")
 CLOSE, RETURN, OK, MESSAGE_OK = "X.png", "returnUiBtn.png", "ui_queding.png", "message_ok"
 TUTORIAL, BOARD = 22, 24
 CANCELS = ("ui_stay_here.png", "ui_exit_cancel02.png")
@@ -86,6 +89,7 @@ class Editions(Scenario):
                 self.tour_first_game()
                 for level in LESSON_LEVELS[self.edition]:
                     self.tour_lessons(save, level, LATER_LESSONS[level])
+                self.tour_dialogsb_promotion(save)
 
     def tour_first_game(self):
         """A newcomer's first minute: the first lesson, the first level and the help that it brings."""
@@ -151,6 +155,32 @@ class Editions(Scenario):
                     break
                 self.game.seconds(1.5)
             self.assertEqual(taught, list(lessons.values()))
+            self.assertEqual(self.game.missing(), [])
+        finally:
+            status = self.game.quit()
+        self.assertEqual(status, 0, self.game.stderr)
+
+    def tour_dialogsb_promotion(self, save):
+        """The editions that promote another game offer it to a player whose coins ran out in a room."""
+        if self.edition not in PROMOTING:
+            return
+        home = self.home / f"{self.edition}-broke"
+        home.mkdir()
+        (home / "gamedata.xml").write_bytes(save)
+        edit_save(home, **BROKE)
+        self.game = Game(home, "--assets", ASSETS, "--edition", self.edition, "--size", SIZE)
+        try:
+            self.game.press("btn_start.png", 2)
+            pass_greetings(self.game)
+            self.game.press("gotoButton0.png", 4)
+            for _ in range(3):
+                if self.game.shows("spr/promoAD.jpg"):
+                    break
+                self.game("tap 480 400")
+                self.game.seconds(1)
+            self.see("promotion", "spr/promoAD.jpg")
+            self.leave("ui_stay_here.png", "spr/promoAD.jpg")
+            self.dismiss_boards()
             self.assertEqual(self.game.missing(), [])
         finally:
             status = self.game.quit()
