@@ -102,6 +102,20 @@ ROOM = {
         Row(MIRROR, "text_unlock.png", lambda W, H, R: (W / 2 + 210 * R, 71 * R)),
         Row(("suRes",), "text_unlock.png", lambda W, H, R: (W / 2 + 205 * R, 66 * R)),
     ],
+    # A boss's wave, as test_waves.py plays it: the HUD's title over the middle of the room, then the player's kill.
+    "boss-title": [
+        Row(EDITIONS, "bossShowTit.png", lambda W, H, R: (W / 2, H / 2)),
+    ],
+    "boss-death": [
+        # The dying boss grows at the middle of the window under a red flash over all of it; the te group shows a
+        # picture of its own, the others the first frame of the boss's attack until its death plays.
+        Row(TE_AND_VI, "Fish_Lv15_Dead_001.png", lambda W, H, R: (W / 2, H / 2)),
+        Row(MO, "Fish_Lv15_Attack_001.png", lambda W, H, R: (W / 2, H / 2)),
+        Row(EDITIONS, "image/shake02.png", lambda W, H, R: (W / 2, H / 2), lambda W, H, R: (W, H)),
+    ],
+    "boss-gone": [
+        Row(EDITIONS, "image/boss_dead.png", lambda W, H, R: (W / 2, H / 2)),
+    ],
 }
 
 # The HUD over the room.
