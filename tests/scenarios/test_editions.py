@@ -1,6 +1,7 @@
 """One tour of the screens, by real touches, in each edition: every screen opens where its layout puts it and asks for
 nothing that is missing. KESTREL_SHOTS=DIR keeps a screenshot of each screen; KESTREL_SIZE=WxH tours another window."""
 import os
+import shutil
 import unittest
 
 from game import REPO, Game, Scenario, edit_save
@@ -65,6 +66,13 @@ PURCHASES = {
     "first-pack": (25, "ui_get.png"),
     "month-card": (29, "ui_TodayGet.png"),
 }
+# The treasure draw's three result boards, by a picture that only each shows, in each group and one edition more.
+DRAW_RESULTS = {"treasure-cell": "text_getcoins.png", "treasure-finished": "bonus_zhibang.png",
+                "treasure-consolation": "ui_get.png"}
+DRAW_EDITIONS = ("teResEn", "neRes", "viRes")
+# One cell of the first map still hidden: draws console until one clears the map, and the next map's first is new.
+FIRST_MAP_ALL_BUT_ONE = "1" * 8 + "0" * 56
+TREASURE_BOX = 107
 
 
 class Editions(Scenario):
@@ -86,6 +94,7 @@ class Editions(Scenario):
                 finally:
                     status = self.game.quit()
                 self.assertEqual(status, 0, self.game.stderr)
+                self.tour_treasure_draws(home)
                 self.tour_first_game()
                 for level in LESSON_LEVELS[self.edition]:
                     self.tour_lessons(save, level, LATER_LESSONS[level])
@@ -357,6 +366,77 @@ class Editions(Scenario):
         self.open("leave-second-room", RETURN, "ui_exit_returnUI.png")
         self.open("lobby-once-more", "ui_exit_returnUI.png", "gotoButton0.png", settle=3)
         pass_greetings(self.game)
+
+    def tour_treasure_draws(self, toured):
+        """Back from the tour with a submarine of its own, a cell short of clearing the first map: the boards of each
+        draw's result, and, with the tower's stage beyond the second room, that room's suggestion of the next."""
+        if self.edition not in DRAW_EDITIONS:
+            return
+        home = self.home / f"{self.edition}-draws"
+        home.mkdir()
+        for name in ("gamedata.xml", "server.json"):
+            shutil.copy(toured / name, home / name)
+        edit_save(home, sChouJiangNum=FIRST_MAP_ALL_BUT_ONE, nDrawMapId=1, isSubMarineEnd=0, isSubGoTreasure=0,
+                  nTowerTaskFish=0)
+        self.game = Game(home, "--assets", ASSETS, "--edition", self.edition, "--size", SIZE)
+        try:
+            self.game.press("btn_start.png", 2)
+            pass_greetings(self.game)
+            self.game.native("nativeReceiveNetMsg", 75, {"res": 0, "nA1": 60, "strData": "0,0"})
+            self.enter_second_room()
+            self.game("wait nextLevelTit.png 9000")
+            self.game.seconds(1)
+            self.see("next-room-tower-limit", "nextLevelTit.png")
+            self.leave("ui_stay_here.png", "nextLevelTit.png")
+            seen = set()
+            for _ in range(10):
+                seen.add(self.draw_treasure())
+                if seen >= set(DRAW_RESULTS):
+                    break
+            self.assertEqual(seen, set(DRAW_RESULTS))
+            self.assertEqual(self.game.missing(), [])
+        finally:
+            status = self.game.quit()
+        self.assertEqual(status, 0, self.game.stderr)
+
+    def enter_second_room(self):
+        """From the lobby, by its carousel."""
+        def front_card():
+            cards = [node for node in self.game.nodes() if node.get("image", "").endswith("_mini.png")]
+            return max(cards, key=lambda node: node["box"][2])
+
+        for _ in range(4):
+            if front_card()["image"] == "bg/Background_001_mini.png":
+                break
+            self.game.tap_node(self.game.nodes("arrow.png")[-1])
+            self.game.seconds(1.5)
+        self.game.tap_node(front_card())
+        self.game("wait MenuBtn_Aim.png")
+        self.game.seconds(10)
+
+    def draw_treasure(self):
+        """Sends the submarine from the board, collects its treasure and stops the light: the result's name."""
+        self.game("tap TreasureMap.png")
+        self.game.seconds(1)
+        self.game("tap AttactTit.png")
+        self.game.seconds(6)
+        box = next(node for node in self.game.nodes() if node["path"][-1:] == [TREASURE_BOX])
+        self.game.tap_node(box)
+        self.game("wait xz.png 3000")
+        self.game.seconds(0.5)
+        maps = [node for node in self.game.nodes() if node.get("image", "").startswith("bg/TreasureMap_")]
+        self.game.tap_node(maps[0])
+        for _ in range(40):
+            self.game.seconds(0.5)
+            board = [node.get("image") for node in self.game.nodes() if node["path"][:1] == [BOARD]]
+            result = next((name for name, picture in DRAW_RESULTS.items() if picture in board), None)
+            if result:
+                break
+        self.game.seconds(1)
+        self.see(result, DRAW_RESULTS[result])
+        self.dismiss_boards()
+        self.leave(RETURN, "TowerCurrTit.png")
+        return result
 
     def tour_purchases(self):
         for name, (index, picture) in PURCHASES.items():
