@@ -298,7 +298,9 @@ ACTIVITIES = {
     "money-tree": [
         Row(EDITIONS, "MoneyTree_Tit.png", lambda W, H, R: (W / 2 + 44.8 * R, H / 2 + 204.8 * R)),
         Row(EDITIONS, "ShakeTreeIcon.png", lambda W, H, R: (W / 2 + 44.8 * R, H / 2 - 204.8 * R)),
-        Row(EDITIONS, "smallShakeDia.png", lambda W, H, R: (W / 2 - 201.6 * R, H / 2 - 5.12 * R)),
+        # The rules' well ends under the dates, short of the title ribbon that hangs over the seam.
+        Row(EDITIONS, "smallShakeDia.png", lambda W, H, R: (W / 2 - 201.6 * R, H / 2 - 5.12 * R),
+            lambda W, H, R: (376 * R, 339.2 * R)),
     ],
     "golden-egg": [
         Row(EDITIONS, "ui_goldegg_case.png", lambda W, H, R: (W / 2, 0.35 * H)),

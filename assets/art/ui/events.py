@@ -134,7 +134,8 @@ def bake(art):
 
     tree = kit.Pictures(art, "spr/MoneyTree_UI")
     tree.add("ShakeRedDialog", 560, 640, kit.left_half, 0, 0, 42)
-    tree.add("smallShakeDia", 470, 530, kit.well, 20, 0.45)
+    # From under the dates down to the sack, so that its top stays clear of the title ribbon over the seam.
+    tree.add("smallShakeDia", 470, 424, kit.well, 20, 0.45)
     tree.title("MoneyTree_Tit", 300, 84, "Money Tree")
     tree.icon("ShakeTreeIcon", 110, 100, icons.sack)
     s.animation("ShakeTree", 3, 400, 390, money_tree)
