@@ -71,6 +71,7 @@ void ActContinuousTopUp::createContents(Node* strip) {
     for (int day = 0; day < std::ssize(CDataMgr::instance().m_vecContinuousDay); ++day) {
         auto card = addSprite(strip, "actContinuous_borad.png").at(kViewSize.center() + Vec2(kCardPitch * day, 0));
         card.scale(kSideCardScale).color(kInactive);
+        // A long caption is narrowed to stay on its card.
         const auto addCaption = [&](const std::string& text, float height) {
             addText(card, text, "Arial", 20)
                 .atFraction(0.5f, height)

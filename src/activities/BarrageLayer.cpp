@@ -77,6 +77,7 @@ void BarrageLayer::creatTTf() {
     const auto addLine = [&](const std::string& text, int fontSize, float y) {
         auto line =
             addText(this, text, "AppleGothic", static_cast<float>(fontSize)).anchor(0, 0.5f).at(window.width, y);
+        // A dark edge keeps a line readable over the brightest fish.
         return line.scale(Convertor::m_fEqualRatio).stroke({10, 25, 55}, 1.5f).tag(lane - m_lanes.begin());
     };
     if (m_ownText && m_fElapsed - m_fPostTime >= kOwnTextDelay) {

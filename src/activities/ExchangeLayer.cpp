@@ -35,6 +35,7 @@ void addProfile(Node* half) {
         const Vec2 offset(350 * (row % 2), (row < 2 ? 0.28f : 0.18f) * half->height());
         addSprite(half, format("portTit%d.png", row)).at(half->point(-0.7f, 0) + offset);
         auto box = add(half, NineSlice::create("EditBuleEnter.png", {220, 40})).at(half->point(-0.3f, 0) + offset);
+        // A long name or number is narrowed to stay inside its box.
         addText(box, values[row], "Arial", 30).centered().fitWidth(200);
     }
 }
@@ -103,6 +104,7 @@ void ExchangeLayer::createContents(float viewWidth) {
         button->setBtnNameColor(kUnselected);
 
         const float above = box ? 1.2f : 1.1f;
+        // A long name is narrowed so that it does not run into the next cell's.
         const auto addCaption = [&](const std::string& text, float height) {
             return addText(picture, text, "Arial", 20).atFraction(0.5f, height).fitWidth(0.29f * viewWidth);
         };

@@ -270,6 +270,7 @@ void SmashGoldEgg::addPrize(const stGoldEggAward& prize, Vec2 position) {
     const float r = Convertor::m_fEqualRatio;
     auto node = addNode(m_pContent).centered().scale(0.01f * r).z(2);
     if (const auto look = prizeLook(prize.nItemID)) addSprite(node, look->picture).anchor(0.5f, 0).scale(look->scale);
+    // A long amount is narrowed so that it does not run into the prize beside it in the rows of ten.
     addLabel(node, format("x%d", prize.nItemNum), font::kMoneyNumber).at(0, -5).scale(0.35f).fitWidth(72);
     node->run(together(scaleTo(0.1f, 2 * r), moveTo(0.1f, position)));
 }

@@ -46,6 +46,7 @@ void TierRewardPanel::addCard(int tier, Vec2 position, const RewardTiers& standi
     const float amountY = small ? 0.2f : 0.33f;
     addSprite(card, look.icon).atFraction(small ? 0.25f : look.iconX, amountY).scale(0.7f);
     const float amountX = small ? look.smallCardAmountX : look.amountX;
+    // The largest rewards are narrowed to end inside the card.
     addNumber(card, row.reward, font::kShopNumber)
         .anchor(0, 0)
         .atFraction(amountX, amountY)
