@@ -17,7 +17,8 @@ constexpr int kRightHalfTag = 10;
 constexpr float kButtonScale = 0.65f;
 constexpr float kTitleScale = 1.35f;
 constexpr float kCloseScale = 0.85f;
-constexpr float kHintRise = 190;  // from the lit copy of the switch to the bottom of its hint
+constexpr float kLessonBobSeconds = 0.125f;  // each way: the lesson's finger goes up and back four times a second
+constexpr float kHintRise = 190;             // from the lit copy of the switch to the bottom of its hint
 
 /// The panel grows out of the speaker button and shrinks back into it.
 Vec2 speakerPosition() {
@@ -155,7 +156,12 @@ void BarrageLayer::openCallFunc() {
     m_pLessonCopy = addSprite(this, buttonFace(false)).at(windowPoint(0.5f, 0, {220, 60})).scale(kButtonScale * r).z(4);
     addSprite(m_pLessonCopy, "ui_barr_clos.png").centered().scale(kTitleScale);
     m_pLessonClose = addSprite(this, "X.png").at(windowPoint(0.5f, 0, {314, 154})).scale(kCloseScale * r).z(1);
-    m_pLessonFinger = addFinger(this).anchor(0.5f, 0).at(m_pLessonCopy->position() + Vec2(0, 20 * r)).scale(1.2f).z(5);
+    m_pLessonFinger = addSprite(this, "icofinger.png")
+                          .anchor(0.5f, 0)
+                          .at(m_pLessonCopy->position() + Vec2(0, 20 * r))
+                          .scale(1.2f)
+                          .z(5)
+                          .run(forever(bob({0, 50}, kLessonBobSeconds)));
     // Above the finger, which points down at the copy; it goes with the copy.
     addSprite(m_pLessonCopy, "enterBarrageTeach.png")
         .anchor(0.5f, 0)
