@@ -126,7 +126,7 @@ void SmashGoldEgg::addEgg() {
     m_pSparkles->stop();
 
     m_pEgg = addSprite(m_pContent, "ui_goldegg_001.png").atFraction(0.5f, 0.53f).scale(r);
-    m_pEgg->run(forever(pulse(1.1f * r, r, 1)));
+    m_pEgg->run(forever(pulse(1.1f * r, r, 0.5f)));  // out and in once a second
     m_pEggTitle = addSprite(m_pEgg, "ui_tit_goldegg_02.png").centered();
     m_pHammer = addSprite(m_pEgg, "zaEggEff_001.png").atFraction(0.5f, 0.9f).scale(1.5f).hidden();
     m_pFinger = addFinger(m_pContent).anchor(0.5f, 1).atFraction(0.5f, 0.75f).scale(r).z(1);
