@@ -1,6 +1,6 @@
-"""A wave of a room by real touches, in an edition of each look: the boss is announced, swims in and falls to the
-player's first shot, and when the wave is over the tide swims its tracks. KESTREL_SHOTS=DIR keeps the screenshots;
-KESTREL_SIZE=WxH plays another window."""
+"""A wave of a room by real touches, in an edition of each look: the shoals swim in formation, the boss is announced,
+swims in and falls to the player's first shot, and when the wave is over the tide swims its tracks.
+KESTREL_SHOTS=DIR keeps the screenshots; KESTREL_SIZE=WxH plays another window."""
 import math
 import os
 import unittest
@@ -20,6 +20,10 @@ FIRST_BOSS = dict(REGULAR, level=4, exp=300, nCatchBossNum=0, nMapMax=3, bisFirs
 PLAY_LAYER, FISH, BOSS_DEATH = 2, [2, -1, -1], [2, -1, 24]
 # A boss's wave lasts 400 s; then its fish leave, and the tide follows.
 WAVE_SECONDS = 400
+# Where the members of a shoal swim beside its route, in spacings, and the shoal of seven minnows of the fish table:
+# minnows swim at one speed, so that their shoal keeps its shape across the whole window.
+FORMATION = ((1, 0), (-1, 0), (0, 1), (0, -1), (1, 1), (-1, -1), (1, -1))
+MINNOWS, MINNOW_SPACING = "Fish_Lv01_Move", 46
 
 
 def tides(width, height):
@@ -93,6 +97,7 @@ class Waves(Scenario):
 
     def play_a_wave(self, window):
         self.game.walk_to_room()
+        self.watch_the_shoal(window)
         self.game("wait bossShowTit.png 4800")
         self.see("boss-title", window)
         self.shoot_the_boss(window)
@@ -102,6 +107,23 @@ class Waves(Scenario):
         self.see("boss-gone", window)
         self.watch_the_tide(window)
         self.assertEqual(self.game.missing(), [])
+
+    def watch_the_shoal(self, window):
+        """The seven minnows swim their route shifted by the formation, a spacing apart at the window's cover scale."""
+        width, height = window
+        spacing = MINNOW_SPACING * max(width / 960, height / 640)
+        for _ in range(30):
+            self.game.seconds(2)
+            minnows = [centre(node) for node in self.game.nodes()
+                       if node["path"] == FISH and node.get("image", "").startswith(MINNOWS)]
+            for first in minnows:
+                route = (first[0] - spacing, first[1])
+                places = [(route[0] + dx * spacing, route[1] + dy * spacing) for dx, dy in FORMATION]
+                if 0 < route[0] < width and 0 < route[1] < height and all(
+                        any(math.dist(place, minnow) < 2 for minnow in minnows) for place in places):
+                    self.look("shoal")
+                    return
+        self.fail("the seven minnows were never seen in formation")
 
     def shoot_the_boss(self, window):
         """Waits until the boss is well inside the window, then holds a finger on it until it falls."""
