@@ -157,7 +157,8 @@ void CFort::setAngleOffset(float angle) {
     m_ptCoinPoint = coinPoint(m_nPlayerID);
 }
 
-/// The main cannon makes room for the second one, except while it has the seat to itself as a weapon.
+/// The main cannon makes room for the second one, except while it has the seat to itself as a weapon: with the
+/// second one 40 to its left and the main one in the middle, the twins' cost labels would run into each other.
 bool CFort::standsAside() const {
     return m_eSubFortType == kSubFortMain && seatData().m_bDoubleGun &&
            (!m_pFortCOM || m_pFortCOM->check(kCOMStateStopped));
