@@ -13,8 +13,10 @@ def row(p):
     with p.clipped():
         p.rays(54, p.cy, 62, "#ffffff", 10, 0.3)
         p.glow(54, p.cy, 56, "#d8faff", 0.6)
-    # The price stands on the row's top band, at the right.
-    p.box(p.w * 0.84 - 42, 3, 84, 30, 14).solid(GREEN, 1.5).gloss(0.3)
+    # The price stands on the row's top band, at the right; the band reaches to the row's end, for the lists that set
+    # their price further right than the coins do.
+    left = p.w * 0.84 - 42
+    p.box(left, 3, p.w - 7 - left, 30, 14).solid(GREEN, 1.5).gloss(0.3)
 
 
 def tab(p, tone):
