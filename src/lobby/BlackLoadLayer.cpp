@@ -37,6 +37,15 @@ CFort* playerFort() {
     return CPlayerManager::getSingleton().getPlayer(kSeatPlayer);
 }
 
+/// The first button under a node that carries the tag, in drawing order.
+CUIButton* findButton(Node* root, int tag) {
+    for (Node* child : root->children()) {
+        if (auto* button = dynamic_cast<CUIButton*>(child); button && button->tag() == tag) return button;
+        if (CUIButton* found = findButton(child, tag)) return found;
+    }
+    return nullptr;
+}
+
 /// The chooser hangs on the main cannon, which stands aside while a second one is out.
 float chooserShift() {
     return CDataMgr::player().m_bDoubleGun && !playerFort()->isBusy() ? 38 : 0;
@@ -171,10 +180,14 @@ void BlackLoadLayer::teachSubmarine() {
 
 void BlackLoadLayer::teachSubmarineUnlock() {
     const float r = Convertor::m_fEqualRatio;
+    CSubmarineUI* panel = CUIManager::getSingletonPtr()->m_pSubmarineUI;
     const auto toPanel = [](Node* sender) { CUIManager::getSingletonPtr()->m_pSubmarineUI->menuCallback(sender); };
 
     auto unlock = addOkButton(m_pMenu, "BtnLuckTit.png", toPanel).tag(CSubmarineUI::kTagMain);
     unlock.at(Convertor::m_tCenterPt - Vec2(0, 130 * r)).scale(r);
+    // The panel's own unlock button stands left of the window's middle: the lit copy covers it, not half of it.
+    if (CUIButton* own = findButton(panel, CSubmarineUI::kTagMain))
+        unlock.at(m_pMenu->toLocal(own->toWorld(own->center())));
     unlock->setBtnNamePos(10, 0);
     unlock->setNameScale(0.7f);
     addSprite(unlock, "edu_subopen.png").atFraction(0.6f, 2.5f).scale(1.2f);

@@ -57,6 +57,7 @@ void addPedestal(Node* root) {
 void addSelectionFrame(Node* root) {
     const auto [w, h] = Convertor::m_curSize;
     const float r = Convertor::m_fEqualRatio;
+    // The halves meet over the middle by as much as their places would leave between them, which would show a slit.
     const auto addPair = [&, w = w](const char* name, float overlap, float y, float scale, bool upsideDown) {
         const Halves halves = addHalves(root, name);
         halves.left.at(w / 2 + overlap * r, y).scale(scale * r).flipY(upsideDown);

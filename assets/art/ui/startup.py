@@ -3,6 +3,9 @@ from art.ui import icons, kit
 from art.ui.pen import AQUA, BLUE, GOLD, GREEN, NAVY, ORANGE, TITLE_FACE, WOOD
 
 
+LOGO_SCALE = 0.93
+
+
 def kestrel(p):
     """The studio's bird, hovering."""
     p.path("M-7 14 L-14 46 Q0 52 14 46 L7 14 Z").solid(BLUE, 1.5)
@@ -22,6 +25,10 @@ def studio_logo(p):
 
 def game_logo(p):
     p.rays(p.cx, p.cy, p.cy, "#d8faff", 16, 0.55)
+    # Drawn a little small, so that its foot stays clear of the start and log-in buttons where it stands at the
+    # window's middle.
+    p.c.translate(p.cx * (1 - LOGO_SCALE), 0)
+    p.c.scale(LOGO_SCALE, LOGO_SCALE)
     p.c.translate(0, 76)
     p.put(icons.helm, p.cx, 74, 290)
     for x, flip in ((128, False), (p.w - 128, True)):
