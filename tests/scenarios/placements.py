@@ -31,7 +31,23 @@ def pack_x(W, R, half_swollen):
     """The pack column comes in no further than the left room card's edge, nor nearer the window's edge than lets a
     button swell whole."""
     return max(min(0.1 * W, W / 2 - 420 * R), (half_swollen + 4) * R)
+GO_BUTTON = [
+    Row(MIRROR, "gotoButton0.png", lambda W, H, R: (W / 2 + 0.58 * 595 * 0.7 * R, 0.08 * H)),
+    Row(TE_AND_VI, "gotoButton0.png",
+        lambda W, H, R: (W / 2 - R + 0.7 * 595 * 0.9 * R, 0.05 * H + 0.2 * 128 * 0.9 * R)),
+    Row(("suRes",), "gotoButton0.png", lambda W, H, R: (W - 100 * R, 55 * R)),
+]
+# The title that logs in by two buttons, also after a log-out.
+TITLE_BUTTONS = [
+    Row(TE_AND_VI, "bg/gameLogo.png", lambda W, H, R: (W / 2, H / 2 + 50 * R)),
+    Row(MO, "bg/gameLogo.png", lambda W, H, R: (W / 2, H / 2)),
+    Row(EDITIONS, "ui_qqPlay.png", lambda W, H, R: (W / 2 + 150 * R, 90 * R)),
+    Row(EDITIONS, "ui_wxplay.png", lambda W, H, R: (W / 2 - 150 * R, 90 * R)),
+]
 LOBBY = {
+    "title-buttons": TITLE_BUTTONS,
+    "title-again": TITLE_BUTTONS,
+    "lobby-again": GO_BUTTON,
     "title": [
         Row(TE_AND_VI, "bg/gameLogo.png", lambda W, H, R: (W / 2, H / 2 + 50 * R)),
         Row(MO, "bg/gameLogo.png", lambda W, H, R: (W / 2, H / 2)),
@@ -46,10 +62,7 @@ LOBBY = {
         Row(except_("suRes"), "bg/Background_000_mini.png", lambda W, H, R: (W / 2 + 300 * R, 0.47 * H),
             lambda W, H, R: (240 * R, 264 * R)),
         Row(except_("suRes"), "arrow.png", lambda W, H, R: (W / 2 + 170 * R, H / 2)),
-        Row(MIRROR, "gotoButton0.png", lambda W, H, R: (W / 2 + 0.58 * 595 * 0.7 * R, 0.08 * H)),
-        Row(TE_AND_VI, "gotoButton0.png",
-            lambda W, H, R: (W / 2 - R + 0.7 * 595 * 0.9 * R, 0.05 * H + 0.2 * 128 * 0.9 * R)),
-        Row(("suRes",), "gotoButton0.png", lambda W, H, R: (W - 100 * R, 55 * R)),
+        *GO_BUTTON,
         Row(MIRROR, "portraitDialog.png", lambda W, H, R: (W / 2 - 0.3 * 595 * 0.7 * R, 0.08 * H)),
         Row(TE_AND_VI, "portraitDialog.png",
             lambda W, H, R: (W / 2 - R - 0.3 * 595 * 0.9 * R, 0.05 * H + 0.3 * 128 * 0.9 * R)),
@@ -75,6 +88,18 @@ LOBBY = {
     ],
     "side-menu": [
         Row(EDITIONS, "MenuBtn_Play.png", lambda W, H, R: (W - 130 * R, 300 * R)),
+    ],
+    # Log-out at the panel's left edge, the service button pushed to its right; the buttons are 100 wide.
+    "side-menu-log-out": [
+        Row(TE_AND_VI, "MenuBtn_zhuxiao.png", lambda W, H, R: (W - 260 * R + 30 * R + 45 * R, 70 * R)),
+        Row(MO, "MenuBtn_zhuxiao.png", lambda W, H, R: (W - 260 * R + 30 * R + 35 * R, 70 * R)),
+        Row(TE_AND_VI, "setButton0.png", lambda W, H, R: (W - 30 * R - 45 * R, 70 * R)),
+        Row(MO, "setButton0.png", lambda W, H, R: (W - 30 * R - 35 * R, 70 * R)),
+    ],
+    # The hint over the lit copy of the lucky button, which is 90 high.
+    "lesson-power": [
+        Row(TE_AND_VI, "FirstPowerTit.png", lambda W, H, R: (W / 2 + 304 * R - 0.25 * 90 * R, 44 * R + 3 * 90 * R)),
+        Row(MO, "FirstPowerTit.png", lambda W, H, R: (W / 2 + 314 * R - 0.25 * 90 * R, 42 * R + 3 * 90 * R)),
     ],
     "lesson-go": [
         # The lit copy of the go button: in these it covers the real one, which their bar puts short of its own place.

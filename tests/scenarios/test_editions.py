@@ -2,13 +2,18 @@
 nothing that is missing. KESTREL_SHOTS=DIR keeps a screenshot of each screen; KESTREL_SIZE=WxH tours another window."""
 import os
 import shutil
+import sys
 import unittest
+from pathlib import Path
 
 from game import REPO, Game, Scenario, edit_save
 from lobby import DECLINE, REGULAR, pass_greetings
 from placements import misplaced
 
-ASSETS = os.environ.get("KESTREL_ASSETS", REPO / "build/assets")
+sys.path.insert(0, str(REPO / "tools"))
+from baker.tables import make_editions  # noqa: E402
+
+ASSETS = Path(os.environ.get("KESTREL_ASSETS", REPO / "build/assets"))
 SIZE = os.environ.get("KESTREL_SIZE", "960x640")
 TE_AND_VI = ("teResEn", "teRes", "teResFan", "teResRb", "viRes")
 EDITIONS = (*TE_AND_VI, "moRes", "moResFan", "neRes", "puRes", "roRes", "suRes")
@@ -36,6 +41,10 @@ VETERAN = dict(REGULAR, playtime=0, daily=0, level=20, nMapMax=3, bisFirstGoldEg
 # Out of coins in the first room, and past the prompts that come before the offers.
 BROKE = dict(REGULAR, coin=0, level=3, nMapMax=1, nBuyMoney=2)
 PROMOTING = ("teResFan", "moResFan")
+# Logs in by the buttons, in room 0 and early enough to be shown the power bar when it first fills.
+POWER_LEARNER = dict(REGULAR, level=1, exp=0, nMapMax=0, bFirstSkill=1, help=1, power0=100000, coin=20000)
+# One edition of each place of the power bar's lesson.
+LOG_IN_EDITIONS = ("teRes", "moRes", "suRes")
 CLOSE, RETURN, OK, MESSAGE_OK = "X.png", "returnUiBtn.png", "ui_queding.png", "message_ok"
 TUTORIAL, BOARD = 22, 24
 CANCELS = ("ui_stay_here.png", "ui_exit_cancel02.png")
@@ -99,6 +108,7 @@ class Editions(Scenario):
                 for level in LESSON_LEVELS[self.edition]:
                     self.tour_lessons(save, level, LATER_LESSONS[level])
                 self.tour_dialogsb_promotion(save)
+                self.tour_lobbyb_log_in_again(save)
 
     def tour_first_game(self):
         """A newcomer's first minute: the first lesson, the first level and the help that it brings."""
@@ -194,6 +204,56 @@ class Editions(Scenario):
         finally:
             status = self.game.quit()
         self.assertEqual(status, 0, self.game.stderr)
+
+    def tour_lobbyb_log_in_again(self, save):
+        """With the log-in buttons: in, out through the side menu and in again; then the first full power bar."""
+        if self.edition not in LOG_IN_EDITIONS:
+            return
+        home = self.home / f"{self.edition}-log-in"
+        home.mkdir()
+        (home / "gamedata.xml").write_bytes(save)
+        edit_save(home, **POWER_LEARNER)
+        self.game = Game(home, "--assets", self.log_in_assets(), "--edition", self.edition, "--size", SIZE)
+        try:
+            self.game("wait ui_qqPlay.png")
+            self.game.seconds(1)
+            self.see("title-buttons", "ui_qqPlay.png")
+            self.open("lobby-logged-in", "ui_qqPlay.png", "gotoButton0.png", settle=2)
+            pass_greetings(self.game)
+            self.open("side-menu-log-out", "setButtonUI1.png", "MenuBtn_zhuxiao.png")
+            self.open("title-again", "MenuBtn_zhuxiao.png", "ui_qqPlay.png")
+            self.assertFalse(self.game.shows("gotoButton0.png"), "the lobby shows through the title")
+            self.open("lobby-again", "ui_qqPlay.png", "gotoButton0.png", settle=2)
+            self.open("first-room", "gotoButton0.png", "MenuBtn_Aim.png", settle=4)
+            self.game("tap 480 400")
+            self.game.seconds(1)
+            self.see("lesson-power", "FirstPowerTit.png")
+            lucky = [node for node in self.game.nodes() if node["path"][:1] == [TUTORIAL]
+                     and node.get("image", "").startswith("Lucky_")]
+            self.game.tap_node(lucky[0])
+            self.game.seconds(1)
+            self.see("lesson-power-spins", "turntable_bg.png")
+            self.assertFalse(self.game.shows("FirstPowerTit.png"), "the power lesson stays")
+            self.game.seconds(4)
+            self.assertEqual(self.game.missing(), [])
+        finally:
+            status = self.game.quit()
+        self.assertEqual(status, 0, self.game.stderr)
+
+    def log_in_assets(self):
+        """The baked assets with a configuration that logs in by the two buttons, not by a tap."""
+        assets = self.home / "assets-log-in"
+        if not assets.exists():
+            source = self.home / "billingInfo.xml"
+            settings = (REPO / "assets/tables/billingInfo.xml").read_bytes()
+            source.write_bytes(settings.replace(b'nPackageID int="1"', b'nPackageID int="0"'))
+            for name, content in make_editions(source).items():
+                (assets / name).parent.mkdir(parents=True, exist_ok=True)
+                (assets / name).write_bytes(content)
+            for entry in ASSETS.iterdir():
+                if not (assets / entry.name).exists():
+                    (assets / entry.name).symlink_to(entry)
+        return assets
 
     @staticmethod
     def taught_by(node, lessons):
