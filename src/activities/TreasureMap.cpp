@@ -122,8 +122,7 @@ void CTreasureMap::createButtons() {
     m_pTouchTarget = menu;
     addItem(menu, "arrow.png", handler).tag(kPreviousMap).scale(0.8f).at(-300, 0).run(glimmering);
     addItem(menu, "arrow.png", handler).tag(kNextMap).scale(0.8f).at(300, 0).rotation(180).run(glimmering);
-    // Lowered by the content's lift: at the corner's own place the button would stand partly off the screen.
-    addItem(menu, "returnUiBtn.png", handler).tag(kReturn).scale(0.8f).at(55 - corner.x, corner.y - 55 - kContentLift);
+    addItem(menu, "returnUiBtn.png", handler).tag(kReturn).scale(0.8f).at(55 - corner.x, corner.y - 55);
 
     auto button =
         addRectButton(menu, "AttactTit.png", [](Node* sender) { CUIManager::getSingletonPtr()->menuCallback(sender); });

@@ -270,6 +270,8 @@ ACTIVITIES = {
         Row(EDITIONS, "TowerCurrTit.png", lambda W, H, R: (W / 2, H - 50 * R)),
         Row(EDITIONS, "TreasureTitle_01.png", lambda W, H, R: (W / 2, H - 38 * R)),
         Row(EDITIONS, "bg/TreasureMap_01.png", lambda W, H, R: (W / 2, H / 2 + 30 * R)),
+        # In the top-left corner of the content, which stands 30 above the middle.
+        Row(EDITIONS, "returnUiBtn.png", lambda W, H, R: (55 * R, H - 25 * R)),
     ],
     # The boards of a draw's result, over the treasure board. Their titles hang from above the box, whose height is
     # 310; "Congratulations!" is 120 high and hangs from higher up in the te/vi group than in the mo group.
