@@ -228,7 +228,7 @@ def wheel_rows():
         Row(EDITIONS, "ActCorona_Tit.png", lambda W, H, R: (W / 2, H / 2 + 260 * R)),
         Row(EDITIONS, "ActCorona_turnTable.png", lambda W, H, R: (W / 2 + 220 * R, H / 2)),
         Row(EDITIONS, "ActCorona_turnTable_pointer.png", lambda W, H, R: (W / 2 + 228 * R, H / 2 - 3 * R)),
-        Row(EDITIONS, "CallIcon.png", lambda W, H, R: (W / 2 + 350.6 * R, H / 2 - 224.8 * R)),
+        Row(EDITIONS, "CallIcon.png", lambda W, H, R: (W / 2 + 330.6 * R, H / 2 - 224.8 * R)),
     ]
 
 

@@ -116,7 +116,8 @@ def bake(art):
 
     s = kit.Pictures(art, kit.ACTIVITY_SHEET)
     s.animation("ActCorona_turnTableEff", 2, *LIGHTS, wheel_lights)
-    s.add("CallIcon", 170, 60, lambda p: (p.box(30, 18, 124, 36).well(), p.put(icons.coupon, 38, 34, 62)))
+    # The count stands at 0.7 of the width, the right edge on the case's: the width leaves room for five digits.
+    s.add("CallIcon", 210, 60, lambda p: (p.box(50, 18, 150, 36).well(), p.put(icons.coupon, 38, 34, 62)))
     s.title("exchange_tit", 320, 76, "Exchange")
     s.add("CallPicture0", 120, 90, lambda p: (kit.card(p, DEEP_BLUE), p.centre(icons.trophy)))
 
