@@ -95,6 +95,10 @@ def tier_heading(p):
     p.text("$", 35, p.cy, 22, 18, align=1)
 
 
+def spent_title(p):
+    p.text("Spent: $", p.w - 31, p.cy - 1, 80, (p.h - 4) / 1.7, LEMON, align=1)
+
+
 def streak_card(p):
     """Low enough for today's card to stay under the lines above the strip in every edition."""
     kit.card(p, DEEP_BLUE, 18)
@@ -151,7 +155,8 @@ def bake(art):
     s.add("act_text", 140, 46, tier_heading)
     s.words("act_boardtext", 110, 28, "Reward", AQUA)
     s.add("button2", 160, 64, kit.button, GREEN)
-    s.words("ui_topup_Tit", 120, 32, "Spent: $", LEMON, 1)
+    # The words end 30 short of the right edge: the amount that the game centres beside them may run to five digits.
+    s.add("ui_topup_Tit", 140, 32, spent_title)
     s.button_name("act_rebatebtn", "Shop")
 
     s.title("actContinuous_tit", 400, 80, "Top-up Streak")
