@@ -274,19 +274,19 @@ ACTIVITIES = {
         Row(EDITIONS, "returnUiBtn.png", lambda W, H, R: (55 * R, H - 25 * R)),
     ],
     # The boards of a draw's result, over the treasure board. Their titles hang from above the box, whose height is
-    # 310; "Congratulations!" is 120 high and hangs from higher up in the te/vi group than in the mo group.
+    # 310; "Congratulations!" is 112 high and hangs from higher up in the te/vi group than in the mo group.
     "treasure-cell": [
         Row(EDITIONS, "boardTitle_exitGame.png", lambda W, H, R: (W / 2, H / 2 + 197 * R)),
         Row(EDITIONS, "text_getcoins.png", lambda W, H, R: (W / 2 + 60 * R, H / 2 - 30 * R)),
     ],
     "treasure-finished": [
-        Row(TE_AND_VI, "text_gxhd.png", lambda W, H, R: (W / 2, H / 2 + 195 * R)),
-        Row(MO, "text_gxhd.png", lambda W, H, R: (W / 2, H / 2 + 105 * R)),
+        Row(TE_AND_VI, "text_gxhd.png", lambda W, H, R: (W / 2, H / 2 + 199 * R)),
+        Row(MO, "text_gxhd.png", lambda W, H, R: (W / 2, H / 2 + 109 * R)),
         Row(EDITIONS, "gold_03.png", lambda W, H, R: (W / 2 + 100 * R, H / 2 - 60 * R)),
     ],
     "treasure-consolation": [
-        Row(TE_AND_VI, "text_gxhd.png", lambda W, H, R: (W / 2, H / 2 + 195 * R)),
-        Row(MO, "text_gxhd.png", lambda W, H, R: (W / 2, H / 2 + 105 * R)),
+        Row(TE_AND_VI, "text_gxhd.png", lambda W, H, R: (W / 2, H / 2 + 199 * R)),
+        Row(MO, "text_gxhd.png", lambda W, H, R: (W / 2, H / 2 + 109 * R)),
         # Its left edge at 170 left of the middle; the caption is 96 wide.
         Row(EDITIONS, "ui_get.png", lambda W, H, R: (W / 2 - 122 * R, H / 2)),
     ],

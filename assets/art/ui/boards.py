@@ -86,7 +86,7 @@ def bake(art):
     s.title("notEnMoneyTit", 400, 120, "Out of Coins")
     s.title("CommentTit", 360, 92, "Rate Us")
     # Low enough that, centred just under the box's top or hung 10 above it, it stays above the rows it crowns.
-    s.title("text_gxhd", 420, 120, "Congratulations!", RED, icons.crown)
+    s.title("text_gxhd", 420, 112, "Congratulations!", RED, icons.crown)
     s.title("text_ykjl", 400, 120, "Month Card", PURPLE)
     s.title("nextLevelTit", 420, 144, "New Room Open!", GREEN, icons.helm)
     s.title("ScDoubleTit", 420, 156, "First Buy Doubled", PINK, icons.times_two)
