@@ -93,9 +93,10 @@ void showSubmarine(engine::Sprite* sprite, const stSubmarineInfo& submarine);
 
 /// Lands like a rubber stamp: down to `scale`, up to `rebound` and down again.
 engine::Action stamp(float scale, float rebound);
-/// The bottom right corner of the submarine button's bubbles: above the free-money notice, beside the right seat.
+/// The bottom right corner of the submarine button's bubbles, in from the right seat's cannons. It stands above the
+/// prize wheel, which rises beside the player's cannon to 253 over the bottom edge and is drawn under the HUD.
 inline engine::Vec2 bubblePosition() {
-    return windowPoint(1, 0, {-92, 180});
+    return windowPoint(1, 0, {-115, 262});
 }
 /// Shows a speech bubble for a while and then calls `done`, which is to hide it.
 void showBubble(engine::Node* bubble, std::function<void()> done);

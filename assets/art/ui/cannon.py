@@ -99,8 +99,8 @@ def power_up(p, t):
 
 def new_mark(p):
     """The burst of the lock button, small and high in its frame: beside the cannon it stands above the power bar's
-    caption."""
-    x, y, radius = p.cx, 13, 13
+    caption, with a clear gap over its first letter."""
+    x, y, radius = p.cx, 12.5, 11.5
     p.star(x, y, radius, radius * 0.8, 12).solid(RED, 2)
     with p.at(x, y, degrees=-12):
         p.text("NEW", 0, 0, radius * 1.6, radius * 0.55, WHITE._replace(line=RED.line))

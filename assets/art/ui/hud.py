@@ -36,9 +36,10 @@ def auto_fire(p, tone, text):
 
 
 def power_caption(p):
-    """Shown turned by 45 degrees; drawn so that it then lies level above the power bar."""
+    """Shown turned by 45 degrees; drawn so that it then lies level above the power bar, low enough to leave the lock
+    button's mark above it clear."""
     with p.at(p.cx, p.cy, degrees=-45):
-        p.text("Power", 11, 27, 70, 12, LEMON)
+        p.text("Power", 11, 27.75, 70, 10.5, LEMON)
 
 
 def lucky(p, t):
