@@ -144,6 +144,13 @@ ROOM = {
 }
 
 # The HUD over the room.
+BUBBLE = Row(EDITIONS, "Sub_ShortchDia.png", lambda W, H, R: (W - 260 * R, 308 * R), lambda W, H, R: (290 * R, 92 * R))
+SCORE_BADGE = Row(EDITIONS, "ZBgameDia.png", lambda W, H, R: (243.2 * R, H - 107.64 * R),
+                  lambda W, H, R: (107.1 * R, 25.2 * R))
+FREE_COINS = [
+    Row(EDITIONS, "MenuDiaLogBg.png", lambda W, H, R: (W / 2, 129.6 * R), lambda W, H, R: (297 * R, 72 * R)),
+    Row(EDITIONS, "uishop_money1.png", lambda W, H, R: (W / 2 - 118.8 * R, 135.36 * R)),
+]
 HUD = {
     "room": [
         # The player's panel: two halves that meet at the bottom centre, and the buttons along them.
@@ -165,7 +172,28 @@ HUD = {
         Row(MO, "shop_btn_egg.png", lambda W, H, R: (142 * R, H - 49 * R)),
         Row(TE_AND_VI, "returnUiBtn.png", lambda W, H, R: (35.2 * R, 0.98 * H - 35.2 * R)),
         Row(MO, "returnUiBtn.png", lambda W, H, R: (22.4 * R, 0.98 * H - 22.4 * R)),
+        # The contest's waiting title under the call button, where its score badge comes during a run.
+        Row(EDITIONS, "ico_ZBDisTime.png", lambda W, H, R: (243.2 * R, H - 107.64 * R)),
     ],
+    # The submarine button's two bubbles share a place in from the right seat, above the prize wheel.
+    "gold-fish-hint": [BUBBLE],
+    "submarine-shortcut": [BUBBLE],
+    "contest-warning": [
+        Row(EDITIONS, "caveat0.png", lambda W, H, R: (W / 2, H / 2), lambda W, H, R: (960 * R, 170 * R)),
+    ],
+    "contest-run": [SCORE_BADGE],
+    "contest-last-seconds": [SCORE_BADGE],
+    "contest-result": [
+        # The board at the window's centre: the level-up board (320 high) in these, two halves of the shop's box
+        # (310 high) in the others. The best score's title, 170 wide, ends at the middle.
+        Row(TE_AND_VI, "ico_ZBComplete.png", lambda W, H, R: (W / 2, H / 2 + 0.35 * 320 * R)),
+        Row(TE_AND_VI, "ZbScoreMax.png", lambda W, H, R: (W / 2 - 85 * R, H / 2 + 0.05 * 320 * R)),
+        Row(MO, "ico_ZBComplete.png", lambda W, H, R: (W / 2, H / 2 + 0.35 * 310 * R)),
+    ],
+    # The free coins' notice stands over the middle of the player's panel, half as high again as the panel.
+    "pay-prompt": FREE_COINS,
+    "free-coins-waiting": FREE_COINS,
+    "free-coins-ready": FREE_COINS,
 }
 
 # The popup boards, the shop, VIP, the profile editor, the daily reward, the chooser.

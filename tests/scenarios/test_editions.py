@@ -19,6 +19,9 @@ TE_AND_VI = ("teResEn", "teRes", "teResFan", "teResRb", "viRes")
 EDITIONS = (*TE_AND_VI, "moRes", "moResFan", "neRes", "puRes", "roRes", "suRes")
 TOURED = os.environ.get("KESTREL_EDITIONS", ",".join(EDITIONS)).split(",")
 WITH_DAILY_PACKS = ("teResEn", "teResFan", "moResFan")
+# The offer to a player out of coins, by its title, in each edition group; the editions that promote another game
+# offer that instead, and are toured for it below.
+PAY_PROMPTS = {"teResEn": "ScPackTit.png", "suRes": "ScPackTit.png"}
 
 # Has taken today's reward and is a shot short of the next level, whose lessons are known by the pictures they point at.
 LEARNER = dict(REGULAR, nMapMax=0, bisFirstGoldEgg=0, power0=0)
@@ -105,6 +108,7 @@ class Editions(Scenario):
                 self.assertEqual(status, 0, self.game.stderr)
                 self.tour_treasure_draws(home)
                 self.tour_first_game()
+                self.tour_hudb_pay_prompt(save)
                 for level in LESSON_LEVELS[self.edition]:
                     self.tour_lessons(save, level, LATER_LESSONS[level])
                 self.tour_dialogsb_promotion(save)
@@ -375,6 +379,7 @@ class Editions(Scenario):
         self.see("treasure-dive", "TreasureMap.png")
         self.game.seconds(6)
         self.see("treasure-dive-back", "TreasureMap.png")
+        self.tour_hudb_bubble("gold-fish-hint")
         self.dismiss_boards()
         if self.game.shows("TreasureTitle_01.png"):
             self.leave(RETURN, "TreasureTitle_01.png")
@@ -385,6 +390,7 @@ class Editions(Scenario):
         self.see("golden-egg-smashed", "ui_goldegg_case.png")
         self.dismiss_boards()
         self.leave(RETURN, "ui_goldegg_case.png")
+        self.tour_hudb_bubble("submarine-shortcut")
 
         if self.edition != "teResRb":  # which takes no posts
             self.visit({"barrage": ("Speaker.png", "ui_barr_inBg.png", CLOSE)})
@@ -402,6 +408,7 @@ class Editions(Scenario):
         self.open("red-packet", "RP_Icon.png", "Open_card.png")
         self.leave("Open_card.png", "Open_card.png", settle=4)
 
+        self.tour_hudb_contest()
         self.open("leave-room", RETURN, "ui_exit_returnUI.png")
         self.open("lobby-again", "ui_exit_returnUI.png", "gotoButton0.png", settle=3)
         pass_greetings(self.game)
@@ -497,6 +504,58 @@ class Editions(Scenario):
         self.dismiss_boards()
         self.leave(RETURN, "TowerCurrTit.png")
         return result
+
+    def tour_hudb_bubble(self, name):
+        """The submarine button's bubble: the treasure map's while the submarine dives, then the better submarine's.
+        Looked at once the room has stopped shaking, if a catch has shaken it, and no longer: the tour runs on time."""
+        window = tuple(int(side) for side in SIZE.split("x"))
+        for _ in range(60):
+            if not misplaced(self.game.nodes(), "room", self.edition, window):
+                break
+            self.game("step 1")
+        self.see(name, "Sub_ShortchDia.png")
+
+    def tour_hudb_contest(self):
+        """The timed contest, which the top room runs: its warning, the run, its last seconds and its result."""
+        self.game("wait caveat0.png 12000")
+        self.game.seconds(1)
+        self.see("contest-warning", "caveat0.png")
+        self.game.seconds(5)
+        self.see("contest-run", "ZBgameDia.png")
+        self.game.seconds(285)
+        self.see("contest-last-seconds", "ZBgameDia.png")
+        self.game("wait ico_ZBComplete.png 1200")
+        self.game.seconds(1)
+        self.see("contest-result", "ico_ZBComplete.png")
+        self.game.seconds(4)
+        self.assertFalse(self.game.shows("ico_ZBComplete.png"), "the contest's result stays")
+
+    def tour_hudb_pay_prompt(self, save):
+        """A player out of coins: the first shot brings the offer of coins, and the free coins' countdown."""
+        if self.edition not in PAY_PROMPTS:
+            return
+        home = self.home / f"{self.edition}-pay-prompt"
+        home.mkdir()
+        (home / "gamedata.xml").write_bytes(save)
+        edit_save(home, **BROKE)
+        self.game = Game(home, "--assets", ASSETS, "--edition", self.edition, "--size", SIZE)
+        try:
+            self.game.press("btn_start.png", 2)
+            pass_greetings(self.game)
+            self.game.press("gotoButton0.png", 10)
+            self.game("tap 480 400")
+            self.game.seconds(1.5)
+            self.see("pay-prompt", PAY_PROMPTS[self.edition])
+            self.dismiss_boards()
+            if self.game.shows("shopTit.png"):  # to which declining the offer leads
+                self.leave(CLOSE, "shopTit.png")
+            self.see("free-coins-waiting", "MenuDiaLogBg.png")
+            self.game.seconds(30)
+            self.see("free-coins-ready", "MenuDiaLogBg.png")
+            self.assertEqual(self.game.missing(), [])
+        finally:
+            status = self.game.quit()
+        self.assertEqual(status, 0, self.game.stderr)
 
     def tour_purchases(self):
         for name, (index, picture) in PURCHASES.items():
