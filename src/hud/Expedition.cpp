@@ -9,7 +9,7 @@ using namespace hud;
 namespace {
 
 // The track hangs on the freeze button, as the point that rewards fly to expects of the box; from the submarine
-// button in the corner it would run off the screen. Places on it are multiples of that button's size.
+// button in the corner it would run off the screen. Places on it are multiples of the submarine button's size.
 constexpr float kTrackY = -1.3f;
 constexpr float kBoxY = -1;
 constexpr float kTrackStartX = -1.7f;
@@ -91,7 +91,7 @@ void CUIManager::subGoPlay() {
     if (m_pExpedition) m_pExpedition->removeFromParent();
     Node* host = m_pSkillBtn[kSkillFreeze];
     auto track = addNode(host);
-    track->setSize(host->size());
+    track->setSize(m_pSubBtn->size());
     m_pExpedition = track;
 
     m_pSubPath = addSprite(track, "subMarPath.png").anchor(1, 0.5f).atFraction(2.2f, kTrackY).scale(40, 1).z(-2);
