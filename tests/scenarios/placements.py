@@ -179,7 +179,7 @@ HUD = {
     "gold-fish-hint": [BUBBLE],
     "submarine-shortcut": [BUBBLE],
     "contest-warning": [
-        Row(EDITIONS, "caveat0.png", lambda W, H, R: (W / 2, H / 2), lambda W, H, R: (960 * R, 170 * R)),
+        Row(EDITIONS, "caveat0.png", lambda W, H, R: (W / 2, H / 2), lambda W, H, R: (1440 * R, 170 * R)),
     ],
     "contest-run": [SCORE_BADGE],
     "contest-last-seconds": [SCORE_BADGE],

@@ -215,9 +215,11 @@ def bake(art):
 
     s.add("ZBgameDia", 170, 40, lambda p: (kit.well(p), p.put(icons.trophy, 26, p.cy, 34)))
     s.words("ico_ZBDisTime", 124, 26, "Contest in")
-    s.add("caveat0", 960, 170, lambda p: p.inset(0, 0).fill("#04102eb0"))
+    # The warning crosses the window at the fit ratio's scale, in windows as wide as 2.25 to 1; its bands are shown
+    # at half their width.
+    s.add("caveat0", 1440, 170, lambda p: p.inset(0, 0).fill("#04102eb0"))
     s.headline("caveat1", 640, 96, "The Contest Begins!", WHITE)
-    s.add("caveat2", 1920, 50, hazard_band)
+    s.add("caveat2", 2880, 50, hazard_band)
     s.title("ico_ZBComplete", 400, 90, "Contest Over")
     s.words("ZbScoreMax", 170, 42, "Best score", WHITE, 0)
     s.words("ZbScoreCurr", 170, 42, "Your score", WHITE, 0)
