@@ -27,6 +27,8 @@ constexpr enFortCOMType kModesOfFixedLevel[] = {kCOMTurntable, kCOMCannon, kCOML
 
 // In design points.
 constexpr float kOffScreen = 65;
+// Every cannon rests where a twin's slide-in leaves it, 130 in from its start beyond the edge: left beyond the edge,
+// the player's lock button and win banners would stand below the window or on its panel.
 constexpr float kSeatDepth = 65;
 constexpr float kTwinOffset = 40;
 
@@ -157,8 +159,8 @@ void CFort::setAngleOffset(float angle) {
     m_ptCoinPoint = coinPoint(m_nPlayerID);
 }
 
-/// The main cannon makes room for the second one, except while it has the seat to itself as a weapon: with the
-/// second one 40 to its left and the main one in the middle, the twins' cost labels would run into each other.
+/// The main cannon makes room for the second one, 40 to the right as it comes back from a weapon, except while it
+/// has the seat to itself as a weapon: left in the middle, the twins' cost labels would run into each other.
 bool CFort::standsAside() const {
     return m_eSubFortType == kSubFortMain && seatData().m_bDoubleGun &&
            (!m_pFortCOM || m_pFortCOM->check(kCOMStateStopped));

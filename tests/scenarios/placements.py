@@ -141,6 +141,10 @@ ROOM = {
     "boss-gone": [
         Row(EDITIONS, "image/boss_dead.png", lambda W, H, R: (W / 2, H / 2)),
     ],
+    # A boss that turns on the room flashes it red all over.
+    "boss-alarm": [
+        Row(EDITIONS, "image/shake.png", lambda W, H, R: (W / 2, H / 2), lambda W, H, R: (W, H)),
+    ],
 }
 
 # The HUD over the room.

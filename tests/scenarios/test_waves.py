@@ -17,7 +17,13 @@ EDITIONS = os.environ.get("KESTREL_EDITIONS", "teRes,moRes,neRes").split(",")
 # A player whose first boss falls at the first net that reaches it.
 FIRST_BOSS = dict(REGULAR, level=4, exp=300, nCatchBossNum=0, nMapMax=3, bisFirstGoldEgg=1, power0=0, coin=25000,
                   diamond=90000)
+# One whose nets never take a boss: its hit points run out, and it turns on the room.
+UNLUCKY = dict(FIRST_BOSS, level=20, nCatchBossNum=1, nGamePrincipal0=-1)
 PLAY_LAYER, FISH, BOSS_DEATH = 2, [2, -1, -1], [2, -1, 24]
+# The boss strikes this far ahead of itself, toward the middle of the window, at the window's cover scale; the
+# glass breaks there in these editions and on the boss itself in the others.
+STRIKE_REACH = 300
+GLASS_AT_STRIKE = ("teRes", "teResFan", "teResEn", "teResRb", "viRes", "neRes", "puRes")
 # A boss's wave lasts 400 s; then its fish leave, and the tide follows.
 WAVE_SECONDS = 400
 # Where the members of a shoal swim beside its route, in spacings, and the shoal of seven minnows of the fish table:
@@ -79,7 +85,7 @@ def centre(node):
 
 
 class Waves(Scenario):
-    def test_the_boss_comes_and_falls_and_the_tide_swims_its_tracks(self):
+    def test_the_shoals_the_boss_and_the_tide_of_a_wave(self):
         window = tuple(int(side) for side in SIZE.split("x"))
         self.write_save(**FIRST_BOSS)
         save = (self.home / "gamedata.xml").read_bytes()
@@ -94,6 +100,68 @@ class Waves(Scenario):
                 finally:
                     status = self.game.quit()
                 self.assertEqual(status, 0, self.game.stderr)
+
+    def test_a_boss_that_will_not_fall_strikes_at_the_room(self):
+        window = tuple(int(side) for side in SIZE.split("x"))
+        self.write_save(**UNLUCKY)
+        save = (self.home / "gamedata.xml").read_bytes()
+        for self.edition in EDITIONS:
+            with self.subTest(self.edition):
+                home = self.home / f"{self.edition}-unlucky"
+                home.mkdir()
+                (home / "gamedata.xml").write_bytes(save)
+                self.game = Game(home, "--assets", ASSETS, "--edition", self.edition, "--size", SIZE)
+                try:
+                    self.game.walk_to_room()
+                    self.game("wait bossShowTit.png 4800")
+                    self.watch_the_strike(window)
+                    self.assertEqual(self.game.missing(), [])
+                finally:
+                    status = self.game.quit()
+                self.assertEqual(status, 0, self.game.stderr)
+
+    def watch_the_strike(self, window):
+        """Holds a finger on the boss until it strikes: its blow lands ahead of it, the glass breaks and the room
+        flashes red."""
+        boss = self.boss_inside(window)
+        self.game(f"down 0 {boss[0]} {boss[1]}")
+        for _ in range(3600):
+            self.game("step 1")
+            nodes = self.game.nodes()
+            blow = [centre(node) for node in nodes if node.get("image") == "Boss_Effect_001.png"]
+            boss = self.boss(nodes) or boss
+            if blow:
+                break
+            self.game(f"move 0 {boss[0]} {boss[1]}")
+        else:
+            self.fail("the boss never struck")
+        self.game(f"up 0 {boss[0]} {boss[1]}")
+        self.look("boss-strike")
+        middle = (window[0] / 2, window[1] / 2)
+        reach = STRIKE_REACH * max(window[0] / 960, window[1] / 640) / math.dist(boss, middle)
+        ahead = (boss[0] + (middle[0] - boss[0]) * reach, boss[1] + (middle[1] - boss[1]) * reach)
+        self.assertLess(math.dist(blow[0], ahead), 1.5, f"the blow at {blow[0]}, the boss at {boss}")
+
+        self.game("wait image/shake.png 300")
+        glass = [centre(node) for node in self.game.nodes() if node.get("image") == "glassbreak.png"]
+        self.assertLess(math.dist(glass[-1], ahead if self.edition in GLASS_AT_STRIKE else boss), 1.5)
+        self.see("boss-alarm", window)
+
+    def boss_inside(self, window):
+        """Waits until the boss is well inside the window."""
+        width, height = window
+        for _ in range(600):
+            self.game.seconds(0.1)
+            boss = self.boss(self.game.nodes())
+            if boss and 0.15 * width < boss[0] < 0.85 * width and 0.3 * height < boss[1] < 0.8 * height:
+                return boss
+        self.fail("the boss did not come")
+
+    @staticmethod
+    def boss(nodes):
+        swimming = [centre(node) for node in nodes if node["path"] == FISH
+                    and node.get("image", "").startswith("Fish_Lv15_")]
+        return swimming[0] if swimming else None
 
     def play_a_wave(self, window):
         self.game.walk_to_room()
@@ -126,28 +194,19 @@ class Waves(Scenario):
         self.fail("the seven minnows were never seen in formation")
 
     def shoot_the_boss(self, window):
-        """Waits until the boss is well inside the window, then holds a finger on it until it falls."""
-        width, height = window
-        for _ in range(600):
-            self.game.seconds(0.1)
-            boss = [centre(node) for node in self.game.nodes() if node["path"] == FISH
-                    and node.get("image", "").startswith("Fish_Lv15_Move")]
-            if boss and 0.15 * width < boss[0][0] < 0.85 * width and 0.3 * height < boss[0][1] < 0.8 * height:
-                break
-        else:
-            self.fail("the boss did not come")
-        self.game(f"down 0 {boss[0][0]} {boss[0][1]}")
+        """Holds a finger on the boss until it falls."""
+        boss = self.boss_inside(window)
+        self.game(f"down 0 {boss[0]} {boss[1]}")
         for _ in range(600):
             self.game("step 1")
             nodes = self.game.nodes()
             if any(node["path"] == BOSS_DEATH for node in nodes):
                 break
-            boss = [centre(node) for node in nodes if node["path"] == FISH
-                    and node.get("image", "").startswith("Fish_Lv15_Move")] or boss
-            self.game(f"move 0 {boss[0][0]} {boss[0][1]}")
+            boss = self.boss(nodes) or boss
+            self.game(f"move 0 {boss[0]} {boss[1]}")
         else:
             self.fail("the boss did not fall")
-        self.game(f"up 0 {boss[0][0]} {boss[0][1]}")
+        self.game(f"up 0 {boss[0]} {boss[1]}")
 
     def watch_the_tide(self, window):
         """Every fish on show lies on a track of one tide, in numbers that only a tide brings."""
