@@ -124,7 +124,11 @@ void BlackLoadLayer::teachGoButton() {
 
 void BlackLoadLayer::teachBarrage() {
     auto speaker = addHudCopy("Speaker.png", kHudSpeaker).anchor(0, 0);
-    pointAt(speaker->normalImage());
+    auto finger = pointAt(speaker->normalImage());
+    // Its place left of the middle of a button in the window's corner would hang the finger out of the window.
+    if (const float outside = -finger->worldBounds().minX(); outside > 0) {
+        finger.at(finger->position() + Vec2(outside / speaker->scale(), 0));
+    }
     addSprite(speaker, "barrageTeach.png").atFraction(4, 2).scale(1.3f);
 }
 

@@ -96,6 +96,10 @@ LOBBY = {
         Row(TE_AND_VI, "setButton0.png", lambda W, H, R: (W - 30 * R - 45 * R, 70 * R)),
         Row(MO, "setButton0.png", lambda W, H, R: (W - 30 * R - 35 * R, 70 * R)),
     ],
+    # The hint beside the lit copy of the speaker, 72 square in the window's corner.
+    "lesson-barrage": [
+        Row(except_("teResRb"), "barrageTeach.png", lambda W, H, R: (4 * 72 * R, 2 * 72 * R)),
+    ],
     # The hint over the lit copy of the lucky button, which is 90 high.
     "lesson-power": [
         Row(TE_AND_VI, "FirstPowerTit.png", lambda W, H, R: (W / 2 + 304 * R - 0.25 * 90 * R, 44 * R + 3 * 90 * R)),
