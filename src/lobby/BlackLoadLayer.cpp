@@ -104,7 +104,7 @@ void BlackLoadLayer::teachGoButton() {
     const float r = Convertor::m_fEqualRatio;
     auto* item = MenuItem::create(picture("gotoButton0.png"), picture("gotoButton1.png"),
                                   [](Node*) { ClassicalMode::getSingletonPtr()->goGame(); });
-    auto button = add(m_pMenu, item).at(fromBottomMiddle(300, 55)).scale(0.7f * r);
+    auto button = add(m_pMenu, item).tag(ClassicalMode::kGoButton).at(fromBottomMiddle(300, 55)).scale(0.7f * r);
     auto finger =
         addSprite(m_pDimLayer, "icofinger.png").at(fromBottomMiddle(330, 55)).rotation(135).scale(1.5f * r).z(3);
     if (edition.isTeVi()) {
