@@ -90,7 +90,8 @@ void ActRankLayer::addButtons() {
         close();
     }).at(edition.isTeVi() ? Vec2(w - 20, 0.8f * h) : Vec2(w - 10, 0.85f * h));
 
-    m_pRankBtn = addOkButton(m_pMenu, "", [this](Node*) { pressRankButton(); }).at(0, 0.03f * h);
+    const char* face = edition.isTeVi() ? "OkButton.png" : "ui_rectbtn.png";  // the button's picture named over it
+    m_pRankBtn = addOkButton(m_pMenu, face, [this](Node*) { pressRankButton(); }).at(0, 0.03f * h);
     m_pRefreshTitle = addSprite(m_pBoard, "ui_RefreshTit.png").at(m_pRankBtn->position());
     m_pCountdown = addLabel(m_pBoard, "00:00", font::kBlueTime).at(0, 20).hidden();
 
