@@ -288,6 +288,8 @@ void CCActTowerTask::TaskReceiveStatus() {
         const RewardSlot& slot = m_slots[kind];
         slot.node->setVisible(isTaskOpen() && amount != 0);
         if (!slot.node->isVisible()) continue;
+        // The top row over the bottom one, whose larger icons would hide the figures of the slots above them.
+        slot.node->setZ(nextPlace < 3 ? 1 : 0);
         slot.node->setPosition(slotPosition(slot.node->parent(), nextPlace++));
         slot.icon->setFrame(frame);
         slot.amount->setText(std::to_string(amount));
