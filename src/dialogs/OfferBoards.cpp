@@ -110,14 +110,15 @@ int addSkillCards(Node* board, float top, const stBillingInfo& item) {
 }
 
 /// One day's share of the month card: the icon, with its amount a day hanging below it.
-void addDailyAmount(Node* board, const char* icon, Vec2 at, float iconScale, std::string_view pattern, int amount,
-                    float labelDrop, float labelScale) {
-    auto picture = addSprite(board, icon).scale(iconScale).at(at).z(1);
+Placed<Sprite> addDailyAmount(Node* board, const char* icon, Vec2 at, float iconScale, std::string_view pattern,
+                              int amount, float labelDrop, float labelScale) {
+    auto picture = addSprite(board, icon).scale(iconScale).at(at);
     // Our amounts a day are written out in full, so a long one is narrowed to fit inside its card.
     addLabel(picture, format(pattern, amount, localText("PackTitDay")), font::kZengGoldNum)
         .scale(labelScale)
         .fitWidth(kDailyAmountWidth / iconScale)
         .atFraction(0.5f, -labelDrop);
+    return picture;
 }
 
 }  // namespace
@@ -189,7 +190,8 @@ void CBoardDlg::createZBPackDialog() {
     for (const float y : {top - 125, top - 220}) {
         for (const float x : {-130.0f, 0.0f, 130.0f}) addSprite(this, "BullCardBack.png").scale(0.45f).at(x, y);
     }
-    addDailyAmount(this, "uishop_money1.png", {-130, top - 115}, 1, "%d/%s", item->commonDiamond.value(), 0.1f, 1.1f);
+    addDailyAmount(this, "uishop_money1.png", {-130, top - 115}, 1, "%d/%s", item->commonDiamond.value(), 0.1f, 1.1f)
+        .z(1);
     addDailyAmount(this, "dimond2.png", {0, top - (te ? 120 : 115)}, te ? 0.8f : 1, "%d/%s",
                    item->presentDiamond.value(), te ? 0.1f : 0.05f, te ? 0.7f : 1.2f);
     addDailyAmount(this, "callIcon1.png", {130, top - 120}, 0.7f, "%d/%s", billing::kMonthCardCoupons,
