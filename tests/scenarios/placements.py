@@ -368,6 +368,15 @@ ACTIVITIES = {
     "golden-egg": [
         Row(EDITIONS, "ui_goldegg_case.png", lambda W, H, R: (W / 2, 0.35 * H)),
         Row(EDITIONS, "ui_goldegg_001.png", lambda W, H, R: (W / 2, 0.53 * H)),
+        Row(EDITIONS, "OkButton.png", lambda W, H, R: (W / 2, 0.15 * H), lambda W, H, R: (180 * R, 72 * R)),
+        # The return button is the larger in these.
+        Row((*TE_AND_VI, "suRes"), "returnUiBtn.png", lambda W, H, R: (0.05 * W, 0.95 * H),
+            lambda W, H, R: (64 * R, 64 * R)),
+        Row(MIRROR, "returnUiBtn.png", lambda W, H, R: (0.05 * W, 0.95 * H), lambda W, H, R: (44.8 * R, 44.8 * R)),
+    ],
+    # The last card of the fan, 250 right of the middle, on the level of the first.
+    "red-packet": [
+        Row(EDITIONS, "Open_card.png", lambda W, H, R: (W / 2 + 250 * R, H / 2)),
     ],
     "barrage": [
         Row(except_("teResRb"), "ui_barr_hint.png", lambda W, H, R: (W / 2, 69.6 * R)),
