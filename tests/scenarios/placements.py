@@ -100,6 +100,11 @@ LOBBY = {
     "lesson-barrage": [
         Row(except_("teResRb"), "barrageTeach.png", lambda W, H, R: (4 * 72 * R, 2 * 72 * R)),
     ],
+    # The hint over the lit copy of the unlock button (180 x 72), which covers the panel's own, 110 left of the middle.
+    "lesson-unlock-submarine": [
+        Row(EDITIONS, "edu_subopen.png",
+            lambda W, H, R: (W / 2 - 110 * R + 0.1 * 180 * R, H / 2 - 130 * R + 2 * 72 * R)),
+    ],
     # The hint over the lit copy of the lucky button, which is 90 high.
     "lesson-power": [
         Row(TE_AND_VI, "FirstPowerTit.png", lambda W, H, R: (W / 2 + 304 * R - 0.25 * 90 * R, 44 * R + 3 * 90 * R)),
