@@ -197,11 +197,14 @@ HUD = {
     "contest-run": [SCORE_BADGE],
     "contest-last-seconds": [SCORE_BADGE],
     "contest-result": [
-        # The board at the window's centre: the level-up board (320 high) in these, two halves of the shop's box
-        # (310 high) in the others. The best score's title, 170 wide, ends at the middle.
+        # The board at the window's centre: the level-up board (460 x 320) in these, two halves of the shop's box
+        # (500 x 310) in the others. The best score's title, 170 wide, ends at the middle.
         Row(TE_AND_VI, "ico_ZBComplete.png", lambda W, H, R: (W / 2, H / 2 + 0.35 * 320 * R)),
         Row(TE_AND_VI, "ZbScoreMax.png", lambda W, H, R: (W / 2 - 85 * R, H / 2 + 0.05 * 320 * R)),
         Row(MO, "ico_ZBComplete.png", lambda W, H, R: (W / 2, H / 2 + 0.35 * 310 * R)),
+        # The new best's stamp lands on the board's bottom right corner.
+        Row(TE_AND_VI, "ZbNewScore.png", lambda W, H, R: (W / 2 + 0.4 * 460 * R, H / 2 - 0.35 * 320 * R)),
+        Row(MO, "ZbNewScore.png", lambda W, H, R: (W / 2 + 0.4 * 500 * R, H / 2 - 0.35 * 310 * R)),
     ],
     # The free coins' notice stands over the middle of the player's panel, half as high again as the panel.
     "pay-prompt": FREE_COINS,

@@ -516,17 +516,21 @@ class Editions(Scenario):
         self.see(name, "Sub_ShortchDia.png")
 
     def tour_hudb_contest(self):
-        """The timed contest, which the top room runs: its warning, the run, its last seconds and its result."""
+        """The timed contest, which the top room runs: its warning, the run, its last seconds and its result, on which
+        the first catches of the run stand as a new best."""
         self.game("wait caveat0.png 12000")
         self.game.seconds(1)
         self.see("contest-warning", "caveat0.png")
         self.game.seconds(5)
         self.see("contest-run", "ZBgameDia.png")
-        self.game.seconds(285)
+        self.game("down 0 480 400")
+        self.game.seconds(8)
+        self.game("up 0 480 400")
+        self.game.seconds(277)
         self.see("contest-last-seconds", "ZBgameDia.png")
         self.game("wait ico_ZBComplete.png 1200")
         self.game.seconds(1)
-        self.see("contest-result", "ico_ZBComplete.png")
+        self.see("contest-result", "ZbNewScore.png")
         self.game.seconds(4)
         self.assertFalse(self.game.shows("ico_ZBComplete.png"), "the contest's result stays")
 
