@@ -82,7 +82,6 @@ void RedPacketLayer::show() {
     global.m_nBackKeyLayer = kBackKeyRedPacket;
     hud().setAutoFire(true);
     CDataMgr::player().m_bPlayTouch = false;
-    m_pDimLayer->setVisible(true);
     addTouchDispatcher();
     showAnimation();
 }
