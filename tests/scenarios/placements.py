@@ -300,6 +300,14 @@ ACTIVITIES = {
         Row(TE_AND_VI, "cutuverBtn.png", lambda W, H, R: (W / 2 - 349.8 * R, H / 2 + 168 * R)),
         Row(MO, "cutuverBtn.png", lambda W, H, R: (W / 2 - 382.5 * R, H / 2 + 208 * R)),
     ],
+    # The season that ended: its title, and the claim's word on the button low in the middle. The board's picture is
+    # 560 high in the te/vi group, 520 in the mo group.
+    "tower-prizes": [
+        Row(TE_AND_VI, "rank_paihangbang2.png", lambda W, H, R: (W / 2 - R, H / 2 + 184.8 * R)),
+        Row(MO, "rank_paihangbang2.png", lambda W, H, R: (W / 2, H / 2 + 197.6 * R)),
+        Row(TE_AND_VI, "TowerRankBtnAwar.png", lambda W, H, R: (W / 2 - R, H / 2 - 263.2 * R)),
+        Row(MO, "TowerRankBtnAwar.png", lambda W, H, R: (W / 2, H / 2 - 244.4 * R)),
+    ],
     "ranks": [
         Row(TE_AND_VI, "rank_paihangbang.png", lambda W, H, R: (W / 2 - R, H / 2 + 184.8 * R)),
         Row(MO, "rank_paihangbang.png", lambda W, H, R: (W / 2, H / 2 + 197.6 * R)),

@@ -397,6 +397,7 @@ class Editions(Scenario):
 
         self.open("tower", "TowerIcon.png", "TowerTit.png")
         self.visit({"tower-ranks": ("TowerRankBtnOpen.png", "cutuverBtn.png", CLOSE)})
+        self.tour_tower_prizes()
         if self.game.shows("TowerTit.png"):
             self.leave(RETURN, "TowerTit.png")
 
@@ -433,6 +434,14 @@ class Editions(Scenario):
         self.open("leave-second-room", RETURN, "ui_exit_returnUI.png")
         self.open("lobby-once-more", "ui_exit_returnUI.png", "gotoButton0.png", settle=3)
         pass_greetings(self.game)
+
+    def tour_tower_prizes(self):
+        """The tower ranking's other view, of the season that ended and its prizes, from the panel that it returns to."""
+        self.open("tower-ranks-again", "TowerRankBtnOpen.png", "rank_paihangbang1.png")
+        self.game("tap cutuverBtn.png")
+        self.game.seconds(1)
+        self.see("tower-prizes", "rank_paihangbang2.png")
+        self.leave(CLOSE, "rank_paihangbang2.png")
 
     def tour_treasure_draws(self, toured):
         """Back from the tour with a submarine of its own, a cell short of clearing the first map: the boards of each
