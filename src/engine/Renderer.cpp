@@ -146,8 +146,8 @@ Renderer::Batch& Renderer::batchFor(Texture* texture, const Rect& box) {
     const auto cell = [](float share) { return static_cast<int>(std::clamp<float>(share * Batch::kGrid, 0, kLast)); };
     const int firstRow = cell(box.minY() / window.height);
     const int rowCount = cell(box.maxY() / window.height) - firstRow + 1;
-    const std::uint64_t columns =
-        ~0ULL << cell(box.minX() / window.width) & ~0ULL >> (kLast - cell(box.maxX() / window.width));
+    const Batch::Row columns =
+        ~Batch::Row{} << cell(box.minX() / window.width) & ~Batch::Row{} >> (kLast - cell(box.maxX() / window.width));
     const auto rowsOf = [&](Batch& batch) { return std::span(batch.cells).subspan(firstRow, rowCount); };
 
     Batch* found = nullptr;
@@ -155,7 +155,7 @@ Renderer::Batch& Renderer::batchFor(Texture* texture, const Rect& box) {
         Batch& batch = m_batches[i];
         if (batch.texture == texture && batch.vertices.size() < 4 * kMostQuads) {
             found = &batch;
-        } else if (std::ranges::any_of(rowsOf(batch), [columns](std::uint64_t row) { return row & columns; })) {
+        } else if (std::ranges::any_of(rowsOf(batch), [&](const Batch::Row& row) { return (row & columns).any(); })) {
             break;
         }
     }
@@ -167,7 +167,7 @@ Renderer::Batch& Renderer::batchFor(Texture* texture, const Rect& box) {
         found->vertices.clear();
         found->cells = {};
     }
-    for (std::uint64_t& row : rowsOf(*found)) row |= columns;
+    for (Batch::Row& row : rowsOf(*found)) row |= columns;
     return *found;
 }
 

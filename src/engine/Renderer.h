@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -64,13 +65,15 @@ private:
 
     /// The quads of one draw call.
     struct Batch {
-        static constexpr int kGrid = 64;
+        /// Cells of a few pixels: a coarser grid splits calls where pictures only come near each other.
+        static constexpr int kGrid = 128;
+        using Row = std::bitset<kGrid>;
 
         Texture* texture = nullptr;
         bool tinted = false;
         std::vector<Vertex> vertices;
-        /// The cells that the quads touch, on a grid over the window: a word a row, a bit a column.
-        std::array<std::uint64_t, kGrid> cells{};
+        /// The cells that the quads touch, on a grid over the window: a row of bits a row, a bit a column.
+        std::array<Row, kGrid> cells{};
     };
 
     /// The batch in which a quad that covers `box` can be drawn without changing the picture.

@@ -83,6 +83,17 @@ TEST_F(Drawing, QuadsOfOneTextureShareACallUnlessSomethingLiesBetweenThem) {
     EXPECT_EQ(renderer().drawCalls(), 3);
 }
 
+TEST_F(Drawing, QuadsThatOnlyComeNearSomethingBetweenThemStillShareACall) {
+    quarters(scene).at(30, 30);
+    square(scene, kWhite).at(52, 10);
+    quarters(scene).at(113.5f, 30);
+    draw();
+    EXPECT_EQ(renderer().drawCalls(), 2);
+    EXPECT_EQ(around(113, 30), (std::array{kRed, kGreen, kBlue, kYellow}));
+    EXPECT_EQ((std::array{at(51, 30), at(52, 30), at(91, 30), at(92, 30)}),
+              (std::array{kBlack, kWhite, kWhite, kBlack}));
+}
+
 TEST_F(Drawing, TintAndOpacityReachChildrenOnlyWhenCascading) {
     for (const bool cascading : {false, true}) {
         auto parent = addNode(scene).at(cascading ? 130 : 30, 30).color(kGreen).opacity(51);
