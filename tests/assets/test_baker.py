@@ -37,6 +37,21 @@ def bake(art):
     "texts/one.xml": '<texts><text key="A">Fish &amp; chips</text></texts>',
 }
 
+LETTERS = """
+from baker.art import Glyph
+
+
+def paint(c, width, height, green):
+    c.rectangle(2, 3, width, height)
+    c.set_source_rgba(0, green, 1 - green, 1)
+    c.fill()
+
+
+def bake(art):
+    art.font("image/digits.fnt", 12, {"1": Glyph((8, 12), 9, paint, (4, 6, 0))})
+    art.sheet("spr/Hud_UI").frame("panel.png", (40, 30), paint, 30, 20, 1)
+"""
+
 
 class BakerTest(unittest.TestCase):
     def setUp(self):
@@ -96,6 +111,22 @@ class BakerTest(unittest.TestCase):
                 self.assertEqual((size, whole.getbbox()), ((40, 30), (10, 20, 10 + width, 25)))
                 self.assertEqual(whole.getpixel((10, 20)), (255, 0, 0, 128))
                 self.assertLess(w * h, 40 * 30 / 4)
+
+    def test_letters_share_the_panels_sheet_and_come_back_out_as_drawn(self):
+        self.write("art/letters.py", LETTERS)
+        self.bake()
+        font = (self.edition / "image/digits.fnt").read_text()
+        self.assertIn('page file="../spr/Hud_UI.spr"', font)
+        letter = dict(re.findall(r"(\w+)=(-?\d+)", re.search(r"^char id=49 .*$", font, re.M)[0]))
+        x, y, w, h = (int(letter[key]) for key in ("x", "y", "width", "height"))
+        panel = plistlib.loads((self.edition / "spr/Hud_UI.plist").read_bytes())["frames"]["panel.png"]
+        px, py, pw, ph = map(int, panel["rect"].split(","))
+        with Image.open(self.edition / "spr/Hud_UI.spr") as sheet:
+            self.assertEqual(sheet.crop((x, y, x + w, y + h)).getbbox(), (1, 1, 5, 7))
+            self.assertEqual(sheet.getpixel((x + 2, y + 3)), (0, 0, 255, 255))
+            self.assertEqual(set(sheet.crop((px + 1, py + 1, px + pw - 1, py + ph - 1)).getdata()), {(0, 255, 0, 255)})
+        self.assertEqual((letter["xoffset"], letter["yoffset"], letter["xadvance"]), ("1", "2", "9"))
+        self.assertEqual(list(self.edition.glob("image/*.png")), [self.edition / "image/blank.png"])
 
     def test_every_edition_gets_a_scrambled_configuration_that_names_it(self):
         self.bake()

@@ -102,7 +102,7 @@ class Art:
         self.file(path, encode(render(size, draw, *args), jpeg=path.endswith(".jpg")))
 
     def font(self, path, line_height, glyphs):
-        """A bitmap font "x/y.fnt" from {character: Glyph}. All fonts share one page."""
+        """A bitmap font "x/y.fnt" from {character: Glyph}. All fonts' letters go on one sheet."""
         self.drawn.fonts.append((path, line_height, [
             (character, glyph.advance, glyph.offset, _picture(render(glyph.size, glyph.draw, *glyph.args), True))
             for character, glyph in sorted(glyphs.items())]))

@@ -1,4 +1,4 @@
-"""Packs pictures into sheets and font pages."""
+"""Packs pictures into sheets, and the bitmap fonts' letters with them."""
 import io
 import plistlib
 import posixpath
@@ -6,7 +6,9 @@ import posixpath
 from .jobs import EDITION, BakeError
 
 PADDING = 2
-FONT_PAGE = "image/fontPage.png"
+# The letters share the sheet of the play screen's panels, which stays loaded: the numbers on those panels are then
+# drawn in the same call as the panels.
+FONT_SHEET = "spr/Hud_UI"
 
 
 def encode(image, jpeg=False):
@@ -54,22 +56,19 @@ def pack(name, pictures):
     return encode(Image.fromarray(page)), [places[p.width, p.pixels] for p in pictures]
 
 
-def make_sheet(path, frames):
-    png, corners = pack(path, [picture for _, picture in frames])
+def make_sheet(path, frames, fonts=()):
+    """The sheet's page and frame list, and for each font (path, line height, glyphs) its .fnt, placed on that page."""
+    glyphs = [glyph for _, _, font_glyphs in fonts for glyph in font_glyphs]
+    png, corners = pack(path, [picture for _, picture in frames] + [picture for *_, picture in glyphs])
     entries = {name: {"rect": f"{x},{y},{p.width},{p.height}", "offset": f"{p.left},{p.top}",
                       "size": "%d,%d" % p.full_size} for (name, p), (x, y) in zip(frames, corners)}
-    return {f"{EDITION}/{path}.spr": png, f"{EDITION}/{path}.plist": plistlib.dumps({"frames": entries})}
-
-
-def make_fonts(fonts):
-    png, corners = pack("the font page", [glyph[-1] for _, _, glyphs in fonts for glyph in glyphs])
-    corners = iter(corners)
-    files = {f"{EDITION}/{FONT_PAGE}": png}
-    for path, line_height, glyphs in fonts:
-        page = posixpath.relpath(FONT_PAGE, posixpath.dirname(path) or ".")
+    files = {f"{EDITION}/{path}.spr": png, f"{EDITION}/{path}.plist": plistlib.dumps({"frames": entries})}
+    places = iter(corners[len(frames):])
+    for font_path, line_height, font_glyphs in fonts:
+        page = posixpath.relpath(f"{path}.spr", posixpath.dirname(font_path) or ".")
         lines = [f"common lineHeight={round(line_height)}", f'page file="{page}"']
-        for (character, advance, (dx, dy), p), (x, y) in zip(glyphs, corners):
+        for (character, advance, (dx, dy), p), (x, y) in zip(font_glyphs, places):
             lines.append(f"char id={ord(character)} x={x} y={y} width={p.width} height={p.height} "
                          f"xoffset={round(dx) + p.left} yoffset={round(dy) + p.top} xadvance={round(advance)}")
-        files[f"{EDITION}/{path}"] = "\n".join(lines + [""]).encode()
+        files[f"{EDITION}/{font_path}"] = "\n".join(lines + [""]).encode()
     return files

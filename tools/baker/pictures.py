@@ -50,7 +50,8 @@ def jobs(assets, cache):
                 raise BakeError(f"{module}: there already is a font {font[0]}")
         if drawn.files:
             result.append(Job(f"files of {module}", _in_edition, sorted(drawn.files.items())))
-    result += [Job(path, atlas.make_sheet, path, sorted(frames.items())) for path, frames in sheets.items()]
     if fonts:
-        result.append(Job("bitmap fonts", atlas.make_fonts, sorted(fonts.values())))
-    return result
+        sheets.setdefault(atlas.FONT_SHEET, {})
+    return result + [Job(path, atlas.make_sheet, path, sorted(frames.items()),
+                         sorted(fonts.values()) if path == atlas.FONT_SHEET else [])
+                     for path, frames in sheets.items()]
