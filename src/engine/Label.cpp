@@ -63,10 +63,10 @@ InkMask widened(const InkMask& mask, int radius) {
     return wide;
 }
 
-TexturePtr whiteTexture(const InkMask& mask) {
+TextPages::Place whitePicture(const InkMask& mask) {
     Image image{mask.width, mask.height, false, std::vector<std::uint8_t>(4 * mask.cover.size())};
     for (std::size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = mask.cover[i / 4];
-    return std::make_shared<Texture>(std::move(image));
+    return textPages().store(image);
 }
 
 }  // namespace
@@ -137,8 +137,9 @@ void TextLabel::rasterize(float density) {
         systemFont::ink(mask, line, Vec2{indent, baseline} * density, m_fontSize * density);
         baseline += systemFont::kLineHeight * m_fontSize;
     }
-    m_fill = whiteTexture(mask);
-    m_stroke = m_strokeWidth > 0 ? whiteTexture(widened(mask, static_cast<int>(m_strokeWidth * density))) : nullptr;
+    m_fill = whitePicture(mask);
+    m_stroke =
+        m_strokeWidth > 0 ? whitePicture(widened(mask, static_cast<int>(m_strokeWidth * density))) : TextPages::Place{};
     m_density = density;
 }
 
@@ -149,14 +150,13 @@ void TextLabel::draw(Renderer& renderer, const DrawState& state) {
     const float density = std::clamp(std::ceil(magnification), kLeastDensity, kMostDensity);
     if (density > m_density) rasterize(density);
 
-    const Size extent = m_fill->size() * (1 / m_density);
+    const Size extent = m_fill.rect().size * (1 / m_density);
     const Rect box{{-margin(), height() + margin() - extent.height}, extent};
-    const Rect whole{{}, m_fill->size()};
-    if (m_stroke) {
+    if (m_stroke.texture()) {
         const Color color{m_strokeColor.r, m_strokeColor.g, m_strokeColor.b, state.color.a};
-        renderer.drawRect(m_stroke.get(), box, whole, {state.transform, color});
+        renderer.drawRect(m_stroke.texture(), box, m_stroke.rect(), {state.transform, color});
     }
-    renderer.drawRect(m_fill.get(), box, whole, state);
+    renderer.drawRect(m_fill.texture(), box, m_fill.rect(), state);
 }
 
 RichText::RichText() {

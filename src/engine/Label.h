@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Node.h"
+#include "engine/TextPages.h"
 
 namespace engine {
 
@@ -80,8 +81,8 @@ private:
     Color m_strokeColor;
     float m_strokeWidth = 0;
     std::vector<std::u32string> m_lines;
-    std::shared_ptr<Texture> m_fill;
-    std::shared_ptr<Texture> m_stroke;
+    TextPages::Place m_fill;
+    TextPages::Place m_stroke;
     /// Texture pixels to a point; 0 while the textures are out of date.
     float m_density = 0;
 };

@@ -36,6 +36,19 @@ void Texture::bind() {
     }
 }
 
+void Texture::paste(const Image& part, int x, int y) {
+    if (m_name != 0) {
+        glBindTexture(GL_TEXTURE_2D, m_name);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, part.width, part.height, GL_RGBA, GL_UNSIGNED_BYTE, part.pixels.data());
+        return;
+    }
+    const auto rowBytes = 4 * static_cast<std::ptrdiff_t>(part.width);
+    for (int row = 0; row < part.height; ++row) {
+        std::copy_n(part.pixels.begin() + row * rowBytes, rowBytes,
+                    m_image.pixels.begin() + 4 * ((y + row) * std::ptrdiff_t{m_image.width} + x));
+    }
+}
+
 TextureCache& textures() {
     return everlasting<TextureCache>();
 }

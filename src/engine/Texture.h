@@ -26,6 +26,8 @@ public:
     /// Off gives nearest-pixel filtering.
     void setSmooth(bool smooth);
     void bind();
+    /// Puts `part` at (x, y), pixels from the top left, in place of what was there.
+    void paste(const Image& part, int x, int y);
 
 private:
     Image m_image;

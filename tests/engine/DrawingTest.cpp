@@ -1,6 +1,7 @@
 #include "desktop/Window.h"
 #include "engine/EngineTest.h"
 #include "engine/Renderer.h"
+#include "engine/TextPages.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -179,4 +180,22 @@ TEST_F(Drawing, SystemTextWrapsAlignsAndIsStrokedInAnyScript) {
     EXPECT_GT(count(kWhite, {0, 0, 40, 45}), 50);
     EXPECT_EQ(count(kWhite, {45, 0, 150, 45}), 0);
     EXPECT_THAT(missingNames(), testing::IsEmpty());
+}
+
+TEST_F(Drawing, SystemTextSharesItsTexturesAndCallsAcrossLabels) {
+    for (const int y : {20, 80, 140}) addText(scene, "MMMM", "Arial", 24).at(100, y).color(kYellow).stroke(kRed, 2);
+    auto wide = addText(scene, std::string(150, 'M'), "Arial", 30).anchor(0, 0).at(0, 170);
+    draw();
+    EXPECT_EQ(renderer().drawCalls(), 2);
+    EXPECT_GT(count(kYellow, {60, 0, 80, 160}), 3 * 100);
+    EXPECT_GT(count(kRed, {60, 0, 80, 160}), 3 * 100);
+    EXPECT_GT(count(kWhite, {0, 175, 200, 25}), 200);
+
+    const std::size_t pages = textPages().pageCount();
+    for (int i = 0; i < 400; ++i) {
+        wide->setText(std::to_string(i) + std::string(30, 'M'));
+        draw();
+    }
+    EXPECT_EQ(textPages().pageCount(), pages);
+    EXPECT_GT(count(kWhite, {0, 175, 200, 25}), 200);
 }
