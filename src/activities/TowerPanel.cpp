@@ -184,8 +184,9 @@ void CCActTowerTask::createRightUI(Node* root, Node* menu) {
 void CCActTowerTask::createTaskDialog(Node* root) {
     auto dialog = addSprite(root, "TowerDialog.png").at(window().point(0.77f, 0.45f)).scale(ratio()).z(3);
     addSprite(dialog, "TowerTaskTit.png").atFraction(0.5f, 0.95f);
+    // Between the title and the two rows of unknown rewards that show with it.
     m_pDescription =
-        addText(dialog, localText("TowerDesc"), "Arial", 20).wrap(300).color(kYellow).atFraction(0.5f, 0.6f);
+        addText(dialog, localText("TowerDesc"), "Arial", 20).wrap(300).color(kYellow).atFraction(0.5f, 0.75f);
     m_pTimeLabel = addLabel(dialog, "00:00", font::kBlueTime).atFraction(0.5f, 0.13f).hidden();
     m_pFreeTit = addSprite(dialog, "TowerFreeTit.png").atFraction(0.42f, 0.13f);
     m_pFreeLabel = addLabel(m_pFreeTit, "0/0", font::kYellowNumber).anchor(0, 0.5f).atFraction(1.05f, 0.5f).scale(0.7f);
