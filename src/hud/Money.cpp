@@ -21,10 +21,15 @@ constexpr float kCoinsScale = 0.5f;
 constexpr float kDiamondsScale = 0.65f;
 
 /// A long amount shrinks, so that it keeps clear of the buttons and the seat beside it.
-void showInPurse(Label* label, int amount, float scale) {
-    constexpr float kRoom = 100;
+void showInPurse(Label* label, int amount, float scale, float room = 100) {
     showNumber(label, amount);
-    place(label).scale(scale).fitWidth(kRoom);
+    place(label).scale(scale).fitWidth(room);
+}
+
+/// A guest's count starts at 0.4 of its strip; it ends with the strip, else in tall windows it reaches the corner's
+/// buttons.
+float stripRoom(const Sprite* strip) {
+    return 0.6f * strip->width() * strip->scale();
 }
 
 }  // namespace
@@ -35,7 +40,11 @@ void hud::fillBar(Sprite* bar, int x, int y, int w, int h, float rate) {
 
 void CUIManager::refreshMoneyUI() {
     for (enPlayerID seat : kAllSeats) {
-        showInPurse(m_seats[seat].coins, CDataMgr::instance().getPlayerCurMoney(seat), kCoinsScale);
+        const int coins = CDataMgr::instance().getPlayerCurMoney(seat);
+        if (seat == kSeatPlayer || !m_pSeatBar[seat])
+            showInPurse(m_seats[seat].coins, coins, kCoinsScale);
+        else
+            showInPurse(m_seats[seat].coins, coins, kCoinsScale, stripRoom(m_pSeatBar[seat].get()));
     }
     showInPurse(m_pDiamondLabel, player().diamond.value(), kDiamondsScale);
 }
