@@ -417,16 +417,7 @@ class Editions(Scenario):
 
     def tour_next_room(self):
         """The second room suggests the third to a player who can afford it, after a while in it."""
-        def front_card():
-            cards = [node for node in self.game.nodes() if node.get("image", "").endswith("_mini.png")]
-            return max(cards, key=lambda node: node["box"][2])
-
-        for _ in range(4):
-            if front_card()["image"] == "bg/Background_001_mini.png":
-                break
-            self.game.tap_node(self.game.nodes("arrow.png")[-1])
-            self.game.seconds(1.5)
-        self.game.tap_node(front_card())
+        self.tap_second_room()
         self.game("wait nextLevelTit.png 9000")
         self.game.seconds(1)
         self.see("next-room", "nextLevelTit.png")
@@ -475,8 +466,8 @@ class Editions(Scenario):
             status = self.game.quit()
         self.assertEqual(status, 0, self.game.stderr)
 
-    def enter_second_room(self):
-        """From the lobby, by its carousel."""
+    def tap_second_room(self):
+        """Turns the lobby's carousel until the second room's card is in front, and taps it."""
         def front_card():
             cards = [node for node in self.game.nodes() if node.get("image", "").endswith("_mini.png")]
             return max(cards, key=lambda node: node["box"][2])
@@ -487,6 +478,10 @@ class Editions(Scenario):
             self.game.tap_node(self.game.nodes("arrow.png")[-1])
             self.game.seconds(1.5)
         self.game.tap_node(front_card())
+
+    def enter_second_room(self):
+        """From the lobby, by its carousel."""
+        self.tap_second_room()
         self.game("wait MenuBtn_Aim.png")
         self.game.seconds(10)
 
