@@ -115,6 +115,17 @@ Image Renderer::readPixels() const {
 }
 
 void Renderer::drawRect(Texture* texture, const Rect& box, const Rect& source, const DrawState& state, Blend blend) {
+    const Rect inked = texture ? source.intersection(texture->ink()) : source;
+    if (inked != source && source.size.width > 0 && source.size.height > 0) {
+        // Clear texels add nothing in either blend mode: the quad covers only the part of the picture with ink.
+        if (inked.size.width <= 0 || inked.size.height <= 0) return;
+        const float sx = box.size.width / source.size.width;
+        const float sy = box.size.height / source.size.height;
+        const Rect part{box.minX() + (inked.minX() - source.minX()) * sx,
+                        box.minY() + (source.maxY() - inked.maxY()) * sy, inked.size.width * sx,
+                        inked.size.height * sy};
+        return drawRect(texture, part, inked, state, blend);
+    }
     const Affine& t = state.transform;
     drawQuad(texture,
              {{{t.apply(Vec2{box.minX(), box.minY()}), {source.minX(), source.maxY()}},

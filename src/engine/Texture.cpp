@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+
 #include "engine/Clock.h"
 #include "engine/Everlasting.h"
 #include "engine/Files.h"
@@ -9,7 +11,7 @@
 
 namespace engine {
 
-Texture::Texture(Image image) : m_image(std::move(image)) {}
+Texture::Texture(Image image) : m_image(std::move(image)), m_ink({}, size()) {}
 
 Texture::~Texture() {
     if (m_name != 0 && renderer().isOpen()) glDeleteTextures(1, &m_name);
@@ -34,6 +36,46 @@ void Texture::bind() {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, m_smooth ? GL_LINEAR : GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, m_smooth ? GL_LINEAR : GL_NEAREST);
     }
+}
+
+void Texture::measureInk() {
+    if (m_image.opaque || m_image.pixels.empty()) return;
+    const int width = m_image.width;
+    const int height = m_image.height;
+    const auto inked = [&](int x, int y) {
+        const auto texel = m_image.pixels.begin() + 4 * (std::ptrdiff_t{y} * width + x);
+        return std::any_of(texel, texel + 4, [](std::uint8_t byte) { return byte != 0; });
+    };
+    const auto rowInked = [&](int y) {
+        for (int x = 0; x < width; ++x) {
+            if (inked(x, y)) return true;
+        }
+        return false;
+    };
+    int top = 0;
+    while (top < height && !rowInked(top)) ++top;
+    if (top == height) {
+        m_ink = {};
+        return;
+    }
+    int bottom = height - 1;
+    while (!rowInked(bottom)) --bottom;
+    const auto columnInked = [&](int x) {
+        for (int y = top; y <= bottom; ++y) {
+            if (inked(x, y)) return true;
+        }
+        return false;
+    };
+    int left = 0;
+    while (!columnInked(left)) ++left;
+    int right = width - 1;
+    while (!columnInked(right)) --right;
+    // Smooth sampling reaches half a texel beyond the last one with ink.
+    left = std::max(left - 1, 0);
+    top = std::max(top - 1, 0);
+    right = std::min(right + 2, width);
+    bottom = std::min(bottom + 2, height);
+    m_ink = {left, top, right - left, bottom - top};
 }
 
 void Texture::paste(const Image& part, int x, int y) {
@@ -82,7 +124,10 @@ void TextureCache::deliverLoaded() {
 TexturePtr TextureCache::store(const std::string& path, std::optional<Image> image) {
     if (!image) noteMissing(path);
     // A file that is missing is remembered too, so that it is not looked for every frame.
-    return m_textures.emplace(path, image ? std::make_shared<Texture>(std::move(*image)) : nullptr).first->second;
+    const TexturePtr& texture =
+        m_textures.emplace(path, image ? std::make_shared<Texture>(std::move(*image)) : nullptr).first->second;
+    if (texture) texture->measureInk();
+    return texture;
 }
 
 }  // namespace engine

@@ -23,6 +23,10 @@ public:
 
     Size size() const { return {m_image.width, m_image.height}; }
     bool isOpaque() const { return m_image.opaque; }
+    /// The texels that are not clear, and one more all round, in pixels, y down; the whole texture unless measured.
+    const Rect& ink() const { return m_ink; }
+    /// Measures `ink`, while the pixels are still in memory.
+    void measureInk();
     /// Off gives nearest-pixel filtering.
     void setSmooth(bool smooth);
     void bind();
@@ -31,6 +35,7 @@ public:
 
 private:
     Image m_image;
+    Rect m_ink;
     unsigned m_name = 0;
     bool m_smooth = true;
     bool m_filterApplied = false;

@@ -142,6 +142,29 @@ TEST_F(Drawing, ProgressTimersSweepAndFill) {
     EXPECT_EQ(around(30, 130), (std::array{kBlack, kBlack, kBlue, kYellow}));
 }
 
+TEST_F(Drawing, APictureWithAClearBorderLooksTheSameFlippedScaledOrCut) {
+    Image image{40, 40, false, std::vector<std::uint8_t>(4 * 40 * 40)};
+    for (int y = 4; y < 14; ++y) {
+        for (int x = 8; x < 28; ++x)
+            std::ranges::copy(std::array<std::uint8_t, 4>{255, 0, 0, 255}, &image.pixels[4 * (y * 40 + x)]);
+    }
+    ASSERT_TRUE(writePng(image, assets.path() / "island.png"));
+    const auto island = [&] { return add(scene, Sprite::fromFile("island.png")).anchor(0, 0); };
+    island();
+    island().at(120, 0).scale(2).flipX();
+    auto cut = island().at(0, 100);
+    cut->setTextureRect({10, 0, 30, 10});
+    draw();
+    EXPECT_EQ(textures().load("island.png")->ink(), (Rect{7, 3, 22, 12}));
+    EXPECT_EQ(count(kRed, {0, 0, 40, 40}), 20 * 10);
+    EXPECT_EQ(count(kRed, {8, 26, 20, 10}), 20 * 10);
+    // Doubled, smooth sampling blends the outermost pixel of each edge.
+    EXPECT_EQ(count(kRed, {120, 0, 80, 80}), 38 * 18);
+    EXPECT_EQ(count(kRed, {145, 53, 38, 18}), 38 * 18);
+    EXPECT_EQ(count(kRed, {0, 100, 30, 10}), 18 * 6);
+    EXPECT_EQ(count(kRed, {0, 100, 18, 6}), 18 * 6);
+}
+
 TEST_F(Drawing, ATrimmedFrameKeepsItsPlaceAndOutlivesItsSheet) {
     assets.write("sheet.plist", sheetOfOne("green.png", "20,0,20,20", "0,20", "40,40"));
     frames().loadSheet("sheet.plist", "quarters.png");
