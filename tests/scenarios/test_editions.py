@@ -1,5 +1,6 @@
 """One tour of the screens, by real touches, in each edition: every screen opens where its layout puts it and asks for
 nothing that is missing. KESTREL_SHOTS=DIR keeps a screenshot of each screen; KESTREL_SIZE=WxH tours another window."""
+import contextlib
 import os
 import shutil
 import sys
@@ -93,33 +94,43 @@ class Editions(Scenario):
         save = (self.home / "gamedata.xml").read_bytes()
         for self.edition in TOURED:
             with self.subTest(self.edition):
-                home = self.home / self.edition
-                home.mkdir()
-                (home / "gamedata.xml").write_bytes(save)
-                self.game = Game(home, "--assets", ASSETS, "--edition", self.edition, "--size", SIZE)
-                try:
+                with self.launched("tour", save) as home:
                     self.tour_entrance()
                     self.tour_lobby()
                     self.tour_room()
                     self.tour_purchases()
-                    self.assertEqual(self.game.missing(), [])
-                finally:
-                    status = self.game.quit()
-                self.assertEqual(status, 0, self.game.stderr)
                 self.tour_treasure_draws(home)
                 self.tour_first_game()
-                self.tour_hudb_pay_prompt(save)
+                self.tour_pay_prompt(save)
                 for level in LESSON_LEVELS[self.edition]:
                     self.tour_lessons(save, level, LATER_LESSONS[level])
-                self.tour_dialogsb_promotion(save)
-                self.tour_lobbyb_log_in_again(save)
+                self.tour_promotion(save)
+                self.tour_log_in_again(save)
+
+    @contextlib.contextmanager
+    def launched(self, name, save=None, copied_from=None, assets=ASSETS, **edits):
+        """A launch of this edition in a home of its own: the save (or the files of another home) with the edits. On
+        the way out it checks that nothing was missing, and that the game ended well."""
+        home = self.home / f"{self.edition}-{name}"
+        home.mkdir()
+        if save is not None:
+            (home / "gamedata.xml").write_bytes(save)
+        if copied_from is not None:
+            for file in ("gamedata.xml", "server.json"):
+                shutil.copy(copied_from / file, home / file)
+        if edits:
+            edit_save(home, **edits)
+        self.game = Game(home, "--assets", assets, "--edition", self.edition, "--size", SIZE)
+        try:
+            yield home
+            self.assertEqual(self.game.missing(), [])
+        finally:
+            status = self.game.quit()
+        self.assertEqual(status, 0, self.game.stderr)
 
     def tour_first_game(self):
         """A newcomer's first minute: the first lesson, the first level and the help that it brings."""
-        home = self.home / f"{self.edition}-new"
-        home.mkdir()
-        self.game = Game(home, "--assets", ASSETS, "--edition", self.edition, "--size", SIZE)
-        try:
+        with self.launched("new"):
             self.game("wait btn_start.png")
             self.game.seconds(2)
             self.game.press("btn_start.png", 2)
@@ -143,19 +154,10 @@ class Editions(Scenario):
             self.game.seconds(1)
             self.see("double-gun-help", "doubleGun_help.png")
             self.leave(OK, "doubleGun_help.png")
-            self.assertEqual(self.game.missing(), [])
-        finally:
-            status = self.game.quit()
-        self.assertEqual(status, 0, self.game.stderr)
 
     def tour_lessons(self, save, level, lessons):
         """A player one shot short of a level that teaches something: its lessons, followed by their own touches."""
-        home = self.home / f"{self.edition}-{level}"
-        home.mkdir()
-        (home / "gamedata.xml").write_bytes(save)
-        edit_save(home, **LEARNER, level=level, exp=EXP_TO_NEXT_LEVEL[level] - 1)
-        self.game = Game(home, "--assets", ASSETS, "--edition", self.edition, "--size", SIZE)
-        try:
+        with self.launched(str(level), save, **LEARNER, level=level, exp=EXP_TO_NEXT_LEVEL[level] - 1):
             self.game.press("btn_start.png", 2)
             pass_greetings(self.game)
             self.game.press("gotoButton0.png", 4)
@@ -178,21 +180,12 @@ class Editions(Scenario):
                     break
                 self.game.seconds(1.5)
             self.assertEqual(taught, list(lessons.values()))
-            self.assertEqual(self.game.missing(), [])
-        finally:
-            status = self.game.quit()
-        self.assertEqual(status, 0, self.game.stderr)
 
-    def tour_dialogsb_promotion(self, save):
+    def tour_promotion(self, save):
         """The editions that promote another game offer it to a player whose coins ran out in a room."""
         if self.edition not in PROMOTING:
             return
-        home = self.home / f"{self.edition}-broke"
-        home.mkdir()
-        (home / "gamedata.xml").write_bytes(save)
-        edit_save(home, **BROKE)
-        self.game = Game(home, "--assets", ASSETS, "--edition", self.edition, "--size", SIZE)
-        try:
+        with self.launched("broke", save, **BROKE):
             self.game.press("btn_start.png", 2)
             pass_greetings(self.game)
             self.game.press("gotoButton0.png", 4)
@@ -204,21 +197,12 @@ class Editions(Scenario):
             self.see("promotion", "spr/promoAD.jpg")
             self.leave("ui_stay_here.png", "spr/promoAD.jpg")
             self.dismiss_boards()
-            self.assertEqual(self.game.missing(), [])
-        finally:
-            status = self.game.quit()
-        self.assertEqual(status, 0, self.game.stderr)
 
-    def tour_lobbyb_log_in_again(self, save):
+    def tour_log_in_again(self, save):
         """With the log-in buttons: in, out through the side menu and in again; then the first full power bar."""
         if self.edition not in LOG_IN_EDITIONS:
             return
-        home = self.home / f"{self.edition}-log-in"
-        home.mkdir()
-        (home / "gamedata.xml").write_bytes(save)
-        edit_save(home, **POWER_LEARNER)
-        self.game = Game(home, "--assets", self.log_in_assets(), "--edition", self.edition, "--size", SIZE)
-        try:
+        with self.launched("log-in", save, assets=self.log_in_assets(), **POWER_LEARNER):
             self.game("wait ui_qqPlay.png")
             self.game.seconds(1)
             self.see("title-buttons", "ui_qqPlay.png")
@@ -239,10 +223,6 @@ class Editions(Scenario):
             self.see("lesson-power-spins", "turntable_bg.png")
             self.assertFalse(self.game.shows("FirstPowerTit.png"), "the power lesson stays")
             self.game.seconds(4)
-            self.assertEqual(self.game.missing(), [])
-        finally:
-            status = self.game.quit()
-        self.assertEqual(status, 0, self.game.stderr)
 
     def log_in_assets(self):
         """The baked assets with a configuration that logs in by the two buttons, not by a tap."""
@@ -379,7 +359,7 @@ class Editions(Scenario):
         self.see("treasure-dive", "TreasureMap.png")
         self.game.seconds(6)
         self.see("treasure-dive-back", "TreasureMap.png")
-        self.tour_hudb_bubble("gold-fish-hint")
+        self.tour_bubble("gold-fish-hint")
         self.dismiss_boards()
         if self.game.shows("TreasureTitle_01.png"):
             self.leave(RETURN, "TreasureTitle_01.png")
@@ -390,7 +370,7 @@ class Editions(Scenario):
         self.see("golden-egg-smashed", "ui_goldegg_case.png")
         self.dismiss_boards()
         self.leave(RETURN, "ui_goldegg_case.png")
-        self.tour_hudb_bubble("submarine-shortcut")
+        self.tour_bubble("submarine-shortcut")
 
         if self.edition != "teResRb":  # which takes no posts
             self.visit({"barrage": ("Speaker.png", "ui_barr_inBg.png", CLOSE)})
@@ -409,7 +389,7 @@ class Editions(Scenario):
         self.open("red-packet", "RP_Icon.png", "Open_card.png")
         self.leave("Open_card.png", "Open_card.png", settle=4)
 
-        self.tour_hudb_contest()
+        self.tour_contest()
         self.open("leave-room", RETURN, "ui_exit_returnUI.png")
         self.open("lobby-again", "ui_exit_returnUI.png", "gotoButton0.png", settle=3)
         pass_greetings(self.game)
@@ -439,14 +419,8 @@ class Editions(Scenario):
         draw's result, and, with the tower's stage beyond the second room, that room's suggestion of the next."""
         if self.edition not in DRAW_EDITIONS:
             return
-        home = self.home / f"{self.edition}-draws"
-        home.mkdir()
-        for name in ("gamedata.xml", "server.json"):
-            shutil.copy(toured / name, home / name)
-        edit_save(home, sChouJiangNum=FIRST_MAP_ALL_BUT_ONE, nDrawMapId=1, isSubMarineEnd=0, isSubGoTreasure=0,
-                  nTowerTaskFish=0)
-        self.game = Game(home, "--assets", ASSETS, "--edition", self.edition, "--size", SIZE)
-        try:
+        with self.launched("draws", copied_from=toured, sChouJiangNum=FIRST_MAP_ALL_BUT_ONE, nDrawMapId=1,
+                           isSubMarineEnd=0, isSubGoTreasure=0, nTowerTaskFish=0):
             self.game.press("btn_start.png", 2)
             pass_greetings(self.game)
             self.game.native("nativeReceiveNetMsg", 75, {"res": 0, "nA1": 60, "strData": "0,0"})
@@ -461,10 +435,6 @@ class Editions(Scenario):
                 if seen >= set(DRAW_RESULTS):
                     break
             self.assertEqual(seen, set(DRAW_RESULTS))
-            self.assertEqual(self.game.missing(), [])
-        finally:
-            status = self.game.quit()
-        self.assertEqual(status, 0, self.game.stderr)
 
     def tap_second_room(self):
         """Turns the lobby's carousel until the second room's card is in front, and taps it."""
@@ -509,7 +479,7 @@ class Editions(Scenario):
         self.leave(RETURN, "TowerCurrTit.png")
         return result
 
-    def tour_hudb_bubble(self, name):
+    def tour_bubble(self, name):
         """The submarine button's bubble: the treasure map's while the submarine dives, then the better submarine's.
         Looked at once the room has stopped shaking, if a catch has shaken it, and no longer: the tour runs on time."""
         window = tuple(int(side) for side in SIZE.split("x"))
@@ -519,7 +489,7 @@ class Editions(Scenario):
             self.game("step 1")
         self.see(name, "Sub_ShortchDia.png")
 
-    def tour_hudb_contest(self):
+    def tour_contest(self):
         """The timed contest, which the top room runs: its warning, the run, its last seconds and its result, on which
         the first catches of the run stand as a new best."""
         self.game("wait caveat0.png 12000")
@@ -538,16 +508,11 @@ class Editions(Scenario):
         self.game.seconds(4)
         self.assertFalse(self.game.shows("ico_ZBComplete.png"), "the contest's result stays")
 
-    def tour_hudb_pay_prompt(self, save):
+    def tour_pay_prompt(self, save):
         """A player out of coins: the first shot brings the offer of coins, and the free coins' countdown."""
         if self.edition not in PAY_PROMPTS:
             return
-        home = self.home / f"{self.edition}-pay-prompt"
-        home.mkdir()
-        (home / "gamedata.xml").write_bytes(save)
-        edit_save(home, **BROKE)
-        self.game = Game(home, "--assets", ASSETS, "--edition", self.edition, "--size", SIZE)
-        try:
+        with self.launched("pay-prompt", save, **BROKE):
             self.game.press("btn_start.png", 2)
             pass_greetings(self.game)
             self.game.press("gotoButton0.png", 10)
@@ -560,10 +525,6 @@ class Editions(Scenario):
             self.see("free-coins-waiting", "MenuDiaLogBg.png")
             self.game.seconds(30)
             self.see("free-coins-ready", "MenuDiaLogBg.png")
-            self.assertEqual(self.game.missing(), [])
-        finally:
-            status = self.game.quit()
-        self.assertEqual(status, 0, self.game.stderr)
 
     def tour_purchases(self):
         for name, (index, picture) in PURCHASES.items():
