@@ -3,8 +3,10 @@
 To run one scenario by hand:  KESTREL_BUILD=build/dev /usr/bin/python3 -B tests/scenarios/test_NAME.py [Class.test]
 With KESTREL_SHOTS=DIR, `Game.look` leaves its screenshots there.
 """
+import contextlib
 import json
 import os
+import shutil
 import subprocess
 import tempfile
 import unittest
@@ -132,6 +134,27 @@ class Scenario(unittest.TestCase):
         game = Game(self.home, *options, **settings)
         self.addCleanup(lambda: self.assertIn(game.quit(), (0, 1), game.stderr))
         return game
+
+    @contextlib.contextmanager
+    def launched(self, name, *options, save=None, copied_from=None, **edits):
+        """A game in a home of its own, named so below this test's: the save (or the files of another home) with the
+        edits. On the way out it checks that nothing was missing, and that the game ended well."""
+        home = self.home / name
+        home.mkdir()
+        if save is not None:
+            (home / "gamedata.xml").write_bytes(save)
+        if copied_from is not None:
+            for file in ("gamedata.xml", "server.json"):
+                shutil.copy(copied_from / file, home / file)
+        if edits:
+            edit_save(home, **edits)
+        self.game = Game(home, *options)
+        try:
+            yield home
+            self.assertEqual(self.game.missing(), [])
+        finally:
+            status = self.game.quit()
+        self.assertEqual(status, 0, self.game.stderr)
 
     def write_save(self, **values):
         """Leaves a save file of a new player with some keys changed."""

@@ -1,13 +1,11 @@
 """One tour of the screens, by real touches, in each edition: every screen opens where its layout puts it and asks for
 nothing that is missing. KESTREL_SHOTS=DIR keeps a screenshot of each screen; KESTREL_SIZE=WxH tours another window."""
-import contextlib
 import os
-import shutil
 import sys
 import unittest
 from pathlib import Path
 
-from game import REPO, Game, Scenario, edit_save
+from game import REPO, Scenario
 from lobby import DECLINE, REGULAR, pass_greetings
 from placements import misplaced
 
@@ -107,26 +105,10 @@ class Editions(Scenario):
                 self.tour_promotion(save)
                 self.tour_log_in_again(save)
 
-    @contextlib.contextmanager
     def launched(self, name, save=None, copied_from=None, assets=ASSETS, **edits):
-        """A launch of this edition in a home of its own: the save (or the files of another home) with the edits. On
-        the way out it checks that nothing was missing, and that the game ended well."""
-        home = self.home / f"{self.edition}-{name}"
-        home.mkdir()
-        if save is not None:
-            (home / "gamedata.xml").write_bytes(save)
-        if copied_from is not None:
-            for file in ("gamedata.xml", "server.json"):
-                shutil.copy(copied_from / file, home / file)
-        if edits:
-            edit_save(home, **edits)
-        self.game = Game(home, "--assets", assets, "--edition", self.edition, "--size", SIZE)
-        try:
-            yield home
-            self.assertEqual(self.game.missing(), [])
-        finally:
-            status = self.game.quit()
-        self.assertEqual(status, 0, self.game.stderr)
+        """A launch of this edition, in a home named after it."""
+        return super().launched(f"{self.edition}-{name}", "--assets", assets, "--edition", self.edition, "--size", SIZE,
+                                save=save, copied_from=copied_from, **edits)
 
     def tour_first_game(self):
         """A newcomer's first minute: the first lesson, the first level and the help that it brings."""

@@ -6,7 +6,7 @@ import os
 import unittest
 import xml.etree.ElementTree as ElementTree
 
-from game import REPO, Game, Scenario
+from game import REPO, Scenario
 from lobby import REGULAR
 from placements import misplaced
 
@@ -91,15 +91,8 @@ class Waves(Scenario):
         save = (self.home / "gamedata.xml").read_bytes()
         for self.edition in EDITIONS:
             with self.subTest(self.edition):
-                home = self.home / self.edition
-                home.mkdir()
-                (home / "gamedata.xml").write_bytes(save)
-                self.game = Game(home, "--assets", ASSETS, "--edition", self.edition, "--size", SIZE)
-                try:
+                with self.launched(self.edition, *self.options(), save=save):
                     self.play_a_wave(window)
-                finally:
-                    status = self.game.quit()
-                self.assertEqual(status, 0, self.game.stderr)
 
     def test_a_boss_that_will_not_fall_strikes_at_the_room(self):
         window = tuple(int(side) for side in SIZE.split("x"))
@@ -107,18 +100,13 @@ class Waves(Scenario):
         save = (self.home / "gamedata.xml").read_bytes()
         for self.edition in EDITIONS:
             with self.subTest(self.edition):
-                home = self.home / f"{self.edition}-unlucky"
-                home.mkdir()
-                (home / "gamedata.xml").write_bytes(save)
-                self.game = Game(home, "--assets", ASSETS, "--edition", self.edition, "--size", SIZE)
-                try:
+                with self.launched(f"{self.edition}-unlucky", *self.options(), save=save):
                     self.game.walk_to_room()
                     self.game("wait bossShowTit.png 4800")
                     self.watch_the_strike(window)
-                    self.assertEqual(self.game.missing(), [])
-                finally:
-                    status = self.game.quit()
-                self.assertEqual(status, 0, self.game.stderr)
+
+    def options(self):
+        return "--assets", ASSETS, "--edition", self.edition, "--size", SIZE
 
     def watch_the_strike(self, window):
         """Holds a finger on the boss until it strikes: its blow lands ahead of it, the glass breaks and the room
