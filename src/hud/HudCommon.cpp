@@ -61,7 +61,8 @@ Placed<Node> addBoard(Node* parent) {
     if (edition.isTeVi()) {
         board->setSize(addPicture(board, "spr/ui_levelup.spr").anchor(0, 0)->size());
     } else {
-        const Halves halves = addHalves(board, "ui_shopbox.png");
+        // The popup board's box, which these editions draw as its right half.
+        const Halves halves = addHalves(board, "ui_shopbox.png", {}, Halves::Mirrored::kLeft);
         board->setSize({2 * halves.size.width, halves.size.height});
         halves.left.centered();
         halves.right.centered();

@@ -9,7 +9,7 @@ import math
 import zlib
 from typing import NamedTuple
 
-from .jobs import BakeError
+from .jobs import EDITION, BakeError
 
 PARTICLE_DEFAULTS = {
     "additive": False, "maxParticles": 50, "duration": -1, "life": 1, "lifeVar": 0, "angle": 90, "angleVar": 0,
@@ -46,7 +46,7 @@ class Glyph(NamedTuple):
 
 class Drawn(NamedTuple):
     """All that one module made."""
-    frames: list  # (sheet, name, Picture)
+    frames: list  # (folder, sheet, name, Picture)
     fonts: list   # (path, line height, [(character, advance, offset, Picture)])
     files: dict   # path: bytes
 
@@ -75,12 +75,12 @@ def _picture(image, trim):
 class Sheet:
     """The frames that go into `<path>.spr` and `<path>.plist`. Any number of modules may add to one sheet."""
 
-    def __init__(self, path, frames):
-        self._path, self._frames = path, frames
+    def __init__(self, folder, path, frames):
+        self._folder, self._path, self._frames = folder, path, frames
 
     def frame(self, name, size, draw, *args, trim=True):
         """Adds "name.png". Bars whose texture rectangle the game cuts, and nine-slices, need `trim=False`."""
-        self._frames.append((self._path, name, _picture(render(size, draw, *args), trim)))
+        self._frames.append((self._folder, self._path, name, _picture(render(size, draw, *args), trim)))
 
     def frames(self, pattern, numbers, size, draw, *args, trim=True):
         """Adds `pattern % n`, drawn by `draw(c, n, *args)`, for every n of `numbers`."""
@@ -92,9 +92,10 @@ class Art:
     def __init__(self):
         self.drawn = Drawn([], [], {})
 
-    def sheet(self, path):
-        """The sheet at `path`, which has no extension: "spr/fishes"."""
-        return Sheet(path, self.drawn.frames)
+    def sheet(self, path, folder=EDITION):
+        """The sheet at `path`, which has no extension: "spr/fishes". In another folder of `jobs.PICTURE_SETS`, its
+        frames replace those of the same name that the folder would take from the one that it is based on."""
+        return Sheet(folder, path, self.drawn.frames)
 
     def image(self, path, size, draw, *args):
         """A picture in a file of its own: JPEG for ".jpg", else PNG (".png", ".spr")."""

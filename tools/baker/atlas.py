@@ -56,13 +56,13 @@ def pack(name, pictures):
     return encode(Image.fromarray(page)), [places[p.width, p.pixels] for p in pictures]
 
 
-def make_sheet(path, frames, fonts=()):
+def make_sheet(path, frames, fonts=(), folder=EDITION):
     """The sheet's page and frame list, and for each font (path, line height, glyphs) its .fnt, placed on that page."""
     glyphs = [glyph for _, _, font_glyphs in fonts for glyph in font_glyphs]
     png, corners = pack(path, [picture for _, picture in frames] + [picture for *_, picture in glyphs])
     entries = {name: {"rect": f"{x},{y},{p.width},{p.height}", "offset": f"{p.left},{p.top}",
                       "size": "%d,%d" % p.full_size} for (name, p), (x, y) in zip(frames, corners)}
-    files = {f"{EDITION}/{path}.spr": png, f"{EDITION}/{path}.plist": plistlib.dumps({"frames": entries})}
+    files = {f"{folder}/{path}.spr": png, f"{folder}/{path}.plist": plistlib.dumps({"frames": entries})}
     places = iter(corners[len(frames):])
     for font_path, line_height, font_glyphs in fonts:
         page = posixpath.relpath(f"{path}.spr", posixpath.dirname(font_path) or ".")
@@ -70,5 +70,5 @@ def make_sheet(path, frames, fonts=()):
         for (character, advance, (dx, dy), p), (x, y) in zip(font_glyphs, places):
             lines.append(f"char id={ord(character)} x={x} y={y} width={p.width} height={p.height} "
                          f"xoffset={round(dx) + p.left} yoffset={round(dy) + p.top} xadvance={round(advance)}")
-        files[f"{EDITION}/{font_path}"] = "\n".join(lines + [""]).encode()
+        files[f"{folder}/{font_path}"] = "\n".join(lines + [""]).encode()
     return files

@@ -4,7 +4,7 @@ import re
 
 from PIL import Image, ImageDraw
 
-from .jobs import BakeError
+from .jobs import EDITION, BakeError
 
 PAGE_WIDTH, PAGE_HEIGHT, GAP, CAPTION = 1800, 1400, 8, 12
 WATER, CELL = (18, 84, 128, 255), (26, 104, 150, 255)
@@ -28,8 +28,8 @@ def _specimen(line_height, glyphs):
 
 
 def _pictures(drawn):
-    for _, name, picture in drawn.frames:
-        yield name, _whole(picture)
+    for folder, _, name, picture in drawn.frames:
+        yield (name if folder == EDITION else f"{folder}/{name}"), _whole(picture)
     for path, line_height, glyphs in drawn.fonts:
         yield path, _specimen(line_height, glyphs)
     for path, content in drawn.files.items():

@@ -10,6 +10,14 @@ from pathlib import Path
 
 REPO = Path(__file__).resolve().parents[2]
 EDITION = "teResEn"
+# The folders with pictures of their own, each on the folder whose pictures it takes where it draws none itself. Some
+# editions mirror the other half of a panel than the rest, and some join the ends of a bar that the rest leave outside.
+PICTURE_SETS = {"moRes": EDITION, "suRes": "moRes"}
+# What those folders share as whole directories with the main one: all but the pictures.
+SHARED_DIRECTORIES = ("data", "sound")
+# The editions that read the folder of another.
+SHARED_FOLDERS = {"teRes": EDITION, "teResFan": EDITION, "teResRb": EDITION, "viRes": EDITION,
+                  "moResFan": "moRes", "neRes": "moRes", "puRes": "moRes", "roRes": "moRes"}
 
 
 class BakeError(Exception):

@@ -6,7 +6,7 @@ import zlib
 from pathlib import Path
 from xml.etree import ElementTree
 
-from .jobs import EDITION, REPO, BakeError, Job
+from .jobs import EDITION, PICTURE_SETS, REPO, SHARED_DIRECTORIES, SHARED_FOLDERS, BakeError, Job
 
 KEY_TABLE = REPO / "src/foundation/RandomKey.inc"
 OTHER_EDITIONS = "teRes teResFan teResRb viRes moRes moResFan neRes puRes roRes suRes".split()
@@ -73,7 +73,9 @@ def jobs(assets):
     for font in SYSTEM_FONTS.values():
         if not Path(font).exists():
             raise BakeError(f"{font} is missing; install the packages in packages.txt")
-    links = {**SYSTEM_FONTS, **{name: EDITION for name in OTHER_EDITIONS}}
+    links = {**SYSTEM_FONTS, **SHARED_FOLDERS,
+             **{f"{folder}/{directory}": f"../{EDITION}/{directory}" for folder in PICTURE_SETS
+                for directory in SHARED_DIRECTORIES}}
     result = [Job("links", make_links, sorted(links.items())),
               Job("texts", make_texts, sorted(assets.glob("texts/*.xml")))]
     for source in sorted(assets.glob("tables/*.xml")):

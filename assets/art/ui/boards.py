@@ -66,15 +66,16 @@ def double_gun_help(p):
     p.text("Two cannons fire at once.\nSlide a finger to aim.", p.cx, 102, 330, 17)
 
 
-def board_box(p):
-    """The same seen from either side, since some editions mirror the left copy and some the right: its rim runs along
-    the top and the bottom, and its ends are cut straight."""
-    kit.panel(p, -60, 5, p.w + 120, p.h - 16)
+def board_box(p, right=False):
+    """The left half of the box, or the right half for the editions that mirror the left copy."""
+    with p.at(p.w, 0, flip=True) if right else p.at(0, 0):
+        kit.left_half(p)
 
 
 def bake(art):
     s = kit.Pictures(art, kit.BOARD_SHEET)
     s.add("ui_shopbox", 250, 310, board_box, trim=False)
+    kit.Pictures(art, kit.BOARD_SHEET, "moRes").add("ui_shopbox", 250, 310, board_box, True, trim=False)
     for name, text in BUTTON_NAMES.items():
         s.button_name(name, text)
     s.words("BtnLuckTit", 120, 34, "Unlock")

@@ -88,7 +88,13 @@ def speech_bubble(p):
 
 
 def selection(p):
+    """Around a card, whose top right corner it overhangs by its margin."""
     p.inset(8, 14).halo(LEMON.mid, 4).stroke("#fffbd0", 3)
+
+
+def selection_on_rim(p):
+    """On the card's own rim, for the editions that pin its top right corner to the card's."""
+    p.inset(3, 12).halo(LEMON.mid, 3).stroke("#fffbd0", 3)
 
 
 def power_up(p, t):
@@ -123,6 +129,7 @@ def bake(art):
                                             p.box(10, 9, 2 * p.w, p.h - 18, 18).solid(NAVY, 1.5)))
     s.add("uishop_003", 82, 110, kit.card, BLUE._replace(light=BLUE.mid, mid=BLUE.dark, dark=NAVY.mid), 12)
     s.add("ui_FortSeclect", 102, 120, selection)
+    kit.Pictures(art, kit.HUD_SHEET, "moRes").add("ui_FortSeclect", 82, 110, selection_on_rim)
     for i, name in enumerate(BULLETS):
         s.words(f"bulletTit_0{i + 1}", 80, 26, name, WHITE._replace(line=NAVY.line))
     s.words("text_unlocked", 90, 28, "Owned", GREEN._replace(mid=GREEN.light))

@@ -175,7 +175,8 @@ def bake(art):
     s.add("BtnShade", 96, 96, shade, "#020a20b0")
     s.add("BtnShade02", 96, 96, shade, "#ffb400a8")
     s.captioned("MenuBtn_BuyCoin", 72, 72, icons.gold_chest, "Shop")
-    s.add("RP_Icon", 82, 82, kit.round_button, BLUE, icons.packet, 0.66)
+    # Small enough to stay whole at the lobby's largest scale, at the top of the window.
+    s.add("RP_Icon", 68, 68, kit.round_button, BLUE, icons.packet, 0.66)
     s.icon("VedioIcon", 56, 56, icons.video)
     s.captioned("shop_btn_egg", 104, 88, icons.egg, "Gold Egg")
     s.add("CallActIcon", 96, 92, lambda p: (p.put(icons.coupon, p.cx, 36, 84), p.box(6, 66, 84, 24).well()))

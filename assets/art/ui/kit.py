@@ -13,10 +13,11 @@ def _draw(c, size, draw, args):
 
 
 class Pictures:
-    """Adds pictures to a sheet. A name with an extension is a file of its own instead."""
+    """Adds pictures to a sheet, of the main folder or of another that draws some of its own. A name with an extension
+    is a file of its own instead."""
 
-    def __init__(self, art, sheet):
-        self._art, self._sheet = art, art.sheet(sheet)
+    def __init__(self, art, sheet, folder=None):
+        self._art, self._sheet = art, art.sheet(sheet) if folder is None else art.sheet(sheet, folder)
 
     def add(self, name, width, height, draw, *args, trim=True):
         size = (width, height)

@@ -21,19 +21,27 @@ def top_bar(p, left):
 
 
 def plain_top_bar(p):
-    """The same all along, since one edition joins the ends that the others leave outside."""
+    """The same all along: the edition that puts the halves in the corners lays their inner ends over each other."""
     p.box(-9, -9, p.w + 18, 86, 0).shadow(4, 6).fill((NAVY.dark, NAVY.light))
     p.box(-9, 74, p.w + 18, 7, 0).solid(GOLD, 2)
 
 
-def bottom_bar(p):
-    """Rounded at both ends, since either can be the outer one: where the two copies meet, the name plate lies over
-    them in all but one edition. That one sets the name and the coupons straight on the bar, high in its band, so the
-    band reaches nearly to the top."""
-    p.box(5, BAR_TOP, p.w - 10, p.h + 40, 30).shadow(-3, 6).stroke(GOLD.line, 9)
-    p.stroke("#ffc928", 5).fill((NAVY.light, NAVY.dark))
-    for i in range(7):
-        p.put(icons.pearl, 40 + (p.w - 80) * (i + 0.5) / 7, BAR_TOP, 15)
+def closed_top_bar(p):
+    """The left half, which its mirror image joins on the right: its outer end is rounded, in sight on wide windows."""
+    p.box(6, -40, p.w + 40, 121, 30).shadow(4, 6).solid(GOLD, 2)
+    p.box(10, -40, p.w + 40, 114, 26).fill((NAVY.dark, NAVY.light))
+
+
+def bottom_bar(p, right=False):
+    """The left half, or the right half for the editions that mirror the left copy: rounded at its outer end and cut
+    straight where its mirror image joins it, with the pearls evenly spaced across the join. One edition sets the name
+    and the coupons straight on the bar, high in its band, so the band reaches nearly to the top."""
+    with p.at(p.w, 0, flip=True) if right else p.at(0, 0):
+        p.box(5, BAR_TOP, p.w + 40, p.h + 40, 30).shadow(-3, 6).stroke(GOLD.line, 9)
+        p.stroke("#ffc928", 5).fill((NAVY.light, NAVY.dark))
+        pitch = (p.w - 45) / 7
+        for i in range(7):
+            p.put(icons.pearl, p.w - pitch * (i + 0.5), BAR_TOP, 15)
 
 
 def top_button(p, icon, text, tone=BLUE, k=1):
@@ -91,11 +99,18 @@ def bake(art):
     s.add("upMenuDialogLeft", *TOP_BAR, top_bar, True)
     s.add("upMenuDialogRight", *TOP_BAR, top_bar, False)
     s.add("upMenuDialog0", *TOP_BAR, plain_top_bar)
+    mirrored = kit.Pictures(art, kit.LOBBY_SHEET, "moRes")
+    mirrored.add("upMenuDialog0", *TOP_BAR, closed_top_bar)
+    mirrored.add("downMenuDialog0", 595, 128, bottom_bar)
+    # The corners' edition mirrors the bottom bar's left copy, as the main folder's editions do.
+    corners = kit.Pictures(art, kit.LOBBY_SHEET, "suRes")
+    corners.add("upMenuDialog0", *TOP_BAR, plain_top_bar)
+    corners.add("downMenuDialog0", 595, 128, bottom_bar, True)
     for i, (icon, text) in enumerate(TOP_BUTTONS):
         s.add(f"ui_button{i}", 104, 98, top_button, icon, text)
     s.add("ZB_fishIcon", 80, 84, lambda p: (kit.disc(p, p.cx, 40, 38, RED), p.put(icons.trophy, p.cx, 40, 54)))
 
-    s.add("downMenuDialog0", 595, 128, bottom_bar)
+    s.add("downMenuDialog0", 595, 128, bottom_bar, True)
     s.add("downMenuDialog1", 760, 172, player_plate)
     s.add("nameDialog", 190, 48, lambda p: p.inset(2).solid(BLUE._replace(light=BLUE.mid), 1.5))
     s.add("portraitDialog", 160, 118, portrait_frame)
