@@ -33,8 +33,8 @@ void addTitle(Node* box, const char* key, float y) {
     addText(box, localText(key), "Arial", kTextSize).color(kTitleOrange).at(0, y).fitWidth(kRightBoxSize.width - 24);
 }
 
-Placed<TextLabel> addValue(Node* box, Vec2 at, float size = 22) {
-    return addText(box, "", "Arial", size).color(kYellow).at(at);
+Placed<TextLabel> addValue(Node* box, Vec2 at) {
+    return addText(box, "", "Arial", kTextSize).color(kYellow).at(at);
 }
 
 }  // namespace
@@ -94,7 +94,7 @@ void CSubmarineView::createActSub() {
 
 void CSubmarineView::createCardDetails() {
     auto plate = addSprite(m_pRoot, "SubNameDia.png").at(kLeftHalf + Vec2{0, 214});
-    m_pName = addText(plate, "", "Arial", 35).color(kYellow).stroke(kBlack, 1.5f).atFraction(0.5f, 0.62f);
+    m_pName = addText(plate, "", "Arial", 35).color(kYellow).atFraction(0.5f, 0.62f);
 
     m_pStarBar = addSprite(m_pRoot, "Submair_StarUnder.png").at(kLeftHalf + Vec2{8, 158}).scale(0.8f);
     for (Weak<Sprite>& star : m_stars) star = addSprite(m_pStarBar, "Submair_star.png").rotation(15);
@@ -139,21 +139,21 @@ void CSubmarineView::createLeftUI() {
 void CSubmarineView::createRightUI() {
     auto box = addBox(m_pRoot, kRightBox, kRightBoxSize);
     addTitle(box, "SubLevel", 228);
-    m_pLevel = addValue(box, {-6, 204}, 28).anchor(1, 0.5f);
+    m_pLevel = addValue(box, {-6, 204}).anchor(1, 0.5f);
     m_pLevelCap = addValue(box, {-4, 202}).anchor(0, 0.5f).color(kWhite);
     addTitle(box, "SubFortTit", 176);
-    m_pMultiplier = addValue(box, {0, 154}, 20);
+    m_pMultiplier = addValue(box, {0, 154});
     addTitle(box, "TreasureTime", 126);
-    m_pTreasureTime = addValue(box, {0, 104}, kTextSize);
+    m_pTreasureTime = addValue(box, {0, 104});
 
     addTitle(box, "NextLevel", 76);
-    m_pNextMultiplier = addValue(box, {0, 54}, 20);
+    m_pNextMultiplier = addValue(box, {0, 54});
     m_pNextStep = addNode(box);
     addSprite(m_pNextStep, "Sub_GreeArrow.png").at(-76, 30).rotation(-90).scale(0.65f);
     addText(m_pNextStep, localText("TreasureTime1"), "Arial", kTextSize).at(10, 30).fitWidth(150);
     addTitle(m_pNextStep, "DemandTit", 6);
     m_pNeededFragment = addSprite(m_pNextStep, "SubFrag0.png").scale(0.75f);
-    addText(m_pNeededFragment, "x1", "Arial", 24).anchor(0, 0.5f).atFraction(1, 0.5f);
+    addText(m_pNeededFragment, "x1", "Arial", kTextSize).anchor(0, 0.5f).atFraction(1, 0.5f);
     m_pNeededDiamonds = addNode(m_pNextStep).at(10, -24);
     addSprite(m_pNeededDiamonds, "dimond1.png").scale(0.55f);
     m_pReformPrice = addText(m_pNeededDiamonds, "x1", "Arial", kTextSize).anchor(0, 0.5f).at(22, 0);

@@ -134,7 +134,7 @@ void EditPortait::createButtons(Node* panel) {
         constexpr Vec2 kPasteScale{0.25f, 0.6f};
         auto paste = addButton(menu, "OkButton.png", "", handler).tag(kPaste).scale(kPasteScale.x, kPasteScale.y);
         paste.at(0.97f * w, 0.5f * h);
-        auto label = addText(paste, localText("paste"), "Arial", 30).centered().stroke(grey(40), 2).z(1);
+        auto label = addText(paste, localText("paste"), "Arial", 30).centered().z(1);
         // Undoes the button's squeeze, so that the word keeps its height, and narrows a word wider than the button
         // to inside its rim.
         constexpr float kLabelScale = 1.2f * kPasteScale.y;

@@ -77,7 +77,7 @@ void addRoomRows(Node* board, const std::string& text) {
             addText(rows, pieces[i], "Arial", 30).anchor(0, -1).color(kYellow).at(0, -kRowPitch * std::max(i - 1, 0));
         if (i == 0) firstRowEnd = label->width();
         // The room's name follows a long first piece rather than cover its end.
-        if (i == 1) label.at(std::max(220.0f, firstRowEnd + 10), 0).color({255, 2, 0}).stroke(kWhite, 2);
+        if (i == 1) label.at(std::max(220.0f, firstRowEnd + 10), 0).color({255, 2, 0});
     }
 }
 
@@ -147,7 +147,7 @@ void CBoardDlg::createPrompt(int id) {
             break;
         case kDlgTowerSkipWait:
             say(localText("TowerTimeWait"), "Arial", 35).at(5, 30)->setAlign(Align::kLeft);
-            addText(this, localText("DemandTit"), "Arial", 35).color(kRed).stroke(kWhite, 2).at(-80, -50);
+            addText(this, localText("DemandTit"), "Arial", 35).color(kRed).at(-80, -50);
             addSprite(this, "DataIcon1.png").at(0, -50);
             addNumber(this, kTowerSkipPrice, font::kScore).at(80, -40);
             break;
@@ -194,7 +194,7 @@ void CBoardDlg::LoginDayNumShow() {
 void CBoardDlg::setSubFragSuff() {
     const auto [fragment, price] = submarine::nextStep(CDataMgr::instance().m_nSubLevelUpIndex);
 
-    addText(this, localText("NeedFrag"), "Arial", 25).color(kRed).stroke(kWhite, 2).at(-100, -30);
+    addText(this, localText("NeedFrag"), "Arial", 25).color(kRed).at(-100, -30);
     addSprite(this, format("SubFrag%d.png", fragment)).at(10, -30);
     addLabel(this, "x1", font::kScore).anchor(0, 0.5f).at(55, -20);
     m_fragmentSource = fragment == 0 ? FragmentSource::kTower : FragmentSource::kNone;

@@ -130,7 +130,7 @@ void CShopLayer::createList(Node* panel, enList list, const Items& items, int sl
         const int line = i / 2;
         const Vec2 at{(i % 2 == 0 ? 0.25f : 0.75f) * viewSize.width,
                       container->height() - firstLineBelowTop - pitch * line};
-        auto row = addShopRow(container, *items[i], list == kCoinList).at(at).tag(kFirstRowTag[list] + i);
+        auto row = addShopRow(container, *items[i], list).at(at).tag(kFirstRowTag[list] + i);
         m_lists[list].rows.push_back({row, items[i]->billingId});
     }
 

@@ -11,7 +11,7 @@ namespace {
 
 /// Where a row's pieces stand, in fractions of the row or in points from its bottom-left corner.
 struct RowLook {
-    bool te, su, coinList;
+    bool te, su, coinList, diamondList;
     float w, h;
 };
 
@@ -54,6 +54,7 @@ void addBonus(Node* row, const RowLook& look, const stBillingInfo& item) {
 
 void addMarks(Node* row, const RowLook& look, const stBillingInfo& item) {
     const auto [w, h] = std::pair(look.w, look.h);
+    // A gold pack's double is told by its own flags in whichever list shows it, as its purchase pays it.
     if (billing::hasFirstBuyDouble(item)) {
         addSprite(row, "uishop_Fishresh.png").at(0.17f * w, 0.16f * h).z(1).run(forever(pulse(1.05f, 1, 0.8f)));
     }
@@ -95,16 +96,20 @@ float addPrice(Node* row, const RowLook& look, const stBillingInfo& item) {
     } else if (look.coinList) {
         label.scale(0.8f).at(0.84f * w, look.su ? 73 : 76);
     } else {
-        label.at(0.82f * w, look.su ? 73 : 76);
+        // The corners' edition lowers the price in its diamond list alone.
+        label.at(0.82f * w, look.su && look.diamondList ? 73 : 76);
     }
     return label->bounds().minX();
 }
 
 }  // namespace
 
-Placed<Sprite> addShopRow(Node* list, const stBillingInfo& item, bool inCoinList) {
+Placed<Sprite> addShopRow(Node* list, const stBillingInfo& item, CShopLayer::enList shownIn) {
     auto row = addSprite(list, "uishop_dia0.png").scale(0.95f);
-    const RowLook look{edition.isTeVi(), edition.is(Edition::kSuRes), inCoinList, row->width(), row->height()};
+    const bool inCoinList = shownIn == CShopLayer::kCoinList;
+    const RowLook look{edition.isTeVi(), edition.is(Edition::kSuRes),
+                       inCoinList,       shownIn == CShopLayer::kDiamondList,
+                       row->width(),     row->height()};
     addSprite(row, item.goodsIco).at(0.15f * look.w, 0.5f * look.h).scale(look.te ? 1 : inCoinList ? 0.9f : 0.7f);
     const float priceLeft = addPrice(row, look, item);
     addAmount(row, look, item, priceLeft);

@@ -51,3 +51,17 @@ def animations():
 
 def texts():
     return plistlib.loads((EDITION / "data/chineseString.plist").read_bytes())
+
+
+def picture(folder, name):
+    """A frame as it was drawn, from the sheet that holds it in an edition's folder."""
+    from PIL import Image
+    for plist in (ROOT / folder).glob("spr/*.plist"):
+        entry = plistlib.loads(plist.read_bytes())["frames"].get(name)
+        if entry:
+            (x, y, w, h), offset, size = (tuple(map(int, entry[key].split(","))) for key in ("rect", "offset", "size"))
+            whole = Image.new("RGBA", size)
+            with Image.open(plist.with_suffix(".spr")) as page:
+                whole.paste(page.crop((x, y, x + w, y + h)), offset)
+            return whole
+    raise KeyError(f"{folder} has no frame {name}")

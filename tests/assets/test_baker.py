@@ -53,6 +53,14 @@ def bake(art):
 """
 
 
+MIRRORED = """
+from .shapes import block
+
+def bake(art):
+    art.sheet("spr/mixed", "moRes").frame("bar.png", (40, 30), block, 20, trim=False)
+"""
+
+
 class BakerTest(unittest.TestCase):
     def setUp(self):
         self.home = Path(tempfile.mkdtemp())
@@ -140,11 +148,32 @@ class BakerTest(unittest.TestCase):
                              SOURCES["tables/billingInfo.xml"].replace("teResEn", edition.name))
             self.assertTrue((self.home / "out" / edition.name / "spr/mixed.plist").exists())
 
+    def test_a_folder_of_its_own_replaces_some_frames_and_takes_the_rest_from_the_one_it_is_based_on(self):
+        self.write("art/mirrored.py", MIRRORED)
+        self.bake()
+        out = self.home / "out"
+
+        def bar(folder):
+            frames = plistlib.loads((out / folder / "spr/mixed.plist").read_bytes())["frames"]
+            x, y, w, h = map(int, frames["bar.png"]["rect"].split(","))
+            with Image.open(out / folder / "spr/mixed.spr") as page:
+                return page.crop((x, y, x + w, y + h)).getbbox()
+
+        self.assertEqual([bar(folder) for folder in ("teResEn", "viRes", "moRes", "roRes", "suRes")],
+                         [(10, 20, 18, 25), (10, 20, 18, 25), (10, 20, 30, 25), (10, 20, 30, 25), (10, 20, 30, 25)])
+        for folder in ("moRes", "suRes"):
+            self.assertEqual((out / folder / "image/blank.png").read_bytes(), (self.edition / "image/blank.png").read_bytes())
+            self.assertTrue((out / folder / "data/chineseString.plist").exists())
+        # All else is links: suRes takes moRes's sheet as it is.
+        self.assertEqual({path for path in self.files("out") if path.parts[0] in ("moRes", "suRes")},
+                         {Path("moRes/spr/mixed.spr"), Path("moRes/spr/mixed.plist")})
+
     def test_faulty_sources_stop_the_bake_with_one_line(self):
         for name, text, complaint in (
                 ("texts/two.xml", SOURCES["texts/one.xml"], "already defined in one.xml"),
                 ("tables/fish.xml", "<fishes><fish></fishes>", "fish.xml"),
-                ("art/again.py", SOURCES["art/blank.py"], "already has a frame blank.png")):
+                ("art/again.py", SOURCES["art/blank.py"], "already has a frame blank.png"),
+                ("art/stray.py", MIRRORED.replace("bar.png", "gone.png"), "has no frame gone.png")):
             with self.subTest(name):
                 self.write(name, text)
                 result = self.run_baker()

@@ -95,6 +95,27 @@ TEST_F(ShopTest, TheGoldenEggRowHasItsConditions) {
     EXPECT_EQ(diamonds(), 1000);
 }
 
+TEST_F(ShopTest, TheCornersEditionLowersOnlyTheDiamondListsPrices) {
+    setup.edition = "suRes";
+    enterLobby();
+    const auto priceHeights = [] {
+        std::vector<float> heights;
+        for (Node* row : rows()) {
+            for (Node* child : row->children()) {
+                if (dynamic_cast<BitmapLabel*>(child) && child->anchor() == Vec2{0.5f, 0})
+                    heights.push_back(child->y());
+            }
+        }
+        return heights;
+    };
+    CShopLayer::open(CShopLayer::kDiamondList);
+    EXPECT_THAT(priceHeights(), testing::Each(73.0f));
+    tap("uishop_007.png");
+    const auto packs = priceHeights();
+    ASSERT_FALSE(packs.empty());
+    EXPECT_THAT(packs, testing::Each(76.0f));
+}
+
 class ChooserTest : public DialogTest {
 protected:
     void SetUp() override {
@@ -134,6 +155,25 @@ TEST_F(ChooserTest, ADragScrollsWithoutTappingAndSpringsBackAtTheEnd) {
     EXPECT_NEAR(centreOf(card(2)).x, start.x - 150, 0.5f);
     EXPECT_EQ(diamonds(), 5000);
 }
+
+class ChooserFrameTest : public ChooserTest, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        setup.edition = GetParam();
+        ChooserTest::SetUp();
+    }
+};
+
+TEST_P(ChooserFrameTest, TheSelectionFrameIsCentredOnTheChosenCard) {
+    tap(card(3));
+    press(kOk);
+    const auto frames = allShowing(fort().m_pUnlockScorll->m_pList, "ui_FortSeclect.png");
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_NEAR(centreOf(frames[0]).x, centreOf(card(3)).x, 1);
+    EXPECT_NEAR(centreOf(frames[0]).y, centreOf(card(3)).y, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, ChooserFrameTest, testing::Values("teResEn", "moRes"));
 
 using DailyRewardTest = DialogTest;
 
