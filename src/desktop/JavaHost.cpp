@@ -2,6 +2,7 @@
 
 #include <jni.h>
 
+#include <limits>
 #include <map>
 
 #include "desktop/MainLoop.h"
@@ -59,7 +60,13 @@ private:
     };
 
     jbyteArray bytesOf(const std::string& text) {
+        // A text too long for a Java array or for the heap is refused as any other failure, not handed on as null.
+        if (text.size() > std::size_t{std::numeric_limits<jsize>::max()}) throw UserError("too long for a Java array");
         jbyteArray array = m_env->NewByteArray(static_cast<jsize>(text.size()));
+        if (!array) {
+            rethrow();
+            throw UserError("no room in the Java heap");
+        }
         m_env->SetByteArrayRegion(array, 0, static_cast<jsize>(text.size()),
                                   reinterpret_cast<const jbyte*>(text.data()));
         return array;

@@ -6,6 +6,7 @@ import subprocess
 import tempfile
 import time
 import unittest
+import xml.etree.ElementTree as ElementTree
 
 from PIL import Image, ImageGrab
 
@@ -13,9 +14,10 @@ from game import CLOCK, ENVIRONMENT, PROGRAM, Game, Scenario
 
 
 class CommandLine(Scenario):
-    def run_program(self, *options, script=""):
+    def run_program(self, *options, script="", env=None):
+        environment = {key: value for key, value in ENVIRONMENT.items() if "DISPLAY" not in key}
         return subprocess.run([PROGRAM, "--home", self.home, *options], input=script, capture_output=True, text=True,
-                              env={key: value for key, value in ENVIRONMENT.items() if "DISPLAY" not in key})
+                              env={**environment, **(env or {})})
 
     def test_bad_input_gets_one_line_and_a_failure(self):
         cases = {"--fast": "--fast", "--size 960": "--size", "--size 0x0": "--size", "--seed x": "--seed",
@@ -38,6 +40,17 @@ class CommandLine(Scenario):
         self.assertEqual([answer["ok"] for answer in answers], [False] * len(bad) + [True, True])
         self.assertEqual(answers[-2]["result"], 1)
         self.assertEqual((result.returncode, result.stderr.count("\n")), (1, len(bad)))
+
+    def test_a_native_argument_too_large_for_the_java_heap_is_refused_as_a_bad_line(self):
+        # A small heap lets a modest argument outgrow it.
+        lines = [f"native nativeAddGift [{' ' * 40_000_000}500, true]", "native nativeGetPlayerInfo [0]", "quit"]
+        result = self.run_program("--headless", "--script", "-", script="\n".join(lines),
+                                  env={"KESTREL_JAVA_OPTIONS": "-Xmx24m"})
+        answers = [json.loads(line) for line in result.stdout.splitlines()]
+        self.assertEqual([answer["ok"] for answer in answers], [False, True, True], result.stderr)
+        self.assertIn("OutOfMemoryError", answers[0]["error"])
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(ElementTree.parse(self.home / "gamedata.xml").findtext(".//coin"), "28000")
 
     def test_the_same_script_gives_the_same_pictures(self):
         def picture(name, seed):
