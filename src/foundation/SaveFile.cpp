@@ -243,6 +243,15 @@ void writeHeld(TiXmlElement& game, TiXmlElement* old, const std::vector<HeldGran
 void repairReadValues(stPlayerData& player) {
     // A tampered file may hold coins beyond what money can hold, or a negative level: both are brought in range.
     player.coin.setValue(std::clamp(player.coin.value(), 0, money::kMaxCoins));
+    // Nor may anything owned or owed be counted below zero, which would take it away or swallow what is earned.
+    for (CEncryptValue<int>* count : {&player.diamond, &player.nShakeNum, &player.nTowerTaskMoney,
+                                      &player.nTowerTaskDiamond, &player.nTowerTaskCall, &player.nTowerTaskStart}) {
+        count->setValue(std::max(count->value(), 0));
+    }
+    for (int* count : {&player.nSkillAimNum, &player.nSkillFreezeNum, &player.nSkillSpeedNum, &player.nPhoneMoney,
+                       &player.nTowerTaskSkillNum}) {
+        *count = std::max(*count, 0);
+    }
     player.level = player.level > kMaxLevel ? kLevelOfDamagedSave : std::max(player.level, 0);
     if (player.strFirstDia.size() <= kDiamondPackFlags) player.strFirstDia.append(kGoldPackFlags, '0');
     const int submarine = player.nSubmairType.value();

@@ -187,6 +187,19 @@ TEST_F(SaveFile, RepairsValuesOfOldAndTamperedSaves) {
     EXPECT_FALSE(player.bBulletLocked[3]);
 }
 
+TEST_F(SaveFile, ReadsNothingOwnedOrOwedBelowZero) {
+    constexpr const char* kCounts[] = {"diamond",        "nSkillAimNum",    "nSkillFreezeNum",   "nSkillSpeedNum",
+                                       "nShakeNum",      "nPhoneMoney",     "nTowerTaskMoney",   "nTowerTaskDiamond",
+                                       "nTowerTaskCall", "nTowerTaskStart", "nTowerTaskSkillNum"};
+    std::string text = firstSave;
+    for (const char* key : kCounts) {
+        text = replaced(text, engine::format("<%s>0<", key), engine::format("<%s>-1000<", key));
+    }
+    load(text);
+    ASSERT_TRUE(data.saveData());
+    EXPECT_EQ(keysOf("PlayerInfo"), kFirstPlayerInfo);
+}
+
 TEST_F(SaveFile, SetsEachUnreadableFileAsideBeforeStartingAnew) {
     const std::string cutShort = firstSave.substr(0, firstSave.size() / 2);
     const std::string noBullets = std::regex_replace(firstSave, std::regex("BulletInfo"), "Other");
