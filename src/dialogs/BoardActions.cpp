@@ -208,8 +208,12 @@ void CBoardDlg::onExit() {
 
 void CBoardDlg::payVideoReward() {
     CDataMgr::instance().m_heldGrants.release(std::exchange(m_nHeldVideo, 0));
-    payCoins(videoCoins(), videoCoins(), 1, 3);
+    payVideoCoins(videoCoins());
     hud().m_bVideoPending = true;
+}
+
+void CBoardDlg::payVideoCoins(int coins) {
+    payCoins(coins, coins, 1, 3);
 }
 
 void CBoardDlg::settleWheel() {

@@ -20,6 +20,9 @@ public:
     int id() const { return m_nId; }
     void removeBoardDlg();
 
+    /// Pays a watched video's coins, with their fountain: on its board, or at the launch after a run that ended first.
+    static void payVideoCoins(int coins);
+
 private:
     enum enButton : int { kOk = 0, kCancel = 1, kClose = 2 };
     /// Where OK leads from the submarine's missing-fragment notice.

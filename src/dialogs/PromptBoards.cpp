@@ -164,7 +164,7 @@ void CBoardDlg::createPrompt(int id) {
             say(format(localText("VedioADMoney"), videoCoins()), "Arial", 35);
             // The video has been watched: its coins are on the disk until the board pays them, so that neither closing
             // the window nor a kill while it shows loses them.
-            m_nHeldVideo = CDataMgr::instance().m_heldGrants.holdOnShow(stHeldGift{videoCoins()});
+            m_nHeldVideo = CDataMgr::instance().m_heldGrants.holdOnShow(stHeldVideoReward{videoCoins()});
             CDataMgr::instance().saveData();
             break;
         case kDlgTowerRoomLimit: say(towerLimitText(), "Arial", 30); break;

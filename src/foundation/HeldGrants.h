@@ -26,6 +26,12 @@ struct stHeldGift {
     bool operator==(const stHeldGift&) const = default;
 };
 
+/// The coins of a watched video, which its board pays.
+struct stHeldVideoReward {
+    int coins = 0;
+    bool operator==(const stHeldVideoReward&) const = default;
+};
+
 /// An activity's prize (an enAwardItemType) and the record that reports it.
 struct stHeldPrize {
     int itemId = 0;
@@ -34,7 +40,7 @@ struct stHeldPrize {
     bool operator==(const stHeldPrize&) const = default;
 };
 
-using HeldGrant = std::variant<stHeldPurchase, stHeldJavaGrant, stHeldGift, stHeldPrize>;
+using HeldGrant = std::variant<stHeldPurchase, stHeldJavaGrant, stHeldGift, stHeldVideoReward, stHeldPrize>;
 
 /// What the player is owed and has not been credited yet: payments and grants that came before the game could show
 /// them, and prizes that are decided while their show still runs. CDataMgr keeps the one list and saves it with the

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "activities/Prizes.h"
+#include "dialogs/BoardDlg.h"
 #include "dialogs/BoardDlgId.h"
 #include "foundation/DataMgr.h"
 #include "foundation/FileManager.h"
@@ -59,6 +60,11 @@ struct Crediting {
     }
     void operator()(const stHeldGift& gift) const {
         addGrantedCoins(gift.gold);
+        CDataMgr::instance().saveData();
+    }
+    /// A video whose board an earlier run showed and did not pay: paid as that board pays, fountain and all.
+    void operator()(const stHeldVideoReward& video) const {
+        CBoardDlg::payVideoCoins(video.coins);
         CDataMgr::instance().saveData();
     }
     /// A prize whose show an earlier run did not finish.

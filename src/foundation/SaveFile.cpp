@@ -186,7 +186,7 @@ double doubleAttribute(const TiXmlElement& element, const char* name, double whe
     return value;
 }
 
-/// One element a grant: Purchase, Grant, Gift or Prize. An element of another name is skipped, as is a purchase
+/// One element a grant: Purchase, Grant, Gift, Video or Prize. An element of another name is skipped, as is a purchase
 /// without a billing index.
 std::vector<HeldGrant> readHeld(const TiXmlElement& section) {
     std::vector<HeldGrant> grants;
@@ -200,6 +200,8 @@ std::vector<HeldGrant> readHeld(const TiXmlElement& section) {
                 stHeldJavaGrant{getValidationIntValue(*element, "gold"), getValidationIntValue(*element, "diamonds")});
         } else if (kind == "Gift") {
             grants.emplace_back(stHeldGift{getValidationIntValue(*element, "gold")});
+        } else if (kind == "Video") {
+            grants.emplace_back(stHeldVideoReward{getValidationIntValue(*element, "coins")});
         } else if (kind == "Prize") {
             grants.emplace_back(stHeldPrize{getValidationIntValue(*element, "item"),
                                             getValidationIntValue(*element, "amount"),
@@ -221,6 +223,7 @@ struct HeldWriter {
         validationIntValue(element, "diamonds", grant.diamonds);
     }
     void operator()(const stHeldGift& grant) const { validationIntValue(add("Gift"), "gold", grant.gold); }
+    void operator()(const stHeldVideoReward& grant) const { validationIntValue(add("Video"), "coins", grant.coins); }
     void operator()(const stHeldPrize& grant) const {
         TiXmlElement& element = add("Prize");
         validationIntValue(element, "item", grant.itemId);

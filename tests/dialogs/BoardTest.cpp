@@ -207,18 +207,37 @@ TEST_F(BoardTest, TheVideoRewardIsPaidOnceHoweverItsBoardGoes) {
     }
 }
 
-class VideoRewardAcrossRuns : public BoardTest, public testing::WithParamInterface<GameTest::Ending> {};
+class VideoRewardAcrossRuns : public BoardTest, public testing::WithParamInterface<GameTest::Ending> {
+protected:
+    static int particlesInFlight() {
+        int count = 0;
+        director().scene()->forEachVisible([&count](Node& node) {
+            if (const auto* particles = dynamic_cast<const Particles*>(&node)) count += particles->count();
+        });
+        return count;
+    }
+};
 
 TEST_P(VideoRewardAcrossRuns, AWatchedVideosCoinsShownAsTheGameEndsArePaidOnceAtTheNextLaunch) {
     const std::string before = playEarlierRun(
         [this] {
             enterRoom();
             CGlobal::getSingleton().m_nVideoRewardKind = kVideoFreeMoney;
+            player().nBigWaveNum = 0;
             const int coinsBefore = coins();
             open(kDlgVideoReward);
             return std::to_string(coinsBefore);
         },
         GetParam());
+
+    // Paid as the board pays: the whole amount as principal, a big wave of 1 to 3 and the coin fountain.
+    finishLoading();
+    EXPECT_EQ(particlesInFlight(), 0);
+    runFor(0.5f);
+    EXPECT_EQ(coins(), std::stoi(before) + 10000);
+    EXPECT_EQ(player().nBigWaveNum % 10000000, 10000);
+    EXPECT_THAT(player().nBigWaveNum / 10000000, testing::AllOf(testing::Ge(1), testing::Le(3)));
+    EXPECT_GT(particlesInFlight(), 0);
 
     enterLobby();
     EXPECT_EQ(coins(), std::stoi(before) + 10000);

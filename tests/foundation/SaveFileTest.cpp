@@ -139,7 +139,7 @@ TEST_F(SaveFile, KeepsChangesUnknownElementsAndAwkwardTexts) {
 
 TEST_F(SaveFile, WhatIsHeldHasAnElementOfItsOwnOnlyWhileThereIsSome) {
     const std::vector<HeldGrant> held = {stHeldPurchase{3, 1.1}, stHeldJavaGrant{1000, -5}, stHeldGift{500},
-                                         stHeldPrize{kAwardDiamonds, 7, kRecordCorona}};
+                                         stHeldVideoReward{5000}, stHeldPrize{kAwardDiamonds, 7, kRecordCorona}};
     for (const HeldGrant& grant : held) data.m_heldGrants.hold(grant);
     data.m_heldGrants.holdOnShow(stHeldPrize{kAwardCoins, 2000, kRecordRedPacket});
     ASSERT_TRUE(data.saveData());
@@ -147,6 +147,7 @@ TEST_F(SaveFile, WhatIsHeldHasAnElementOfItsOwnOnlyWhileThereIsSome) {
     EXPECT_TRUE(
         text.ends_with("</BulletInfo>\n    <HeldInfo>\n        <Purchase index=\"3\" multiplier=\"1.1\" />\n"
                        "        <Grant gold=\"1000\" diamonds=\"-5\" />\n        <Gift gold=\"500\" />\n"
+                       "        <Video coins=\"5000\" />\n"
                        "        <Prize item=\"4\" amount=\"7\" record=\"13\" />\n"
                        "        <Prize item=\"0\" amount=\"2000\" record=\"14\" />\n"
                        "    </HeldInfo>\n</GameData>\n"))
