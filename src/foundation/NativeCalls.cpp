@@ -37,40 +37,48 @@ void addGrantedCoins(int gold) {
     CDataMgr::instance().setPlayerAddMoney(kSeatPlayer, gold, gold, 0, 1);
 }
 
+/// What a grant's amount adds. The Java part and the file may give any number, and one below zero would take.
+int granted(int amount) {
+    return std::max(amount, 0);
+}
+
 /// Each way of crediting saves, with the grant already off the list.
 struct Crediting {
     void operator()(const stHeldPurchase& purchase) const {
-        CUIManager::getSingletonPtr()->showBoardDlg(money::add(kDlgPurchaseResult, purchase.index),
-                                                    purchase.multiplier);
+        // The game settles its own diamond-priced items at once: a result naming one would spend unasked.
+        if (purchase.index >= kItemFirstBuiltIn) return;
+        // A multiplier below zero, or none at all, would turn what was bought into a charge.
+        const double multiplier = purchase.multiplier > 0 ? purchase.multiplier : 0;
+        CUIManager::getSingletonPtr()->showBoardDlg(money::add(kDlgPurchaseResult, purchase.index), multiplier);
     }
     void operator()(const stHeldJavaGrant& grant) const {
         CDataMgr& data = CDataMgr::instance();
         const ConsumRecord record;
-        if (grant.gold != 0) {
-            addGrantedCoins(grant.gold);
-            data.m_nGiftGoldNum = grant.gold;
+        if (const int gold = granted(grant.gold); gold != 0) {
+            addGrantedCoins(gold);
+            data.m_nGiftGoldNum = gold;
         }
-        if (grant.diamonds != 0) {
-            playerFort()->setFortAddDiamond(grant.diamonds);
-            data.m_nGiftDiamondNum = grant.diamonds;
+        if (const int diamonds = granted(grant.diamonds); diamonds != 0) {
+            playerFort()->setFortAddDiamond(diamonds);
+            data.m_nGiftDiamondNum = diamonds;
         }
         record.send(kRecordJavaGrant);
         CUIManager::getSingletonPtr()->showBoardDlg(kDlgGift);
         data.saveData();
     }
     void operator()(const stHeldGift& gift) const {
-        addGrantedCoins(gift.gold);
+        addGrantedCoins(granted(gift.gold));
         CDataMgr::instance().saveData();
     }
     /// A video whose board an earlier run showed and did not pay: paid as that board pays, fountain and all.
     void operator()(const stHeldVideoReward& video) const {
-        CBoardDlg::payVideoCoins(video.coins);
+        CBoardDlg::payVideoCoins(granted(video.coins));
         CDataMgr::instance().saveData();
     }
     /// A prize whose show an earlier run did not finish.
     void operator()(const stHeldPrize& prize) const {
         const ConsumRecord record;
-        grantPrize(prize.itemId, prize.amount);
+        grantPrize(prize.itemId, granted(prize.amount));
         record.send(prize.record);
         CDataMgr::instance().saveData();
     }

@@ -1,4 +1,6 @@
 #include "dialogs/BoardDlg.h"
+#include "foundation/AwardItem.h"
+#include "foundation/Config.h"
 #include "foundation/FileManager.h"
 #include "foundation/Global.h"
 #include "foundation/JniMgr.h"
@@ -127,6 +129,53 @@ INSTANTIATE_TEST_SUITE_P(Runs, HeldAcrossRuns,
                              return std::string(loading ? "DuringLoading" : "OverARedPacket") +
                                     (quit ? "Quit" : "Kill");
                          });
+
+TEST_F(Bridge, NoGrantOfTheJavaPartTakesAnything) {
+    enterLobby();
+    const std::pair<const char*, std::function<void()>> grants[] = {
+        {"a purchase multiplied by -5", [] { native::addCoinByFavorable(3, -5); }},
+        {"coins below zero", [] { native::addCoinForNum(-100000, 0); }},
+        {"diamonds below zero", [] { native::addCoinForNum(0, -100000); }},
+        {"the least gift", [] { native::addGift(std::numeric_limits<int>::min(), true); }},
+        {"the result of a shop item paid in diamonds", [] { native::addCoin(kItemGoldEgg); }},
+        {"the result of a bullet type paid in diamonds", [] { native::addCoin(kItemBulletBase + 1); }},
+    };
+    for (const auto& [name, grant] : grants) {
+        player().coin.setValue(30000);
+        player().diamond.setValue(4160);
+        grant();
+        runFor(0.5f);
+        EXPECT_EQ(player().coin.value(), 30000) << name;
+        EXPECT_EQ(player().diamond.value(), 4160) << name;
+        EXPECT_TRUE(player().bBulletLocked[1]) << name;
+        CUIManager::getSingletonPtr()->showBoardDlg(kDlgClose);
+    }
+}
+
+TEST_F(Bridge, NoGrantThatTheFileHoldsTakesAnything) {
+    playEarlierRun(
+        [this] {
+            EXPECT_TRUE(launch());
+            player().diamond.setValue(4160);
+            const HeldGrant grants[] = {stHeldPurchase{3, -5},
+                                        stHeldPurchase{kItemGoldEgg, 1},
+                                        stHeldJavaGrant{-100000, -100000},
+                                        stHeldGift{std::numeric_limits<int>::min()},
+                                        stHeldVideoReward{-10000},
+                                        stHeldPrize{kAwardCoins, -5000, kRecordRedPacket},
+                                        stHeldPrize{kAwardDiamonds, -9, kRecordCorona}};
+            for (const HeldGrant& grant : grants) CDataMgr::instance().m_heldGrants.hold(grant);
+            CDataMgr::instance().saveData();
+            return "";
+        },
+        Ending::kKill);
+
+    finishLoading();
+    runFor(1);
+    EXPECT_EQ(home.read("gamedata.xml").find("HeldInfo"), std::string::npos);
+    EXPECT_EQ(player().coin.value(), 28000);
+    EXPECT_EQ(player().diamond.value(), 4160);
+}
 
 TEST_F(Bridge, EnterGameSkipsTheLogoAndIsIgnoredAfterLoading) {
     ASSERT_TRUE(launch());
