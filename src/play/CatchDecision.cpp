@@ -197,6 +197,8 @@ bool CProbabilityManager::rollBoss(enPlayerID seat) {
 
 void CProbabilityManager::award(const Net& net, CFish& fish) {
     const enFishType kind = fish.type();
+    // Set at the catch, so that a golden fish that brings tickets is credited its worth and not its table score.
+    if (kind != kFishBoss) fish.m_stFishInfo.curScore.setValue(money::multiply(fish.score(), net.value));
     if (isLineFish(kind)) {
         fish.setPlayerGetFrag(net.seat, net.source, kind);
     } else if (isCouponFish(kind)) {

@@ -214,6 +214,87 @@ TEST_F(CatchRule, DoubleTimeDoublesWhatTheCannonCatchesButNotTheSubmarine) {
     EXPECT_EQ(CDataMgr::instance().m_nSubTripPay, worth);
 }
 
+TEST_F(CatchRule, EveryWayOfCatchingCreditsWhatTheCatchIsWorthOnceWithOrWithoutTickets) {
+    enum class Way { kRoll, kPool, kGift };
+    struct Case {
+        const char* name;
+        enFishType kind;
+        Way way;
+        std::pair<int, int> paid;  // credited without tickets, at least and at most
+        int withTickets = -1;      // credited when the catch brings tickets; -1 where it never does
+        enBulletType bullet = kBulletNet;
+        enFortType fort = kFortLevelMin;
+        enFortCOMType weapon = kCOMNone;
+    };
+    enterEmptyRoom();
+    constexpr int kLinkValue = 200;  // the link beam's shot in the first room
+    const auto worth = [](enFishType kind, int value = kShotValue) { return scoreOf(kind) * value; };
+    const auto exactly = [](int coins) { return std::pair{coins, coins}; };
+    const Case cases[] = {
+        {"plain fish", kFishLv06, Way::kRoll, exactly(worth(kFishLv06))},
+        {"golden 17", kFishGoldenLv08, Way::kRoll, exactly(worth(kFishGoldenLv08)), worth(kFishGoldenLv08)},
+        {"golden 18 from the pool", kFishGoldenLv10, Way::kPool, exactly(worth(kFishGoldenLv10)),
+         worth(kFishGoldenLv10)},
+        {"golden 19 from the pool", kFishGoldenLv12, Way::kPool, exactly(worth(kFishGoldenLv12)),
+         worth(kFishGoldenLv12)},
+        {"golden 17 in double time", kFishGoldenLv08, Way::kRoll, exactly(2 * worth(kFishGoldenLv08)),
+         worth(kFishGoldenLv08), kBulletNet, kFortLevelMin, kCOMDoubleTime},
+        {"call-ticket fish", kFishCallTicket, Way::kRoll, exactly(worth(kFishCallTicket)), 0},
+        {"plain fish from the pool", kFishLv06, Way::kPool, exactly(worth(kFishLv06))},
+        {"first bonus fish", kFishBonus, Way::kGift, exactly(worth(kFishBonus))},
+        {"first line fish", kFishLineLow, Way::kGift, exactly(0)},
+        {"first boss", kFishBoss, Way::kGift, {300 * kShotValue, 500 * kShotValue}},
+        {"plain fish, link beam", kFishLv06, Way::kRoll, exactly(worth(kFishLv06, kLinkValue)), -1, kBulletLinkSegment,
+         kFortLinkCannon},
+        {"golden 17, link beam", kFishGoldenLv08, Way::kRoll, exactly(worth(kFishGoldenLv08, kLinkValue)),
+         worth(kFishGoldenLv08, kLinkValue), kBulletLinkSegment, kFortLinkCannon},
+    };
+    global().m_bOnline = true;
+    player().m_nDayCouponMax = 1000;
+    player().m_nDayCoupon = 0;
+    player().CurBulletType = kBulletNet;
+    player().nBulletLevel[kBulletNet] = 0;  // no bonus of the bullet type on top
+    player().nGamePrincipal = 1000;         // below the room's target, catches come easily
+    player().exp = 201;
+    // Gems are worth nothing here, so that the boss's own pay shows.
+    for (auto& [id, gem] : CFileManager::getSingleton().m_mapGemInfo) gem.value = 0;
+
+    for (const Case& each : cases) {
+        fortOf(kSeatPlayer).m_nCOMType = each.weapon;
+        CFish* fish = addFish(each.kind);
+        int plain = 0;
+        int ticketed = 0;
+        for (int net = 0; net < 3000 && (plain == 0 || (each.withTickets >= 0 && ticketed == 0)); ++net) {
+            revive(fish, each.kind);
+            fish->m_nState = kFishSwimming;
+            CDataMgr::instance().setPlayerMoney(kSeatPlayer, 100);
+            trend() =
+                each.way == Way::kPool ? stTrendInfo{.m_nTrend = -5000, .m_nScorePool = 100000000} : stTrendInfo{};
+            player().level = each.way == Way::kGift ? (each.kind == kFishBonus ? 2 : 4) : 20;
+            player().catchShark = each.way == Way::kGift && each.kind != kFishBoss ? 0 : 2;
+            player().nCatchBossNum = each.way == Way::kGift && each.kind == kFishBoss ? 0 : 1;
+            CBullet* bullet = shot(each.bullet);
+            bullet->m_eFortType = each.fort;
+            bullet->m_vecNetFish.clear();
+            openNet(bullet);
+            if (fish->isSwimming()) continue;
+
+            const int credited = coins() - 100;
+            if (fish->m_stFishInfo.nReserve > 0) {
+                ++ticketed;
+                EXPECT_EQ(credited, each.withTickets) << each.name << ", with tickets";
+            } else {
+                ++plain;
+                EXPECT_THAT(credited, testing::AllOf(testing::Ge(each.paid.first), testing::Le(each.paid.second)))
+                    << each.name;
+            }
+        }
+        EXPECT_GT(plain, 0) << each.name;
+        EXPECT_TRUE(each.withTickets < 0 || ticketed > 0) << each.name << ": no catch brought tickets";
+        fish->park();
+    }
+}
+
 TEST_F(CatchRule, ALineFishStrikesTheLowKindsAndPaysAFragmentOnly) {
     enterEmptyRoom(1);
     player().level = 5;

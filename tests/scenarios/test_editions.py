@@ -16,6 +16,8 @@ ASSETS = Path(os.environ.get("KESTREL_ASSETS", REPO / "build/assets"))
 SIZE = os.environ.get("KESTREL_SIZE", "960x640")
 TE_AND_VI = ("teResEn", "teRes", "teResFan", "teResRb", "viRes")
 EDITIONS = (*TE_AND_VI, "moRes", "moResFan", "neRes", "puRes", "roRes", "suRes")
+# The room's layer, which a shake moves sideways by at most this much.
+PLAY_LAYER, SHAKE = 2, 20
 TOURED = os.environ.get("KESTREL_EDITIONS", ",".join(EDITIONS)).split(",")
 WITH_DAILY_PACKS = ("teResEn", "teResFan", "moResFan")
 # The offer to a player out of coins, by its title, in each edition group; the editions that promote another game
@@ -544,6 +546,11 @@ class Editions(Scenario):
 
     def see(self, name, picture):
         """Pictures are asked for when a screen is built, so it is drawn only for those who want the screenshots."""
+        # A catch may be shaking the play layer, and the panels on it: they are measured once it is at rest.
+        for _ in range(60):
+            if not any(0 < abs(node["box"][0]) <= SHAKE for node in self.game.nodes() if node["path"] == [PLAY_LAYER]):
+                break
+            self.game("step 6")
         if "KESTREL_SHOTS" in os.environ:
             self.game.look(f"{self.edition}-{name}")
         nodes = self.game.nodes()
