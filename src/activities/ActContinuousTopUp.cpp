@@ -46,10 +46,12 @@ void ActContinuousTopUp::createContinuousTopUp() {
     for (const bool next : {false, true}) {
         auto arrow = addButton(m_pMenu, "arrow.png", "", [this, next](Node*) { NextPageSpec(next); });
         arrow.at(halves.size.point(next ? 0.87f : -0.87f, -0.2f)).scale(next ? -0.8f : 0.8f, 0.8f);
+        arrow.tag(next ? kNextButton : kPreviousButton);
     }
     addButton(m_pMenu, "X.png", "", [this](Node*) { closeInputBox(); })
         .anchor(1, 1)
-        .at(halves.size.point(1.05f, edition.isTeVi() ? 0.35f : 0.4f));
+        .at(halves.size.point(1.05f, edition.isTeVi() ? 0.35f : 0.4f))
+        .tag(kCloseButton);
 }
 
 void ActContinuousTopUp::addTexts() {
@@ -86,7 +88,7 @@ void ActContinuousTopUp::createContents(Node* strip) {
 
         const auto atFoot = [&](auto node) { return node.anchor(0.5f, 1).at(card->point(0.5f, 0.15f)); };
         auto button = addButton(addMenu(card), "button2.png", "ui_btn_get.png", [this, day](Node*) { claim(day); });
-        button.z(100)->setBtnNameColor(paidEnough ? kWhite : kInactive);
+        button.z(100).tag(kFirstClaimButton + day)->setBtnNameColor(paidEnough ? kWhite : kInactive);
         m_vecCards.push_back({card, atFoot(button), atFoot(addSprite(card, "ico_alreadGet.png")).color(kInactive),
                               atFoot(addSprite(card, "ico_dosNotGet.png")).color(kInactive)});
         refreshCard(day);

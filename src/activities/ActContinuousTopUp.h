@@ -25,6 +25,9 @@ public:
     void touchEnded(const engine::Touch& touch) override;
 
 private:
+    /// The claim button of day i carries `kFirstClaimButton` + i.
+    enum ButtonTag : int { kPreviousButton = 3, kNextButton = 4, kCloseButton = 5, kFirstClaimButton = 6 };
+
     /// The nodes of one day's card.
     struct stSlideBlock {
         engine::Weak<engine::Node> card;

@@ -25,6 +25,9 @@ public:
     void setBtnTit();
 
 private:
+    /// Tab i carries `kFirstTab` + i.
+    enum ButtonTag : int { kCloseButton = 0, kRankButton = 1, kTowerButton = 2, kFirstTab = 3 };
+
     /// One tab: its button, its looks and the list that it shows.
     struct stScroRank {
         engine::Weak<engine::ScrollView> list;

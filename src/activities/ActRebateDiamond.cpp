@@ -39,7 +39,10 @@ void ActRebateDiamond::createRebateDiamond() {
         closeInputBox();
         CShopLayer::open(CShopLayer::kDiamondList);
     };
-    addButton(m_pMenu, "OkButton.png", "act_rebatebtn.png", goShopping).at(half.point(0.8f, -0.4f)).scale(0.6f);
+    addButton(m_pMenu, "OkButton.png", "act_rebatebtn.png", goShopping)
+        .at(half.point(0.8f, -0.4f))
+        .scale(0.6f)
+        .tag(kShopButton);
 }
 
 void ActRebateDiamond::addThreshold(Node* card, int threshold) {

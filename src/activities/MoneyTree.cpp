@@ -64,8 +64,9 @@ void CMoneyTree::createMoneyTreeUI() {
 
     const Halves halves = addHalves(addBoard().scale(0.8f * Convertor::m_fEqualRatio), "ShakeRedDialog.png");
     addPanelMenu(halves.right).z(1);
-    m_pCloseButton =
-        addButton(m_pMenu, "X.png", "X.png", [this](Node*) { removeMoneyTreeUI(); }).at(halves.size.point(1, 1));
+    m_pCloseButton = addButton(m_pMenu, "X.png", "X.png", [this](Node*) { removeMoneyTreeUI(); })
+                         .at(halves.size.point(1, 1))
+                         .tag(kCloseButton);
     OpenShakeFeatu();
     createLeftUI(halves.left.z(1));
     createRightUI(halves.right);
@@ -90,8 +91,9 @@ void CMoneyTree::createLeftUI(Node* half) {
 }
 
 void CMoneyTree::createRightUI(Node* half) {
-    m_pShakeButton =
-        addItem(m_pMenu, "ShakeBtn_001.png", [this](Node*) { callFuncShake(); }).at(half->point(0.45f, 0.15f));
+    m_pShakeButton = addItem(m_pMenu, "ShakeBtn_001.png", [this](Node*) { callFuncShake(); })
+                         .at(half->point(0.45f, 0.15f))
+                         .tag(kShakeButton);
     m_pShakeButton->normalImage()->run(forever(animate("ShakeBtn")));
     ShakeBtnEnabled();
 

@@ -25,6 +25,8 @@ public:
     void callFuncShake();
 
 private:
+    enum ButtonTag : int { kCloseButton = 0, kShakeButton = 1 };
+
     void createLeftUI(engine::Node* half);
     void createRightUI(engine::Node* half);
     void ShakeSurplusNum();

@@ -86,17 +86,17 @@ void ActRankLayer::addHeadings() {
 void ActRankLayer::addButtons() {
     const auto [w, h] = m_pBoard->size();
     m_pTouchTarget = m_pMenu = addMenu(m_pBoard);
-    addButton(m_pMenu, "X.png", "", [this](Node*) {
-        close();
-    }).at(edition.isTeVi() ? Vec2(w - 20, 0.8f * h) : Vec2(w - 10, 0.85f * h));
+    addButton(m_pMenu, "X.png", "", [this](Node*) { close(); })
+        .at(edition.isTeVi() ? Vec2(w - 20, 0.8f * h) : Vec2(w - 10, 0.85f * h))
+        .tag(kCloseButton);
 
     const char* face = edition.isTeVi() ? "OkButton.png" : "ui_rectbtn.png";  // the button's picture named over it
-    m_pRankBtn = addOkButton(m_pMenu, face, [this](Node*) { pressRankButton(); }).at(0, 0.03f * h);
+    m_pRankBtn = addOkButton(m_pMenu, face, [this](Node*) { pressRankButton(); }).at(0, 0.03f * h).tag(kRankButton);
     m_pRefreshTitle = addSprite(m_pBoard, "ui_RefreshTit.png").at(m_pRankBtn->position());
     m_pCountdown = addLabel(m_pBoard, "00:00", font::kBlueTime).at(0, 20).hidden();
 
     auto views = addButton(m_pMenu, "cutuverBtn.png", "TowerRankBtnTit0.png", [this](Node*) { switchTowerView(); });
-    views.at(-0.8f * w, 0.8f * h);
+    views.at(-0.8f * w, 0.8f * h).tag(kTowerButton);
     if (edition.isMo()) views.at(-0.85f * w, 0.9f * h).scale(0.8f);
     views->setNameScale(0.7f);
     views->setBtnNamePos(edition.isMo() ? 30 : 20, 0);
@@ -123,7 +123,7 @@ ActRankLayer::stScroRank ActRankLayer::addTab(int index) {
     const auto look = [&](const char* name) { return NineSlice::create(name, size); };
     auto* item = MenuItem::create(look("rank_listview_title.9.png"), look("rank_listview_titledown.9.png"),
                                   [this, index](Node*) { pressTab(index); });
-    auto button = add(m_pMenu, item).at(firstTab + Vec2(140 * index, 0)).scale(0.8f);
+    auto button = add(m_pMenu, item).at(firstTab + Vec2(140 * index, 0)).scale(0.8f).tag(kFirstTab + index);
     auto unselectedLook = add(button, look("rank_listview_titledown.9.png")).centered().z(1);
     // Shrunk only where a long title would run past its tab.
     auto title = addText(button, tabTitle(index), "Arial", 20).centered().fitWidth(0.9f * size.width).z(2);

@@ -256,6 +256,7 @@ void SmashGoldEgg::displayPrizes() {
     auto coins = addSprite(m_pContent, "gold_03.png").atFraction(0.5f, 0.85f).scale(2 * Convertor::m_fEqualRatio);
     addLabel(coins, format("x%d", fixedCoins()), font::kMoneyNumber).atFraction(0.5f, 0).scale(0.35f);
 
+    // By the prizes, not the smashes: an answer with more prizes than smashes would stack them all on the centre.
     const bool single = drawnPrizes().size() == 1;
     for (int i = 0; const stGoldEggAward& prize : drawnPrizes()) {
         const Vec2 inRows((i % kPrizesInRow + 1) * w / (kPrizesInRow + 1), (i < kPrizesInRow ? 0.2f : 0.5f) * h);

@@ -28,7 +28,8 @@ Size TierRewardPanel::openTiers(const RewardTiers& standing, const RewardLook& l
     addButton(m_pMenu, "X.png", "", [this](Node*) { closeInputBox(); })
         .anchor(1, 1)
         .at(half.point(1, 0.55f))
-        .scale(0.6f);
+        .scale(0.6f)
+        .tag(kCloseButton);
     return half;
 }
 

@@ -14,6 +14,9 @@ public:
     void closeInputBox();
 
 protected:
+    /// The claim buttons carry their tier, 0 to 4.
+    enum ButtonTag : int { kCloseButton = 6, kShopButton = 7 };
+
     /// The pictures of a card's reward, and the places that depend on how many digits it has.
     struct RewardLook {
         const char* picture;

@@ -36,9 +36,9 @@ bool isTenth(int index) {
     return index % 10 == 9;
 }
 
-/// Two rows of three.
-Vec2 slotPosition(const Node* dialog, int place) {
-    return dialog->point(0.23f, place < 3 ? 0.57f : 0.37f) + Vec2(110 * (place % 3), 0);
+/// Two rows of three: places 0 to 2 above, 3 to 5 below, each row from `column` 0.
+Vec2 slotPosition(const Node* dialog, int place, int column) {
+    return dialog->point(0.23f, place < 3 ? 0.57f : 0.37f) + Vec2(110 * column, 0);
 }
 
 }  // namespace
@@ -196,7 +196,7 @@ void CCActTowerTask::createTaskDialog(Node* root) {
 
     m_pUnknownRewards = addNode(dialog);
     for (int place = 0; place < 6; ++place)
-        addSprite(m_pUnknownRewards, "pUnKnown.png").at(slotPosition(dialog, place));
+        addSprite(m_pUnknownRewards, "pUnKnown.png").at(slotPosition(dialog, place, place % 3));
 
     constexpr std::array<float, 5> kIconScales = {0.5f, 1, 1, 1, 1};
     for (std::size_t kind = 0; kind < m_slots.size(); ++kind) {
@@ -290,8 +290,11 @@ void CCActTowerTask::TaskReceiveStatus() {
         slot.node->setVisible(isTaskOpen() && amount != 0);
         if (!slot.node->isVisible()) continue;
         // The top row over the bottom one, whose larger icons would hide the figures of the slots above them.
-        slot.node->setZ(nextPlace < 3 ? 1 : 0);
-        slot.node->setPosition(slotPosition(slot.node->parent(), nextPlace++));
+        const int place = nextPlace++;
+        slot.node->setZ(place < 3 ? 1 : 0);
+        // Below, the skills keep the first column and the fragment the second, whichever kinds above are empty.
+        slot.node->setPosition(
+            slotPosition(slot.node->parent(), place, place < 3 ? place : static_cast<int>(kind) - 3));
         slot.icon->setFrame(frame);
         slot.amount->setText(std::to_string(amount));
         if (slot.bonus) slot.bonus->setText(format("+%d%%", tower::rewardCoeff(data.m_nTowerProgress.value()) - 100));

@@ -108,7 +108,6 @@ stBaseQueue readTideRow(const DataFile& file, DataElement base, bool bezier) {
 
 stQueuePathInfo readTide(const DataFile& file, DataElement queue) {
     stQueuePathInfo tide{queue.real("moveSpeed"), queue.real("intervalTime"), queue.text("type"), {}};
-    file.require(tide.isBezier() || tide.type == "Point", "a tide's type is neither Point nor Bezier");
     file.require(tide.moveSpeed > 0, "a tide does not move");
     for (const DataElement base : queue.all("base")) tide.bases.push_back(readTideRow(file, base, tide.isBezier()));
     file.require(!tide.bases.empty(), "a tide has no rows");

@@ -123,10 +123,11 @@ struct stBaseQueue {
 /// A fish tide.
 struct stQueuePathInfo {
     bool isBezier() const { return type == "Bezier"; }
+    bool isPoint() const { return type == "Point"; }
 
     float moveSpeed = 0;
     float intervalTime = 0;
-    std::string type;  // "Point" or "Bezier"
+    std::string type;  // "Point" or "Bezier"; a tide of any other type puts no fish out
     std::vector<stBaseQueue> bases;
 };
 

@@ -75,10 +75,11 @@ void CUIManager::initPlayerButtons() {
     auto autoFire = createItem(menu, "Aut_Normal.png", kHudAutoFire).anchor(0, 0).at(163, 0);
     m_pAutoFireFlag = addSprite(autoFire, "Aut_Select.png").centered().hidden();
 
-    auto wheel = createItem(menu, "Lucky_001.png", kHudTurnTable).at(335, 45);
+    // The te and vi sets spin their wheel; the others show it still, as their own face.
+    const bool spins = edition.isTeVi();
+    auto wheel = createItem(menu, spins ? "Lucky_001.png" : "TurnBtn.png", kHudTurnTable).at(335, 45);
     m_pTurnTableBtn = wheel;
-    wheel->normalImage()->run(forever(animate("Lucky")));
-    if (!edition.isTeVi()) wheel->setPressedImage(picture("TurnBtn.png"));
+    if (spins) wheel->normalImage()->run(forever(animate("Lucky")));
     addLabel(wheel, "00000000", font::kScore).atFraction(0.95f, 0.25f).scale(0.7f).tag(kHudTagTurnTablePrice);
 }
 

@@ -49,6 +49,7 @@ void CUIManager::setSubBtnIconStarus() {
 void CUIManager::setSubBtnStatus(bool idle, bool refreshShortcut) {
     m_bSubBtnIdle = idle;
     for (Sprite* effect : m_pSubWarEff) effect->setVisible(!idle);
+    // The state first, so that the shortcut never offers a step that a change since the last refresh has made void.
     setSubBtnIconStarus();
     if (!idle && refreshShortcut) subUpShortcutChange();
 }

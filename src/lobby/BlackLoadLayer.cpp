@@ -87,9 +87,10 @@ bool BlackLoadLayer::init() {
 
 void BlackLoadLayer::onExit() {
     CNoTouchLayer::onExit();
-    // The barrage and the egg lead on to a panel, which gives the play area back itself.
+    // The barrage and the egg lead on to a panel, which gives the play area back itself; with no step begun there is
+    // nothing to give back.
     const int step = CDataMgr::instance().m_nEduNext;
-    if (step != kTeachGoButton && step != kTeachBarrage && step != kTeachGoldEgg) {
+    if (step != kTeachNone && step != kTeachGoButton && step != kTeachBarrage && step != kTeachGoldEgg) {
         CDataMgr::player().m_bPlayTouch = true;
     }
 }

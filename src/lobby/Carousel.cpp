@@ -101,7 +101,6 @@ void ClassicalMode::buildCarousel() {
         card.inFront = inFront;
         m_vLevelBtns.push_back(card);
     }
-    if (edition.isTe()) m_pSceneEffects[0]->setVisible(true);
 
     m_pCardMenu = addMenu(m_pLobbyNode).z(kAboveCardsZ);
     const float arrowY = (edition.is(Edition::kSuRes) ? 0.55f : 0.5f) * h;

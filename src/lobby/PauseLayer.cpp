@@ -93,6 +93,7 @@ void CPauseLayer::show(bool show) {
     m_pDimLayer->setVisible(show);
     m_pPanel->stopAllActions();
 
+    // To a place rather than by the width, which after a slide cut short would leave the panel partly off screen.
     const Vec2 outside(Convertor::m_curSize.width, 0);
     if (!show) {
         delTouchDispatcher();

@@ -37,6 +37,7 @@ void ClassicalMode::buildTopBar() {
         left.anchor(0, 1).at(0, h).flipX();
         right.anchor(1, 1).at(w, h);
     } else {
+        // In te and vi too: moving the halves a point apart would be undone at once by the top-bar layout that follows.
         left.anchor(1, 0.5f).at(w / 2, 0.92f * h);
         right.anchor(0, 0.5f).at(w / 2, 0.92f * h).flipX(edition.isMirror());
     }

@@ -32,8 +32,9 @@ void CFishManager::startTide() {
     m_nQueueLineIndex = columns == 0 ? 0 : SmallTools::RandomRange(0, static_cast<int>(columns) - 1);
     m_nQueueColumn = 0;
     m_fQueueTime = 0;
-    m_bQueueCreating = columns > 0;
-    m_bPointQueue = !m_stQueue.isBezier();
+    // A tide of a type that names no pattern puts nothing out and ends at once, so that the waves go on.
+    m_bQueueCreating = columns > 0 && (m_stQueue.isPoint() || m_stQueue.isBezier());
+    m_bPointQueue = m_stQueue.isPoint();
     m_bTidePending = true;
     m_eState = kWaveTide;
     schedule(kTideSchedule, 0, [this](float dt) { scheduleUpdateQueue(dt); });

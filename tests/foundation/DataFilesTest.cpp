@@ -134,7 +134,6 @@ TEST_F(DataFiles, NamesTheFileAndTheFaultOfWhatCannotBeUsed) {
         {kFish, "<score value=\"9\"", "<score value=\"0\"", "kind 7 has no score"},
         {kFish, R"(<fish><speed value="1.5"/><type value="29"/><score value="31"/></fish>)", "", "29 fish kinds"},
         {kFish, "groupsize value=\"7\"", "groupsize value=\"8\"", "a group has 8 fish"},
-        {kPath, "\"Bezier\"", "\"Spiral\"", "neither Point nor Bezier"},
         {kPath, "type=\"2\"", "type=\"30\"", "unknown fish kind 30"},
     };
     const auto expectFault = [this](const std::string& file, const char* fault) {
@@ -154,6 +153,15 @@ TEST_F(DataFiles, NamesTheFileAndTheFaultOfWhatCannotBeUsed) {
     }
     std::filesystem::remove(root.path() / kBarrage);
     expectFault(kBarrage, "missing");
+}
+
+TEST_F(DataFiles, KeepsATideOfAnUnknownTypeWithItsFishAndNoLegs) {
+    edit(kPath, "\"Bezier\"", "\"Spiral\"");
+    ASSERT_EQ(readAll(), "");
+    const stQueuePathInfo& tide = tables().m_vecQueuePath.at(0);
+    EXPECT_EQ(tide.type, "Spiral");
+    EXPECT_EQ(tide.bases.at(0).legCount, 0);
+    EXPECT_EQ(tide.bases.at(0).fishes.size(), 1u);
 }
 
 TEST_F(DataFiles, RefusesFilesTooDeepTooLargeOrNotUtf8) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "activities/ActCorona.h"
 #include "activities/ActTowerTask.h"
 #include "activities/RedPacketLayer.h"
@@ -103,6 +105,21 @@ TEST_P(HudOnScreen, LongAmountsKeepClearOfTheButtons) {
             EXPECT_FALSE(amount.intersects(inset(button->worldBounds())))
                 << button->tag() << " over " << amount.minX() << ".." << amount.maxX();
         }
+    }
+}
+
+TEST_P(HudOnScreen, TheTurntableSpinsInTeAndViAndShowsItsStillFaceElsewhere) {
+    const MenuItem* wheel = button(kHudTurnTable);
+    const bool spins = std::string_view(GetParam().edition) == "teResEn";
+    std::set<std::string, std::less<>> faces;
+    for (int frame = 0; frame < 20; ++frame) {
+        faces.emplace(wheel->normalImage()->imageName());
+        runFor(0.1f);
+    }
+    EXPECT_EQ(faces.size() > 1, spins);
+    if (!spins) {
+        EXPECT_THAT(faces, testing::ElementsAre("TurnBtn.png"));
+        EXPECT_EQ(wheel->pressedImage()->imageName(), "TurnBtn.png");
     }
 }
 

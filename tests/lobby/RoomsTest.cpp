@@ -28,6 +28,15 @@ float cardX(int room) {
     return nodeShowing(format("bg/Background_00%d_mini.png", room))->x();
 }
 
+/// The cards whose scene effect shows, by the card's room.
+std::vector<int> cardsWithEffect() {
+    std::vector<int> rooms;
+    CGlobal::sceneRoot()->forEachVisible([&](Node& node) {
+        if (node.imageName().starts_with("Scene_Effect")) rooms.push_back(node.parent()->tag());
+    });
+    return rooms;
+}
+
 }  // namespace
 
 TEST(RoomRules, AdmitAndRefuseAtTheirLimits) {
@@ -74,6 +83,14 @@ TEST_F(Carousel, TurnsBySwipeAndArrowWrapsRoundAndRestsWhileItTurns) {
     runFor(1);
     EXPECT_EQ(lobby().m_nCurMap, 1);
     EXPECT_FALSE(inRoom());
+}
+
+TEST_F(Carousel, ACardsSceneEffectWaitsForTheFirstTurnAndFollowsTheFrontCard) {
+    enterLobby();
+    EXPECT_THAT(cardsWithEffect(), testing::IsEmpty());
+    swipe(-100);
+    runFor(1);
+    EXPECT_THAT(cardsWithEffect(), testing::ElementsAre(1));
 }
 
 TEST_F(Carousel, OnlyTheFrontCardEntersAndOnlyWhenItsRoomAdmits) {

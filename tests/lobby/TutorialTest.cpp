@@ -50,3 +50,22 @@ TEST_F(Tutorial, TheSubmarineLessonEndsWhenItsPanelCannotOpenOrIsPushedAside) {
     EXPECT_EQ(CGlobal::screen(kTagTutorial), nullptr);
     EXPECT_FALSE(CDataMgr::instance().m_bEduOn);
 }
+
+TEST_F(Tutorial, ClosingGivesTouchFireBackAfterTheStepsThatTookItAway) {
+    enterRoom();
+    const struct {
+        enBlackLoadType before, shown;
+        bool fireBack;
+    } cases[] = {
+        {kTeachNone, kTeachGoButton, false}, {kTeachAim, kTeachGoButton, true},  {kTeachBarrage, kTeachGoButton, false},
+        {kTeachNone, kTeachFreeze, true},    {kTeachNone, kTeachGoldEgg, false},
+    };
+    for (const auto& [before, shown, fireBack] : cases) {
+        CDataMgr::instance().m_nEduNext = before;
+        player().m_bPlayTouch = false;
+        ClassicalMode::getSingletonPtr()->createBlackLoad(shown);
+        ClassicalMode::getSingletonPtr()->removeBlackLoad();
+        step();
+        EXPECT_EQ(player().m_bPlayTouch, fireBack) << before << " " << shown;
+    }
+}

@@ -145,6 +145,25 @@ TEST_F(FishWave, EveryTideEndsAndLeavingInTheMiddleSpoilsNothing) {
     }
 }
 
+TEST_F(FishWave, ATideOfAnUnknownTypePutsNoFishOutAndEndsAtOnce) {
+    enterEmptyRoom();
+    auto& tides = CFileManager::getSingleton().m_vecQueuePath;
+    stQueuePathInfo tide = tides.front();
+    tide.type = "Spiral";
+    tides = {tide};
+    fishes().recover(true);
+    fishes().setFishMgrState(kWaveTideRequested);
+    std::size_t tideFish = 0;
+    EXPECT_TRUE(runUntil(
+        [&] {
+            tideFish = std::max(tideFish, fishes().m_vecQueueFish.size());
+            return fishes().m_eState == kWaveReleasing || fishes().m_eState == kWavePlaying;
+        },
+        10));
+    EXPECT_EQ(tideFish, 0u);
+    EXPECT_FALSE(fishes().m_bTidePending);
+}
+
 TEST_F(FishWave, AGoldTurnLastsUntilTheNextCatchAndNeverOutlivesTheWave) {
     enterEmptyRoom();
     CFish* fish = addFish(kFishLv08);

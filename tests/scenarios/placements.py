@@ -179,6 +179,8 @@ HUD = {
         Row(EDITIONS, "Add_Normal.png", lambda W, H, R: (W / 2 + 83.7 * R, 25.2 * R)),
         Row(EDITIONS, "Aut_Normal.png", lambda W, H, R: (W / 2 + 196.2 * R, 13.5 * R)),
         Row(EDITIONS, "ui_powerBarup.png", lambda W, H, R: (W / 2 + 221.4 * R, 37.8 * R)),
+        # The turntable, which spins in te and vi and shows its still face in the others.
+        Row(MO, "TurnBtn.png", lambda W, H, R: (W / 2 + 301.5 * R, 40.5 * R)),
         Row(EDITIONS, "DataIcon1.png", lambda W, H, R: (W / 2 - 234.9 * R, 35.1 * R)),
         # Along the top.
         Row(EDITIONS, "TowerIcon.png", lambda W, H, R: (W - 236.8 * R, H - 41.4 * R)),

@@ -365,7 +365,8 @@ class Editions(Scenario):
         if self.game.shows("TowerTit.png"):
             self.leave(RETURN, "TowerTit.png")
 
-        self.game.tap_node(next(node for node in self.game.nodes() if node.get("image", "").startswith("Lucky_")))
+        self.game.tap_node(
+            next(node for node in self.game.nodes() if node.get("image", "").startswith(("Lucky_", "TurnBtn"))))
         self.game.seconds(1)
         self.see("weapon-wheel", "turntable_bg.png")
         self.game.seconds(4)
