@@ -6,6 +6,7 @@
 #include "activities/SubmarineUI.h"
 #include "dialogs/BoardDlgId.h"
 #include "foundation/AnswerTools.h"
+#include "foundation/JniMgr.h"
 #include "foundation/NativeCalls.h"
 #include "foundation/Ui.h"
 #include "support/GameTest.h"
@@ -252,6 +253,77 @@ TEST_F(Answers, AnEggWithoutAServerPaysCoinsAndIsChargedOnceEvenWhenClosed) {
     EXPECT_EQ(player().diamond.value(), 500);
     EXPECT_THAT(player().coin.value() - coins, testing::AnyOf(130000, 160000));
     EXPECT_EQ(model().getFragStarNum(4), 0);
+}
+
+TEST_F(Answers, WhatPaysOrChargesIsAppliedOnceForEachRequest) {
+    struct Case {
+        int id;
+        const char* json;
+        std::function<void()> ask;  // sends the request the way the game does
+    };
+    enterRoom();
+    goOnline();
+    stPlayerData& p = player();
+    CSubmarineUI& submarines = *hud().m_pSubmarineUI;
+    const auto askFor = [](int id) { return [id] { CJniMgr::sendNetMsg(static_cast<enNetMsg>(id - 1), "{}"); }; };
+    const auto prepare = [&] {
+        hud().showBoardDlg(kDlgClose);
+        while (closeMessageBox()) {
+        }
+        p.diamond.setValue(20000);
+        p.coin.setValue(100000);
+        p.nActCoronaYetGetNum = 5;
+        model().m_stCoronaAwardInfo[4] = {1, 1, kAwardCoins, CEncryptValue<int>(50000), 1, 1, "coins"};
+        global().m_nGoldEggMode = 1;
+        // A star cap, whose level-up is a reform that costs diamonds.
+        model().m_stSubmarineInfo[0].bOwned = true;
+        model().m_stSubmarineInfo[0].nLevel = 20;
+        if (model().getFragStarNum(1) == 0) model().setAddFragStarNum(1, 1);
+        model().m_stSubmarineInfo[3].bOwned = false;
+        submarines.m_nCurCard = 0;
+        p.nTowerTaskFish = p.nTowerTaskFishMax = 30;
+    };
+    const Case cases[] = {
+        {kMsgTopUpClaimRes, R"({"res":0})",
+         [&] {
+             p.nTopUpSwitch[1] = kTierWaiting;
+             askFor(kMsgTopUpClaimRes)();
+         }},
+        {kMsgCoronaSpinRes, R"({"res":0,"nAwardLevel":5,"nNowCoupon":400})", askFor(kMsgCoronaSpinRes)},
+        {kMsgTowerClaimRes, R"({"res":0,"nAllNum":0,"strData":"1,1"})", [] { hud().m_pTowerTask->getTaskReceive(); }},
+        {kMsgTowerAwardRes, R"({"res":0,"strItemID":"0,4","strItemNum":"500000,100"})", askFor(kMsgTowerAwardRes)},
+        {kMsgGoldEggRes, R"({"res":0,"drawCardList":[{"nItemID":0,"nItemNum":30000}]})", askFor(kMsgGoldEggRes)},
+        {kMsgGoldEggRes, R"({"res":999})", askFor(kMsgGoldEggRes)},
+        {kMsgSubUnlockRes, R"({"res":0,"strStart":"0,1,0,0,0","strSubData":"4,1,31"})",
+         [&] {
+             submarines.m_nCurCard = 3;
+             submarines.SubUnLuck();
+         }},
+        {kMsgSubLevelUpRes, R"({"res":0,"nSubID":1,"strStart":"0,1,0,0,0","strSubData":"1,1,21"})",
+         [&] { submarines.SubLevelUp(); }},
+    };
+    // What an answer may pay or take, and the requests that it sends on.
+    const auto wallet = [&] {
+        return std::tuple(p.coin.value(), p.diamond.value(), p.m_nCoupon.value(), p.nActCoronaYetGetNum,
+                          p.m_nAllMissionNum.value(), java.requests.size());
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.id << " " << each.json);
+        prepare();
+        const auto before = wallet();
+        answer(each.id, each.json);
+        EXPECT_EQ(wallet(), before) << "with no request";
+
+        prepare();
+        each.ask();
+        java.clear();
+        const auto asked = wallet();
+        answer(each.id, each.json);
+        const auto paid = wallet();
+        EXPECT_NE(paid, asked) << "the answer to the request";
+        answer(each.id, each.json);
+        EXPECT_EQ(wallet(), paid) << "a second copy";
+    }
 }
 
 /// Answers of every id whose keys are there or not, of any type, and of any size.
