@@ -28,6 +28,11 @@ std::string repeated(const std::string& element, int times) {
     return list;
 }
 
+/// Sends the request that an answer is for, as the game counts the answers that it waits for.
+void ask(int answerId) {
+    CJniMgr::sendNetMsg(static_cast<enNetMsg>(answerId - 1), "{}");
+}
+
 std::string activity(int type, const char* start, int rank = 0, const char* key = "") {
     return format(R"({"activityType":%d,"activityID":%d,"strStartTime":"%s","strEndTime":"2026-12-31","nRank":%d,
                       "activityKeyName":"%s"})",
@@ -81,6 +86,7 @@ TEST_F(Answers, AnUnreachableServerChangesNothingButTheOnlineFlag) {
     for (int id = 0; id < 104; ++id) {
         if (id == kMsgCoronaSpinRes || id == kMsgGoldEggRes) continue;  // these draw their prizes locally
         goOnline();
+        ask(id);
         answer(id, R"({"res":999,"coupon":"1","nMoney":"1","nLevel":9,"strItemID":"0","strItemNum":"5"})");
         EXPECT_EQ(global().m_bOnline, !goOffline.contains(id)) << id;
     }
@@ -99,6 +105,7 @@ TEST_F(Answers, RefusalsSayWhy) {
     };
     const int coins = player().coin.value();
     for (const auto& [id, code, text] : cases) {
+        ask(id);
         answer(id, format(R"({"res":%d,"strRecordData":"0"})", code));
         EXPECT_EQ(messageBoxText(), gameText(text)) << id << " " << code;
         closeMessageBox();
@@ -107,6 +114,7 @@ TEST_F(Answers, RefusalsSayWhy) {
     EXPECT_EQ(player().m_nAllMissionNum.value(), 0);
     for (const int id : {87, 89, 91, 93}) {
         hud().m_pSubmarineUI->m_bRequestLock = true;
+        ask(id);
         answer(id, R"({"res":996})");
         EXPECT_FALSE(hud().m_pSubmarineUI->m_bRequestLock) << id;
     }
@@ -178,6 +186,7 @@ TEST_F(Answers, SuccessesStoreWhatTheyCarry) {
         {15, R"({"type":1999})", [&] { return global().m_bOnline; }, false},
     };
     for (const Case& each : cases) {
+        ask(each.id);
         answer(each.id, each.json);
         EXPECT_EQ(each.read(), each.expected) << each.id << " " << each.json;
     }
@@ -233,6 +242,7 @@ TEST_F(Answers, GrantsThatComeDuringLoadingArePaidOnceWhenTheGameIsUp) {
     const int coins = player().coin.value();
     const int diamonds = player().diamond.value();
     player().nTopUpSwitch = {kTierOpen, kTierWaiting, kTierPaid, kTierWaiting, kTierOpen};
+    for (const int id : {kMsgTopUpClaimRes, kMsgTopUpClaimRes, kMsgTowerAwardRes}) ask(id);
     native::receiveNetMsg(kMsgTopUpClaimRes, "{}");
     native::receiveNetMsg(kMsgTopUpClaimRes, "{}");
     native::receiveNetMsg(kMsgTowerAwardRes, R"({"strItemID":"0,4,5","strItemNum":"1000,20"})");
@@ -249,6 +259,7 @@ TEST_F(Answers, AnEggWithoutAServerPaysCoinsAndIsChargedOnceEvenWhenClosed) {
     player().diamond.setValue(1500);
     const int coins = player().coin.value();
     global().m_nGoldEggMode = 1;
+    ask(kMsgGoldEggRes);
     answer(kMsgGoldEggRes, R"({"res":999})");
     EXPECT_EQ(player().diamond.value(), 500);
     EXPECT_THAT(player().coin.value() - coins, testing::AnyOf(130000, 160000));
@@ -265,7 +276,7 @@ TEST_F(Answers, WhatPaysOrChargesIsAppliedOnceForEachRequest) {
     goOnline();
     stPlayerData& p = player();
     CSubmarineUI& submarines = *hud().m_pSubmarineUI;
-    const auto askFor = [](int id) { return [id] { CJniMgr::sendNetMsg(static_cast<enNetMsg>(id - 1), "{}"); }; };
+    const auto askFor = [](int id) { return [id] { ask(id); }; };
     const auto prepare = [&] {
         hud().showBoardDlg(kDlgClose);
         while (closeMessageBox()) {
@@ -287,7 +298,7 @@ TEST_F(Answers, WhatPaysOrChargesIsAppliedOnceForEachRequest) {
         {kMsgTopUpClaimRes, R"({"res":0})",
          [&] {
              p.nTopUpSwitch[1] = kTierWaiting;
-             askFor(kMsgTopUpClaimRes)();
+             ask(kMsgTopUpClaimRes);
          }},
         {kMsgCoronaSpinRes, R"({"res":0,"nAwardLevel":5,"nNowCoupon":400})", askFor(kMsgCoronaSpinRes)},
         {kMsgTowerClaimRes, R"({"res":0,"nAllNum":0,"strData":"1,1"})", [] { hud().m_pTowerTask->getTaskReceive(); }},
@@ -401,7 +412,10 @@ TEST_P(RandomAnswers, NeitherCrashNorHangFromLoadingToMidRoom) {
     };
     const auto pester = [&](int count, bool play) {
         while (count-- > 0) {
-            native::receiveNetMsg(nonsense.id(), nonsense.body());
+            // Most come asked for, so that the handlers of what pays are reached too.
+            const int id = nonsense.id();
+            if (nonsense.below(4) > 0) ask(id);
+            native::receiveNetMsg(id, nonsense.body());
             step(nonsense.below(3));
             while (closeMessageBox()) {
             }
