@@ -7,13 +7,13 @@
 /// `CNetManager` keeps the one count; requests are sent and answers applied on the game thread only.
 class RequestsInFlight {
 public:
-    /// Whether the answer to this id moves money.
-    static bool isCounted(int answerId);
-
     void sent(int requestId);
     /// Takes one request for the answer; false when the answer moves money and no request for it is out.
     bool answered(int answerId);
 
 private:
+    /// Whether the answer to this id moves money.
+    static bool isCounted(int answerId);
+
     std::map<int, int> m_outstanding;  // by answer id
 };
