@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "foundation/Money.h"
 #include "foundation/SmallTools.h"
 #include "foundation/Ui.h"
 
@@ -39,7 +40,10 @@ Reward rewardOf(int floor, int coeff) {
     constexpr Reward kHundredth = {6000, 20, 50, 100, 3, 4};
     Reward reward = floor % 100 == 99 ? kHundredth : floor % 10 == 9 ? kTenth : kPlain;
 
-    const auto scaled = [coeff](int amount) { return static_cast<int>(static_cast<float>(amount) * coeff * 0.01f); };
+    // The stage comes from the server: below zero it would make the reward take money, and far below overflow it.
+    const auto scaled = [coeff](int amount) {
+        return std::max(0, money::truncate(static_cast<float>(amount) * static_cast<float>(coeff) * 0.01f));
+    };
     reward.coins = scaled(reward.coins);
     reward.diamonds = scaled(reward.diamonds);
     return reward;

@@ -13,7 +13,8 @@ CSubmarineUI& submarinePanel() {
     return *hud().m_pSubmarineUI;
 }
 
-/// "coins,diamonds,coupons": a text of fewer pieces changes none of the three.
+/// "coins,diamonds,coupons". A text of fewer pieces is taken for a damaged one and changes none of the three, rather
+/// than leaving figures of two answers side by side.
 void takeAmounts(std::string_view text, std::array<CEncryptValue<int>*, 3> amounts) {
     const std::vector<std::string> items = itemsOf(text);
     if (items.size() < amounts.size()) return;

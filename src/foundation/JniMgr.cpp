@@ -4,6 +4,7 @@
 #include "foundation/Config.h"
 #include "foundation/Global.h"
 #include "foundation/JavaSide.h"
+#include "foundation/NetManager.h"
 #include "foundation/StatiHelper.h"
 #include "hud/UIManager.h"
 
@@ -47,7 +48,10 @@ void CJniMgr::sendEvent(enJavaEvent event) {
 }
 
 void CJniMgr::sendNetMsg(enNetMsg id, const std::string& body, int flag) {
-    if (java) java->sendNetMsg(id, body, flag);
+    if (!java) return;
+    // Noted first: the Java part may answer before it returns.
+    CNetManager::getSingleton().requestSent(id);
+    java->sendNetMsg(id, body, flag);
 }
 
 void CJniMgr::modeEvent(int kind, const std::string& name, int value, double amount) {

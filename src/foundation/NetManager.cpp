@@ -46,6 +46,9 @@ void CNetManager::dealWithNetMsg() {
 }
 
 void CNetManager::apply(const Inbox::Message& message) {
+    // A copy beyond the requests that are out, or an answer nobody asked for, would pay or charge once more.
+    if (!m_inFlight.answered(message.id)) return;
+
     static const std::map<int, void (CNetManager::*)(const NetAnswer&)> kHandlers = {
         {kMsgLoginRes, &CNetManager::onLogin},
         {kMsgUpdatePlayerInfoRes, &CNetManager::onPlayerInfo},

@@ -7,6 +7,7 @@
 #include "engine/Json.h"
 #include "foundation/Inbox.h"
 #include "foundation/NetMsg.h"
+#include "foundation/RequestsInFlight.h"
 
 /// A message of the server that has passed the result check. A key that is absent or of another type reads as 0, as
 /// the empty text or as the empty list.
@@ -31,6 +32,8 @@ public:
     static CNetManager& getSingleton();
 
     void receiveNetMsg(int id, std::string text) { m_inbox.post(id, std::move(text)); }
+    /// Notes a request that has gone to the Java part.
+    void requestSent(int id) { m_inFlight.sent(id); }
     /// Applies what has arrived, lowest id first.
     void dealWithNetMsg();
 
@@ -96,6 +99,7 @@ private:
     void onFragment(const NetAnswer& answer);
 
     Inbox m_inbox;
+    RequestsInFlight m_inFlight;
     std::vector<Inbox::Message> m_held;  // until the screens that they act through are built
     bool m_bEndDrain = false;
 };

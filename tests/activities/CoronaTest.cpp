@@ -148,14 +148,12 @@ TEST_F(Wheel, PaysOnceWheneverItIsClosed) {
 TEST_F(Wheel, PaysEveryDrawnPrizeOnceInTheOrderTheAnswersCame) {
     // How the show of the second prize ends: confirmed, or the wheel closed while it lands or is announced.
     for (int won = 0; const float closedAfter : {-1.0f, 0.5f, 3.0f}) {
+        // The first answer is still on its way when the wheel is closed and a second spin is made.
         open();
         spin();
-        if (closedAfter > 0) {
-            // The first answer is still on its way when the wheel is closed and a second spin is made.
-            lobby().m_pActCorona->closeInputBox();
-            open();
-            spin();
-        }
+        lobby().m_pActCorona->closeInputBox();
+        open();
+        spin();
         serverDraws(6);
         runFor(0.1f);
         serverDraws(7);
@@ -275,6 +273,9 @@ TEST_P(WheelAcrossRuns, PrizesDrawnOneAfterTheOtherArePaidOnceAtTheNextLaunch) {
     playEarlierRun(
         [this] {
             Wheel::SetUp();
+            open();
+            spin();
+            lobby().m_pActCorona->closeInputBox();
             open();
             spin();
             serverDraws(6);

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "activities/ActTowerTask.h"
 #include "activities/TowerRules.h"
 #include "engine/SceneQuery.h"
@@ -9,8 +11,16 @@ TEST(TowerRules, RewardsGrowWithFloorAndStage) {
     const struct {
         int floor, stage, coins, diamonds, skillUses, star;
     } cases[] = {
-        {0, 9, 1500, 5, 0, 0},   {9, 0, 3000, 10, 1, 2},     {99, 0, 6000, 20, 3, 4},
-        {10, 25, 1800, 6, 0, 0}, {109, 195, 8700, 29, 1, 2}, {199, 250, 18000, 60, 3, 4},
+        {0, 9, 1500, 5, 0, 0},
+        {9, 0, 3000, 10, 1, 2},
+        {99, 0, 6000, 20, 3, 4},
+        {10, 25, 1800, 6, 0, 0},
+        {109, 195, 8700, 29, 1, 2},
+        {199, 250, 18000, 60, 3, 4},
+        // Stages below zero lower the reward to nothing, never below it
+        {0, -1000, 0, 0, 0, 0},
+        {9, INT_MIN, 0, 0, 1, 2},
+        {0, -10, 1350, 4, 0, 0},
     };
     for (const auto& c : cases) {
         const tower::Reward reward = tower::rewardOf(c.floor, tower::rewardCoeff(c.stage));

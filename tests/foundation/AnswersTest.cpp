@@ -6,6 +6,7 @@
 #include "activities/SubmarineUI.h"
 #include "dialogs/BoardDlgId.h"
 #include "foundation/AnswerTools.h"
+#include "foundation/JniMgr.h"
 #include "foundation/NativeCalls.h"
 #include "foundation/Ui.h"
 #include "support/GameTest.h"
@@ -25,6 +26,11 @@ std::string repeated(const std::string& element, int times) {
     std::string list = element;
     while (--times > 0) list += "," + element;
     return list;
+}
+
+/// Sends the request that an answer is for, as the game counts the answers that it waits for.
+void ask(int answerId) {
+    CJniMgr::sendNetMsg(static_cast<enNetMsg>(answerId - 1), "{}");
 }
 
 std::string activity(int type, const char* start, int rank = 0, const char* key = "") {
@@ -80,6 +86,7 @@ TEST_F(Answers, AnUnreachableServerChangesNothingButTheOnlineFlag) {
     for (int id = 0; id < 104; ++id) {
         if (id == kMsgCoronaSpinRes || id == kMsgGoldEggRes) continue;  // these draw their prizes locally
         goOnline();
+        ask(id);
         answer(id, R"({"res":999,"coupon":"1","nMoney":"1","nLevel":9,"strItemID":"0","strItemNum":"5"})");
         EXPECT_EQ(global().m_bOnline, !goOffline.contains(id)) << id;
     }
@@ -98,6 +105,7 @@ TEST_F(Answers, RefusalsSayWhy) {
     };
     const int coins = player().coin.value();
     for (const auto& [id, code, text] : cases) {
+        ask(id);
         answer(id, format(R"({"res":%d,"strRecordData":"0"})", code));
         EXPECT_EQ(messageBoxText(), gameText(text)) << id << " " << code;
         closeMessageBox();
@@ -106,6 +114,7 @@ TEST_F(Answers, RefusalsSayWhy) {
     EXPECT_EQ(player().m_nAllMissionNum.value(), 0);
     for (const int id : {87, 89, 91, 93}) {
         hud().m_pSubmarineUI->m_bRequestLock = true;
+        ask(id);
         answer(id, R"({"res":996})");
         EXPECT_FALSE(hud().m_pSubmarineUI->m_bRequestLock) << id;
     }
@@ -177,6 +186,7 @@ TEST_F(Answers, SuccessesStoreWhatTheyCarry) {
         {15, R"({"type":1999})", [&] { return global().m_bOnline; }, false},
     };
     for (const Case& each : cases) {
+        ask(each.id);
         answer(each.id, each.json);
         EXPECT_EQ(each.read(), each.expected) << each.id << " " << each.json;
     }
@@ -232,6 +242,7 @@ TEST_F(Answers, GrantsThatComeDuringLoadingArePaidOnceWhenTheGameIsUp) {
     const int coins = player().coin.value();
     const int diamonds = player().diamond.value();
     player().nTopUpSwitch = {kTierOpen, kTierWaiting, kTierPaid, kTierWaiting, kTierOpen};
+    for (const int id : {kMsgTopUpClaimRes, kMsgTopUpClaimRes, kMsgTowerAwardRes}) ask(id);
     native::receiveNetMsg(kMsgTopUpClaimRes, "{}");
     native::receiveNetMsg(kMsgTopUpClaimRes, "{}");
     native::receiveNetMsg(kMsgTowerAwardRes, R"({"strItemID":"0,4,5","strItemNum":"1000,20"})");
@@ -248,10 +259,82 @@ TEST_F(Answers, AnEggWithoutAServerPaysCoinsAndIsChargedOnceEvenWhenClosed) {
     player().diamond.setValue(1500);
     const int coins = player().coin.value();
     global().m_nGoldEggMode = 1;
+    ask(kMsgGoldEggRes);
     answer(kMsgGoldEggRes, R"({"res":999})");
     EXPECT_EQ(player().diamond.value(), 500);
     EXPECT_THAT(player().coin.value() - coins, testing::AnyOf(130000, 160000));
     EXPECT_EQ(model().getFragStarNum(4), 0);
+}
+
+TEST_F(Answers, WhatPaysOrChargesIsAppliedOnceForEachRequest) {
+    struct Case {
+        int id;
+        const char* json;
+        std::function<void()> ask;  // sends the request the way the game does
+    };
+    enterRoom();
+    goOnline();
+    stPlayerData& p = player();
+    CSubmarineUI& submarines = *hud().m_pSubmarineUI;
+    const auto askFor = [](int id) { return [id] { ask(id); }; };
+    const auto prepare = [&] {
+        hud().showBoardDlg(kDlgClose);
+        while (closeMessageBox()) {
+        }
+        p.diamond.setValue(20000);
+        p.coin.setValue(100000);
+        p.nActCoronaYetGetNum = 5;
+        model().m_stCoronaAwardInfo[4] = {1, 1, kAwardCoins, CEncryptValue<int>(50000), 1, 1, "coins"};
+        global().m_nGoldEggMode = 1;
+        // A star cap, whose level-up is a reform that costs diamonds.
+        model().m_stSubmarineInfo[0].bOwned = true;
+        model().m_stSubmarineInfo[0].nLevel = 20;
+        if (model().getFragStarNum(1) == 0) model().setAddFragStarNum(1, 1);
+        model().m_stSubmarineInfo[3].bOwned = false;
+        submarines.m_nCurCard = 0;
+        p.nTowerTaskFish = p.nTowerTaskFishMax = 30;
+    };
+    const Case cases[] = {
+        {kMsgTopUpClaimRes, R"({"res":0})",
+         [&] {
+             p.nTopUpSwitch[1] = kTierWaiting;
+             ask(kMsgTopUpClaimRes);
+         }},
+        {kMsgCoronaSpinRes, R"({"res":0,"nAwardLevel":5,"nNowCoupon":400})", askFor(kMsgCoronaSpinRes)},
+        {kMsgTowerClaimRes, R"({"res":0,"nAllNum":0,"strData":"1,1"})", [] { hud().m_pTowerTask->getTaskReceive(); }},
+        {kMsgTowerAwardRes, R"({"res":0,"strItemID":"0,4","strItemNum":"500000,100"})", askFor(kMsgTowerAwardRes)},
+        {kMsgGoldEggRes, R"({"res":0,"drawCardList":[{"nItemID":0,"nItemNum":30000}]})", askFor(kMsgGoldEggRes)},
+        {kMsgGoldEggRes, R"({"res":999})", askFor(kMsgGoldEggRes)},
+        {kMsgSubUnlockRes, R"({"res":0,"strStart":"0,1,0,0,0","strSubData":"4,1,31"})",
+         [&] {
+             submarines.m_nCurCard = 3;
+             submarines.SubUnLuck();
+         }},
+        {kMsgSubLevelUpRes, R"({"res":0,"nSubID":1,"strStart":"0,1,0,0,0","strSubData":"1,1,21"})",
+         [&] { submarines.SubLevelUp(); }},
+    };
+    // What an answer may pay or take, and the requests that it sends on.
+    const auto wallet = [&] {
+        return std::tuple(p.coin.value(), p.diamond.value(), p.m_nCoupon.value(), p.nActCoronaYetGetNum,
+                          p.m_nAllMissionNum.value(), java.requests.size());
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.id << " " << each.json);
+        prepare();
+        const auto before = wallet();
+        answer(each.id, each.json);
+        EXPECT_EQ(wallet(), before) << "with no request";
+
+        prepare();
+        each.ask();
+        java.clear();
+        const auto asked = wallet();
+        answer(each.id, each.json);
+        const auto paid = wallet();
+        EXPECT_NE(paid, asked) << "the answer to the request";
+        answer(each.id, each.json);
+        EXPECT_EQ(wallet(), paid) << "a second copy";
+    }
 }
 
 /// Answers of every id whose keys are there or not, of any type, and of any size.
@@ -329,7 +412,10 @@ TEST_P(RandomAnswers, NeitherCrashNorHangFromLoadingToMidRoom) {
     };
     const auto pester = [&](int count, bool play) {
         while (count-- > 0) {
-            native::receiveNetMsg(nonsense.id(), nonsense.body());
+            // Most come asked for, so that the handlers of what pays are reached too.
+            const int id = nonsense.id();
+            if (nonsense.below(4) > 0) ask(id);
+            native::receiveNetMsg(id, nonsense.body());
             step(nonsense.below(3));
             while (closeMessageBox()) {
             }
