@@ -26,9 +26,17 @@ constexpr float kTurnSeconds = 0.8f;
 constexpr float kSpinningLightSpeed = 4;
 constexpr std::size_t kMinPhoneLength = 11;
 constexpr const char* kLightAnimation = "ActCorona_turnTableEff";
+constexpr const char* kPhonePromptCheck = "phonePrompt";
 
 Action sound(enSoundId id) {
     return call([id] { CSoundManager::getSingleton().playEffect(id); });
+}
+
+/// Past the title, with no board, lesson, wheel or red packet on screen and the lobby not covered or in a fade.
+bool isPhonePromptsPlaceFree() {
+    const CGlobal& global = CGlobal::getSingleton();
+    return global.m_bMenuUI && !global.m_bTurntableOpen && !global.m_bRedPacketOpen && !CGlobal::screen(kTagBoardDlg) &&
+           !CGlobal::screen(kTagTutorial) && !ClassicalMode::getSingletonPtr()->isResting();
 }
 
 }  // namespace
@@ -166,6 +174,7 @@ void ActCorona::payFirstDrawn() {
         CGlobal::getSingleton().m_bCoronaInputIdle = true;
     } else {
         m_bPhoneOwed = true;
+        owePhonePrompt();
     }
     record.send(kRecordCorona);
     data.saveData();
@@ -196,7 +205,31 @@ void ActCorona::CheckPhoneNum() {
 }
 
 void ActCorona::askForPhone() {
+    owePhonePrompt();
+    showPhonePrompt();
+}
+
+void ActCorona::owePhonePrompt() {
     CGlobal::getSingleton().m_bCoronaInputIdle = false;
+    if (m_nPhonePrompt != 0) return;
+    auto& data = CDataMgr::instance();
+    m_nPhonePrompt = data.m_heldGrants.holdOnShow(stHeldPhonePrompt{});
+    data.saveData();
+    // Whatever replaces the prompt, a newer board, the lesson or the exit, must not lose it.
+    schedule(kPhonePromptCheck, 0, [this](float) {
+        if (isPhonePromptsPlaceFree()) showPhonePrompt();
+    });
+}
+
+void ActCorona::phonePromptSeen() {
+    if (m_nPhonePrompt == 0) return;
+    unschedule(kPhonePromptCheck);
+    auto& data = CDataMgr::instance();
+    data.m_heldGrants.release(std::exchange(m_nPhonePrompt, 0));
+    data.saveData();
+}
+
+void ActCorona::showPhonePrompt() {
     if (CDataMgr::player().PlayPhone.size() >= kMinPhoneLength) {
         CUIManager::getSingletonPtr()->showBoardDlg(kDlgPhoneAccepted);
     } else {

@@ -36,6 +36,12 @@ public:
     void getCoronaPrize();
     void CheckPhoneNum();
 
+    /// The prompt of a prize for the phone is owed until the player closes it: a board or a lesson that takes its
+    /// place puts it off until the screen is free again, and the save keeps it for the next run.
+    void owePhonePrompt();
+    /// Its board was closed by one of its buttons.
+    void phonePromptSeen();
+
     int m_nPrizeIndex = 1;  // 1 to 12, the prize the wheel lands on
 
 private:
@@ -70,6 +76,7 @@ private:
     /// Pays every prize still drawn, and asks for the phone number when one of them needs it.
     void settleDrawn();
     void askForPhone();
+    void showPhonePrompt();
     void endSpin();
     void setLightSpeed(float factor);
     void openExchange();
@@ -90,4 +97,5 @@ private:
     // Drawn and not handed over, in the order that the answers came; the first is on show while the wheel lands.
     std::deque<DrawnPrize> m_vecDrawn;
     bool m_bPhoneOwed = false;  // a prize went to the phone, whose number is still to be asked for
+    int m_nPhonePrompt = 0;     // the ticket of the owed phone prompt in the save; 0 when none is owed
 };

@@ -101,6 +101,10 @@ void CBoardDlg::boardMenuCallBack(Node* sender) {
     removeBoardDlg();
     // The grant is shown once, whichever button closes it.
     if (m_nId == kDlgGift) CDataMgr::instance().m_nGiftGoldNum = CDataMgr::instance().m_nGiftDiamondNum = 0;
+    // Only the player's own close ends a phone prize's prompt; one that a newer board removed comes back.
+    if (isAnyOf(m_nId, kDlgPhoneNeeded, kDlgPhoneAccepted)) {
+        if (ActCorona* wheel = ClassicalMode::getSingletonPtr()->m_pActCorona) wheel->phonePromptSeen();
+    }
     switch (sender->tag()) {
         case kOk: confirm(); break;
         case kCancel: cancel(); break;

@@ -40,7 +40,13 @@ struct stHeldPrize {
     bool operator==(const stHeldPrize&) const = default;
 };
 
-using HeldGrant = std::variant<stHeldPurchase, stHeldJavaGrant, stHeldGift, stHeldVideoReward, stHeldPrize>;
+/// The prompt of a prize that goes to the player's phone, owed until the player has closed it.
+struct stHeldPhonePrompt {
+    bool operator==(const stHeldPhonePrompt&) const = default;
+};
+
+using HeldGrant =
+    std::variant<stHeldPurchase, stHeldJavaGrant, stHeldGift, stHeldVideoReward, stHeldPrize, stHeldPhonePrompt>;
 
 /// What the player is owed and has not been credited yet: payments and grants that came before the game could show
 /// them, and prizes that are decided while their show still runs. CDataMgr keeps the one list and saves it with the

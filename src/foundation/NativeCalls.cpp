@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "activities/ActCorona.h"
 #include "activities/Prizes.h"
 #include "dialogs/BoardDlg.h"
 #include "dialogs/BoardDlgId.h"
@@ -78,9 +79,17 @@ struct Crediting {
     /// A prize whose show an earlier run did not finish.
     void operator()(const stHeldPrize& prize) const {
         const ConsumRecord record;
-        grantPrize(prize.itemId, granted(prize.amount));
+        const bool paid = grantPrize(prize.itemId, granted(prize.amount));
         record.send(prize.record);
+        // A prize for the phone is handed over by its prompt, which that run did not get to show.
+        if (!paid && prize.record == kRecordCorona) owePhonePrompt();
         CDataMgr::instance().saveData();
+    }
+    /// A phone prize's prompt that an earlier run showed, and the player did not close.
+    void operator()(const stHeldPhonePrompt&) const { owePhonePrompt(); }
+
+    static void owePhonePrompt() {
+        if (ActCorona* wheel = ClassicalMode::getSingletonPtr()->m_pActCorona) wheel->owePhonePrompt();
     }
 };
 

@@ -186,8 +186,8 @@ double doubleAttribute(const TiXmlElement& element, const char* name, double whe
     return value;
 }
 
-/// One element a grant: Purchase, Grant, Gift, Video or Prize. An element of another name is skipped, as is a purchase
-/// without a billing index.
+/// One element a grant: Purchase, Grant, Gift, Video, Prize or PhonePrompt. An element of another name is skipped, as
+/// is a purchase without a billing index.
 std::vector<HeldGrant> readHeld(const TiXmlElement& section) {
     std::vector<HeldGrant> grants;
     for (const TiXmlElement* element = section.FirstChildElement(); element; element = element->NextSiblingElement()) {
@@ -206,6 +206,8 @@ std::vector<HeldGrant> readHeld(const TiXmlElement& section) {
             grants.emplace_back(stHeldPrize{getValidationIntValue(*element, "item"),
                                             getValidationIntValue(*element, "amount"),
                                             static_cast<enConsumRecord>(getValidationIntValue(*element, "record"))});
+        } else if (kind == "PhonePrompt") {
+            grants.emplace_back(stHeldPhonePrompt{});
         }
     }
     return grants;
@@ -230,6 +232,7 @@ struct HeldWriter {
         validationIntValue(element, "amount", grant.amount);
         validationIntValue(element, "record", grant.record);
     }
+    void operator()(const stHeldPhonePrompt&) const { add("PhonePrompt"); }
     TiXmlElement& add(const char* kind) const { return *section.InsertEndChild(TiXmlElement(kind))->ToElement(); }
 
     TiXmlElement& section;

@@ -81,6 +81,8 @@ public:
     static void askToExit();
     /// Rests the buttons and the carousel while a pop-up covers the lobby, or frees them again.
     void setCovered(bool covered);
+    /// Touches and buttons are ignored meanwhile.
+    bool isResting() const;
     /// Where the go button stands in the window, for the lesson that points at it.
     engine::Vec2 goButtonCentre() const;
 
@@ -167,8 +169,6 @@ private:
     void createActivityDialogs();
     void showRoots(bool show);
     void removeButtom();
-    /// Touches and buttons are ignored meanwhile.
-    bool isResting() const;
 
     static ClassicalMode* s_pClassicalMode;
     engine::Weak<engine::Node> m_pLayer;

@@ -6,6 +6,7 @@
 #include "dialogs/BoardDlgId.h"
 #include "foundation/Ui.h"
 #include "hud/UIManager.h"
+#include "lobby/BlackLoadType.h"
 
 using namespace engine;
 using testing::Contains;
@@ -181,7 +182,7 @@ TEST_F(Wheel, APrizeForThePhoneAsksForTheNumberHoweverTheWheelCloses) {
         runFor(1);
         EXPECT_THAT(shownTexts(), Contains(localText("PhoneEdit"))) << closedAfter;
         EXPECT_FALSE(CGlobal::getSingleton().m_bCoronaInputIdle) << closedAfter;
-        CUIManager::getSingletonPtr()->showBoardDlg(kDlgClose);
+        tap("X.png");
         step();
     }
     EXPECT_EQ(coins(), 0);
@@ -294,3 +295,103 @@ TEST_P(WheelAcrossRuns, PrizesDrawnOneAfterTheOtherArePaidOnceAtTheNextLaunch) {
 }
 
 INSTANTIATE_FOR_EVERY_ENDING(WheelAcrossRuns);
+
+class PhonePrompt;
+
+/// How the prompt of a prize for the phone leaves the screen before the player has closed it.
+struct LostPrompt {
+    const char* name;
+    const char* phone;  // a whole number gets the prompt that it will be used, a shorter one the prompt to give it
+    /// From a new game to the prompt's loss, and on until its place is free again.
+    std::function<void(PhonePrompt&)> loseAndFree;
+};
+
+void PrintTo(const LostPrompt& lost, std::ostream* out) {
+    *out << lost.name;
+}
+
+class PhonePrompt : public Wheel, public testing::WithParamInterface<LostPrompt> {
+public:
+    void SetUp() override {}
+
+    /// Prize 1, which goes to the phone, is drawn and announced by the wheel, in the lobby or in a room.
+    void announcePhonePrize(bool inRoom) {
+        Wheel::SetUp();
+        player().PlayPhone = GetParam().phone;
+        prizes()[0].nItemID = 6;
+        if (inRoom) {
+            enterRoom();
+            tap("CallActIcon.png");
+        } else {
+            open();
+        }
+        spin();
+        serverDraws(1);
+        runFor(3);
+        ASSERT_TRUE(shows("ui_click_get.png"));
+    }
+    /// The earlier run plays `last` and ends by a kill; this one goes into the lobby.
+    void relaunchAfter(const std::function<void()>& last) {
+        playEarlierRun(
+            [&] {
+                last();
+                return "";
+            },
+            Ending::kKill);
+        enterLobby();
+    }
+    static void takePrize() { Wheel::takePrize(); }
+};
+
+const LostPrompt kLostPrompts[] = {
+    {"LobbyBackKeyOverThePrize", "",
+     [](PhonePrompt& game) {
+         game.announcePhonePrize(false);
+         pressBack();
+         runFor(1);
+         tap("ui_exit_return.png");
+     }},
+    {"LessonOverTheWheel", "13800000000",
+     [](PhonePrompt& game) {
+         game.announcePhonePrize(true);
+         // As the level-up that teaches the aim does.
+         CUIManager::getSingletonPtr()->addSkillNum(kSeatPlayer, kSkillAim, 2);
+         ClassicalMode::getSingletonPtr()->createBlackLoad(kTeachAim);
+         runFor(1);
+         // The HUD's own button lies lowest; the lesson's copy of it covers it.
+         tap(nodesShowing("MenuBtn_Aim.png").back());
+     }},
+    {"RoomBackKeyOverTheWheel", "",
+     [](PhonePrompt& game) {
+         game.announcePhonePrize(true);
+         pressBack();
+         runFor(1);
+         tap("ui_exit_cancel02.png");
+     }},
+    {"KillOverThePrize", "", [](PhonePrompt& game) { game.relaunchAfter([&] { game.announcePhonePrize(false); }); }},
+    {"KillOverThePrompt", "13800000000",
+     [](PhonePrompt& game) {
+         game.relaunchAfter([&] {
+             game.announcePhonePrize(false);
+             PhonePrompt::takePrize();
+             runFor(1);
+         });
+     }},
+};
+
+TEST_P(PhonePrompt, ComesBackWholeOnceItsPlaceIsFreeAndGoesOnceClosed) {
+    const LostPrompt& lost = GetParam();
+    lost.loseAndFree(*this);
+    runFor(1);
+    const bool numberKnown = std::string_view(lost.phone).size() == 11;
+    EXPECT_THAT(shownTexts(), Contains(localText(numberKnown ? "CoronaMatter" : "PhoneEdit")));
+    EXPECT_TRUE(shows("ui_queding.png"));
+    EXPECT_TRUE(shows("X.png"));
+
+    tap("X.png");
+    runFor(1);
+    EXPECT_FALSE(boardIsOpen());
+    EXPECT_EQ(home.read("gamedata.xml").find("HeldInfo"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Losses, PhonePrompt, testing::ValuesIn(kLostPrompts), testing::PrintToStringParamName());
