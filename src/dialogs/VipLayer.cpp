@@ -1,11 +1,16 @@
 #include "dialogs/VipLayer.h"
 
+#include <algorithm>
+#include <limits>
+#include <vector>
+
 #include "dialogs/DialogUi.h"
 #include "dialogs/ShopLayer.h"
 #include "foundation/Config.h"
 #include "foundation/Convertor.h"
 #include "foundation/DataMgr.h"
 #include "foundation/Edition.h"
+#include "foundation/Global.h"
 #include "lobby/ClassicalMode.h"
 
 using namespace engine;
@@ -32,8 +37,14 @@ Placed<Sprite> addBenefit(Node* card, const char* caption, const std::string& va
     return line;
 }
 
+/// The "AddTop" caption of a card, and the width that it may take beside its card's amount.
+struct Caption {
+    Node* label;
+    float room;
+};
+
 /// `card` is the right half of the level's card.
-void fillCard(Node* card, int level) {
+Caption fillCard(Node* card, int level) {
     const bool te = edition.isTeVi();
     const bool mo = edition.isMo();
     addLevelBadge(card, level, 0.53f).atFraction(-0.1f, te ? 0.85f : 0.89f);
@@ -57,13 +68,20 @@ void fillCard(Node* card, int level) {
 
     const int price = money::multiply(kVipSpending[level - 1] / 100, gameConfig().rmbRate);
     auto caption = addText(card, localText("AddTop"), "Arial", 35).color(kYellow).atFraction(-0.2f, te ? 0.13f : 0.08f);
+    constexpr float kGap = 4;
     if (mo) {
         // The amount begins just right of the centre line, so a long caption is narrowed to end before it.
-        caption.fitWidth(2 * (0.2f * card->width() + 5) - 8);
         addLabel(card, format("%dR", price), font::kScore).scale(1.2f).anchor(0, 0.5f).at(5, 0.12f * card->height());
-    } else if (te) {
-        addLabel(card, withCurrency(std::to_string(price)), font::kShopNumber).scale(1.2f).atFraction(0.25f, 0.15f);
+        return {caption, 2 * (5 - kGap - caption->x())};
     }
+    if (te) {
+        // The amount is centred right of the caption and grows to its left, so the caption ends before it.
+        auto amount =
+            addLabel(card, withCurrency(std::to_string(price)), font::kShopNumber).scale(1.2f).atFraction(0.25f, 0.15f);
+        const float amountLeft = amount->x() - 0.5f * amount->width() * amount->scale();
+        return {caption, 2 * (amountLeft - kGap - caption->x())};
+    }
+    return {caption, std::numeric_limits<float>::infinity()};
 }
 
 }  // namespace
@@ -98,6 +116,7 @@ bool VipLayer::init() {
         addSprite(panel, "Alieniconbuttom.png").atFraction(0.67f, 0.1f).z(100);
     }
     addTouchDispatcher();
+    CGlobal::getSingleton().m_bLobbyReady = true;
     return true;
 }
 
@@ -138,10 +157,15 @@ Node* VipLayer::createVipContents(Node* panel) {
     window->setClipRect({0, 0, width, height - 5});
 
     auto strip = addNode(window);
+    std::vector<Caption> captions;
     for (int i = 0; i < kLevelCount; ++i) {
         const Vec2 centre = Vec2{kCardWidth * (i + 0.5f), height / 2} + (te ? Vec2{-5, -15} : Vec2{});
-        fillCard(addHalves(strip, "spr/VipDialog_Slider.spr", centre).right, i + 1);
+        captions.push_back(fillCard(addHalves(strip, "spr/VipDialog_Slider.spr", centre).right, i + 1));
     }
+    // Every card's caption takes the size that the longest amount leaves it, so that it does not change from card
+    // to card.
+    const float room = std::ranges::min(captions, {}, &Caption::room).room;
+    for (const Caption& caption : captions) place(caption.label).fitWidth(room);
     return strip;
 }
 
@@ -150,6 +174,8 @@ void VipLayer::createButtons(Node* panel) {
     const auto [w, h] = panel->size();
     const auto handler = [this](Node* sender) { menuCallBack(sender); };
     auto menu = addMenu(panel).z(101);
+    // The page hands the buttons their touches, so that it also hears a swipe that begins on one.
+    menu->setTouchEnabled(false);
     m_pTouchTarget = menu;
 
     addButton(menu, "X.png", "", handler).tag(kClose).at(te ? Vec2{w - 20, 0.75f * h} : Vec2{w - 10, 0.85f * h});
@@ -170,10 +196,9 @@ bool VipLayer::touchBegan(const Touch& touch) {
 }
 
 void VipLayer::touchEnded(const Touch& touch) {
-    const bool onButton = m_bTouchTracking;
     CNoTouchLayer::touchEnded(touch);
     const auto next = m_pager.touchEnded(touch.location);
-    if (next && !onButton && SwipePager::inSwipeArea(touch.location)) NextPageSpec(*next);
+    if (next && SwipePager::inSwipeArea(touch.location)) NextPageSpec(*next);
 }
 
 void VipLayer::NextPageSpec(bool next) {

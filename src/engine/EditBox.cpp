@@ -9,7 +9,10 @@ namespace {
 
 constexpr float kPadding = 10;
 constexpr float kCaretWidth = 2;
-constexpr float kCaretBlinkSeconds = 0.5f;
+constexpr float kCaretGap = 1;  // from the last letter
+// The caret is lit longer than it is dark, and lit anew by every key, so that it stays in view while one types.
+constexpr float kCaretLitSeconds = 0.8f;
+constexpr float kCaretDarkSeconds = 0.4f;
 
 Weak<EditBox>& focus() {
     return everlasting<Weak<EditBox>>();
@@ -25,7 +28,7 @@ EditBox* EditBox::create(Size size, std::string_view frameName) {
     box->setAnchor({0.5f, 0.5f});
     add(box, NineSlice::create(frameName, size)).centered();
     auto field = add(box, make<ClipNode>());
-    field->setClipRect({kPadding, 0, size.width - 2 * kPadding + kCaretWidth, size.height});
+    field->setClipRect({kPadding, 0, size.width - 2 * kPadding + kCaretGap + kCaretWidth, size.height});
     box->m_label = addText(field, "", "Arial", 0.6f * size.height).anchor(0, 0.5f);
     box->m_caret = add(field, ColorLayer::create(kWhite, {kCaretWidth, 0.6f * size.height}));
     box->refresh();
@@ -99,10 +102,13 @@ void EditBox::refresh() {
     // While typing, a text that is too long keeps its end in view.
     const float overflow = editing ? std::max(0.f, m_label->width() - (width() - 2 * kPadding)) : 0;
     m_label->setPosition(kPadding - overflow, height() / 2);
-    place(m_caret).at(m_label->bounds().maxX(), (height() - m_caret->height()) / 2).color(m_color).visible(editing);
+    place(m_caret)
+        .at(m_label->bounds().maxX() + kCaretGap, (height() - m_caret->height()) / 2)
+        .color(m_color)
+        .visible(editing);
     m_caret->stopAllActions();
     if (editing) {
-        m_caret->run(forever(sequence(delay(kCaretBlinkSeconds), vanish(), delay(kCaretBlinkSeconds), appear())));
+        m_caret->run(forever(sequence(delay(kCaretLitSeconds), vanish(), delay(kCaretDarkSeconds), appear())));
     }
 }
 

@@ -94,6 +94,7 @@ public:
     int opacity() const { return m_color.a; }
     virtual void setOpacity(int opacity);
     /// Whether the node's colour and opacity reach its children.
+    bool isCascading() const { return m_cascading; }
     void setCascading(bool cascading) { m_cascading = cascading; }
 
     // The tree.

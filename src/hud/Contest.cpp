@@ -69,10 +69,12 @@ void CUIManager::leaveContest() {
 void CUIManager::updateContest(float dt) {
     if (m_nZbPhase == kZbNone) return;
     const bool open = level().isActivityType(kActivityContest);
-    // The countdown shows by the phase while the activity is open, so that none stands frozen once it closes.
+    // The countdowns show by the phase while the activity is open, so that none stands frozen once it closes; the
+    // run's last seconds show again if it opens anew.
     if (open) UpdateZbRand(dt, m_nZbPhase);
     m_pZbTimeLabel->setVisible(open);
     m_pZbWaitTit->setVisible(open && m_nZbPhase == kZbWaiting);
+    if (!open) m_pZbSecondsLabel->setVisible(false);
 }
 
 void CUIManager::UpdateZbRand(float dt, EnZBRand phase) {

@@ -49,14 +49,15 @@ void CUIManager::initPlayerPanel() {
     if (!edition.isTeVi()) addSprite(right, "boomFin.png").at(m_pPowerBar->position() + Vec2(-6, 11)).z(2);
 
     // The coins go below the diamonds, in the left half's frame: in the right half's they would lie under the button
-    // that raises the cannon.
+    // that raises the cannon. Both rows stand higher than the frame's own places, at which the coins ran off the
+    // window's bottom edge.
     const auto besideDiamonds = [&](Node* parent, Vec2 place) { return parent->toLocal(left->toWorld(place)); };
     auto coinIcon = addSprite(barTop, "DataIcon0.png").anchor(0, 0).scale(0.6f);
-    coinIcon.at(besideDiamonds(barTop, {58, -3}));
+    coinIcon.at(besideDiamonds(barTop, {58, 3}));
     m_seats[kSeatPlayer].coins =
-        addLabel(right, "", font::kScore).anchor(0, 0).at(besideDiamonds(right, {80, 3})).scale(0.5f).tag(kHudTagCoins);
-    m_pDiamondLabel = addLabel(left, "", font::kSf003).anchor(0, 0).at(80, 43).scale(0.65f).z(72).tag(kHudTagDiamonds);
-    addSprite(left, "DataIcon1.png").anchor(0, 0).scale(0.6f).at(58, 27);
+        addLabel(right, "", font::kScore).anchor(0, 0).at(besideDiamonds(right, {80, 9})).scale(0.5f).tag(kHudTagCoins);
+    m_pDiamondLabel = addLabel(left, "", font::kSf003).anchor(0, 0).at(80, 47).scale(0.65f).z(72).tag(kHudTagDiamonds);
+    addSprite(left, "DataIcon1.png").anchor(0, 0).scale(0.6f).at(58, 31);
 
     auto head = initHead(kSeatPlayer).at(-70, 15).scale(1.3f);
     addSprite(head, "expTit.png").anchor(0, 0).at(-10, -12).scale(0.85f).z(1);

@@ -27,23 +27,28 @@ float floorPlateX(bool open) {
     return open ? 1.3f : 0.61f;
 }
 
-/// The stamp of an opened or a cleared floor, with the floor's plate and, unless `floor` is empty, its number.
-Placed<Sprite> addFloorStamp(Node* parent, bool open, std::optional<int> floor) {
+/// The stamp of an opened or a cleared floor, and on it the floor's plate with, unless `floor` is empty, its number.
+/// The plate and the number fade with the stamp.
+struct FloorStamp {
+    Placed<Sprite> seal;
+    Placed<Sprite> plate;
+};
+
+FloorStamp addFloorStamp(Node* parent, bool open, std::optional<int> floor) {
     auto seal = addSprite(parent, open ? "Stamp_TowerOpenTit.png" : "Stamp_TowerCompTit.png");
+    seal->setCascading(true);
     auto plate = addSprite(seal, "Stamp_TowerLayerTit.png").atFraction(floorPlateX(open), 0.5f);
-    plate.run(sequence(delay(1.5f), fadeOut(0.5f)));
+    plate->setCascading(true);
     if (floor) {
-        addNumber(plate, *floor, font::kScore)
-            .atFraction(edition.is(Edition::kTeResEn) ? 0.4f : 0.5f, 0.7f)
-            .scale(2)
-            .run(sequence(delay(1.5f), fadeOut(0.5f)));
+        addNumber(plate, *floor, font::kScore).atFraction(edition.is(Edition::kTeResEn) ? 0.4f : 0.5f, 0.7f).scale(2);
     }
-    return seal;
+    return {seal, plate};
 }
 
-/// A stamp of the reward show: it lands, stays and fades, and starts unseen.
+/// A stamp of the reward show: it lands, stays and fades with all on it, and starts unseen.
 void strike(Placed<Sprite> seal, float after, float stays) {
     const float r = ratio();
+    seal->setCascading(true);
     seal.z(kShowZ).scale(7 * r).hidden().run(sequence(delay(after), appear(), stamp(0.7f * r, r),
                                                       call([] { callFuncPlaySoundEff01(); }), delay(stays), fadeOut(1),
                                                       removeSelf()));
@@ -80,8 +85,10 @@ void CUIManager::TowerSealEff(bool open, bool noNumber, bool nextFloor) {
     const float r = ratio();
     playSound(open ? kSoundTowerOpen : kSoundTowerDone);
     const int floor = money::add(player().m_nAllMissionNum.value(), nextFloor ? 1 : 0);
-    addFloorStamp(m_pUILayer, open, noNumber ? std::nullopt : std::optional(floor))
-        .at(windowPoint(0.5f, 1, {open ? -100.f : 0.f, -150}))
+    const auto [seal, plate] = addFloorStamp(m_pUILayer, open, noNumber ? std::nullopt : std::optional(floor));
+    // Here the plate, and the number with it, starts to go a moment before the stamp.
+    plate.run(sequence(delay(1.5f), fadeOut(0.5f)));
+    seal.at(windowPoint(0.5f, 1, {open ? -100.f : 0.f, -150}))
         .scale(7 * r)
         .run(sequence(stamp(0.7f * r, r), delay(1), fadeOut(0.5f), removeSelf()));
 }
@@ -97,7 +104,8 @@ void CUIManager::ActTower() {
                                                       ActTowerCallback(dim);
                                                   })));
 
-    strike(addFloorStamp(stage, false, data.m_nAllMissionNum.value()).at(windowPoint(0.5f, 0.5f, {0, 195})), 0, 2.5f);
+    strike(addFloorStamp(stage, false, data.m_nAllMissionNum.value()).seal.at(windowPoint(0.5f, 0.5f, {0, 195})), 0,
+           2.5f);
     auto award = addSprite(stage, "TowerAwardTit.png").at(windowPoint(0.5f, 0.5f, {0, 115}));
     addNumber(award, data.m_nTowerProgress.value(), font::kYellowNumber).atFraction(0.36f, 0.5f);
     addLabel(award, format("%d%%", getMapRewardCoeff() - 100), font::kYellowNumber).atFraction(0.86f, 0.5f);

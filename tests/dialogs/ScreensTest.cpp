@@ -10,6 +10,7 @@
 #include "foundation/GameText.h"
 #include "foundation/NativeCalls.h"
 #include "foundation/NetMsg.h"
+#include "foundation/Ui.h"
 #include "lobby/ClassicalMode.h"
 #include "play/Fort.h"
 #include "play/PlayerManager.h"
@@ -243,6 +244,57 @@ TEST_F(VipTest, SwipesDuringAMoveEndOnAPageAndTopUpOpensTheShop) {
     tap("ui_chongzhi.png");
     EXPECT_FALSE(shows("ui_chongzhi.png"));
     EXPECT_TRUE(CShopLayer::find()->isVisible());
+}
+
+class WideVipTest : public DialogTest {
+protected:
+    void SetUp() override { setup.window = {1280, 720}; }
+};
+
+TEST_F(WideVipTest, ASwipeThatBeginsOnAnArrowTurnsTheCardAsAnyOther) {
+    enterLobby();
+    auto* page = VipLayer::create();
+    CGlobal::sceneRoot()->addChild(page, 4);
+    const auto halves = allShowing(page, "VipDialog_Slider.spr");
+    const float firstCard = centreOf(halves[0]).x;
+    for (int swipes = 0; swipes < 3; ++swipes) drag({800, 300}, {400, 300}, 2);
+    runFor(1);
+    ASSERT_FLOAT_EQ(centreOf(halves[6]).x, firstCard);
+
+    // In a window this wide the previous arrow reaches into the area of swipes.
+    const Node* previous =
+        std::ranges::min(allShowing(page, "arrow.png"), {}, [](Node* arrow) { return arrow->worldBounds().minX(); });
+    const Vec2 onArrow{previous->worldBounds().maxX() - 5, centreOf(previous).y};
+    ASSERT_TRUE(SwipePager::inSwipeArea(onArrow));
+    drag(onArrow, onArrow + Vec2{300, 0}, 2);
+    runFor(1);
+    EXPECT_FLOAT_EQ(centreOf(halves[4]).x, firstCard);
+}
+
+class VipCards : public DialogTest, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override { setup.edition = GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Editions, VipCards, testing::Values("teResEn", "viRes", "teResRb", "moRes"));
+
+TEST_P(VipCards, EachCaptionEndsBeforeItsCardsAmount) {
+    enterLobby();
+    auto* page = VipLayer::create();
+    CGlobal::sceneRoot()->addChild(page, 4);
+    const std::string& caption = localText("AddTop");
+    int cards = 0;
+    page->forEachVisible([&](Node& node) {
+        const auto* label = dynamic_cast<TextLabel*>(&node);
+        if (!label || label->text() != caption) return;
+        ++cards;
+        const Rect box = label->worldBounds();
+        for (const Node* amount : node.parent()->children()) {
+            if (!dynamic_cast<const BitmapLabel*>(amount)) continue;
+            EXPECT_LT(box.maxX(), amount->worldBounds().minX()) << "card " << cards;
+        }
+    });
+    EXPECT_EQ(cards, 8);
 }
 
 using ProfileTest = DialogTest;

@@ -137,6 +137,38 @@ TEST_F(Touching, AnEditBoxCountsCharactersAndFinishesOnATouchElsewhere) {
     EXPECT_EQ(box->text(), "a大鱼");
 }
 
+TEST_F(Touching, AnEditBoxsCaretStaysLitWhileOneTypesAndBlinksWhileOneDoesNot) {
+    auto box = add(scene, EditBox::create({100, 30}, "")).at(100, 100);
+    const Node* caret = nullptr;
+    for (const Node* field : box->children()) {
+        for (const Node* child : field->children()) {
+            if (dynamic_cast<const ColorLayer*>(child)) caret = child;
+        }
+    }
+    ASSERT_NE(caret, nullptr);
+    EXPECT_FALSE(caret->isShown());
+
+    tap(box);
+    // Two keys a second.
+    for (int frame = 1; frame <= 120; ++frame) {
+        step();
+        if (frame % 30 == 0) box->type("a");
+        ASSERT_TRUE(caret->isShown()) << frame;
+    }
+    int dark = 0;
+    int lit = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        step();
+        ++(caret->isShown() ? lit : dark);
+    }
+    EXPECT_GT(dark, 0);
+    EXPECT_GT(lit, dark);
+
+    box->finishEditing();
+    runFor(2);
+    EXPECT_FALSE(caret->isShown());
+}
+
 TEST_F(Touching, AMessageBoxCoversEverythingUntilItIsClosed) {
     MenuItem* item = button(addMenu(scene), {20, 20});
     showMessageBox("first", "title");

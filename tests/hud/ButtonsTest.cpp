@@ -123,6 +123,21 @@ TEST_P(HudOnScreen, TheTurntableSpinsInTeAndViAndShowsItsStillFaceElsewhere) {
     }
 }
 
+TEST_P(HudOnScreen, ThePlayersCoinIconLiesWholeInTheWindow) {
+    const Rect window({}, setup.window);
+    int icons = 0;
+    hud().m_pUILayer->forEachVisible([&](Node& node) {
+        const Rect box = inset(node.worldBounds());
+        // The other seats' coins stand at the window's sides.
+        const bool middle = std::abs(box.center().x - window.center().x) < window.size.width / 4;
+        if (node.imageName() != "DataIcon0.png" || !middle) return;
+        ++icons;
+        EXPECT_TRUE(window.contains(box.origin) && window.contains({box.maxX(), box.maxY()}))
+            << box.minX() << ", " << box.minY();
+    });
+    EXPECT_EQ(icons, 1);
+}
+
 TEST_P(HudOnScreen, EveryButtonAnswersATouch) {
     const CGlobal& global = CGlobal::getSingleton();
     const CFort& fort = *CPlayerManager::getSingleton().getPlayer(kSeatPlayer);

@@ -114,6 +114,22 @@ TEST_F(Contest, RunsFromItsWaitToItsResult) {
     EXPECT_EQ(player().nZbScoreMax, 777);
 }
 
+TEST_F(Contest, ItsCountersLeaveTheScreenWhenTheServerClosesItInTheLastSeconds) {
+    launchVeteran();
+    openActivity(kActivityContest);
+    enterOnline(1);
+    hud().m_bNpcOn = false;
+    hud().update(180);
+    ASSERT_EQ(hud().m_nZbPhase, CUIManager::kZbRunning);
+    hud().update(283.5f);
+    step();
+    ASSERT_TRUE(reads("16") && reads("00:16"));
+
+    CDataMgr::instance().m_stActivityInfo[level().setActivityIndex(kActivityContest)].bOpen = false;
+    step();
+    EXPECT_FALSE(reads("16") || reads("00:16"));
+}
+
 TEST_F(Contest, DoesNotStartRightAfterEnteringNorInTheFirstRoom) {
     launchVeteran();
     openActivity(kActivityContest);

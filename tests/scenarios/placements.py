@@ -18,8 +18,9 @@ def except_(*editions):
     return tuple(edition for edition in EDITIONS if edition not in editions)
 
 
-# editions: where the row holds; image: the picture; at: (W, H, R) -> (x, y); size: (W, H, R) -> (w, h), or None
-Row = namedtuple("Row", "editions image at size tolerance", defaults=(None, 1.5))
+# editions: where the row holds; image: the picture; at: (W, H, R) -> (x, y); size: (W, H, R) -> (w, h), or None;
+# which: the node among those that show the picture, in drawing order (the topmost unless said)
+Row = namedtuple("Row", "editions image at size tolerance which", defaults=(None, 1.5, -1))
 
 # The lobby and the screens around it. The lobby's bars are placed in units of their own pictures: the bottom half
 # is 595 x 128, the top half 545 x 104 and the portrait's frame 160 x 118.
@@ -181,7 +182,11 @@ HUD = {
         Row(EDITIONS, "ui_powerBarup.png", lambda W, H, R: (W / 2 + 221.4 * R, 37.8 * R)),
         # The turntable, which spins in te and vi and shows its still face in the others.
         Row(MO, "TurnBtn.png", lambda W, H, R: (W / 2 + 301.5 * R, 40.5 * R)),
-        Row(EDITIONS, "DataIcon1.png", lambda W, H, R: (W / 2 - 234.9 * R, 35.1 * R)),
+        # The diamonds, and under them the player's coins, whose icon is the first of the seats' and stands whole
+        # above the window's bottom edge.
+        Row(EDITIONS, "DataIcon1.png", lambda W, H, R: (W / 2 - 234.9 * R, 38.7 * R)),
+        Row(EDITIONS, "DataIcon0.png", lambda W, H, R: (W / 2 - 234.9 * R, 13.5 * R),
+            lambda W, H, R: (21.6 * R, 21.6 * R), which=0),
         # Along the top.
         Row(EDITIONS, "TowerIcon.png", lambda W, H, R: (W - 236.8 * R, H - 41.4 * R)),
         Row(EDITIONS, "CallActIcon.png", lambda W, H, R: (243.2 * R, H - 41.4 * R)),
@@ -424,7 +429,7 @@ def misplaced(nodes, screen, edition, window):
         if not shown:
             faults.append(f"{row.image}: not shown")
             continue
-        x, y, w, h = shown[-1]["box"]
+        x, y, w, h = shown[row.which]["box"]
         found, wanted = (x + w / 2, y + h / 2), row.at(width, height, ratio)
         if any(abs(a - b) > row.tolerance for a, b in zip(found, wanted)):
             faults.append(f"{row.image}: centre at ({found[0]:.1f}, {found[1]:.1f}), wanted {wanted}")

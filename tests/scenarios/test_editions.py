@@ -286,9 +286,15 @@ class Editions(Scenario):
         self.leave(CLOSE, "PlayEditTit.png")
 
         self.open("vip", "ui_button4.png", "VipComTit.png")
-        self.game.tap_node(max(self.game.nodes("arrow.png"), key=lambda node: node["box"][0]))
+        next_card = max(self.game.nodes("arrow.png"), key=lambda node: node["box"][0])
+        self.game.tap_node(next_card)
         self.game.seconds(1)
         self.see("vip-next", "VipComTit.png")
+        # The last cards ask for the largest amounts.
+        for _ in range(6):
+            self.game.tap_node(next_card)
+            self.game.seconds(0.5)
+        self.see("vip-last", "VipComTit.png")
         self.leave(CLOSE, "VipComTit.png")
 
         self.open("ranks", "ui_button2.png", "rank_paihangbang.png")

@@ -5,7 +5,7 @@ import unittest
 from pathlib import Path
 
 from game import REPO
-from lobby import LobbyScenario, pass_greetings
+from lobby import DECLINE, REGULAR, LobbyScenario, pass_greetings
 
 sys.path.insert(0, str(REPO / "tools"))
 from baker.tables import scramble  # noqa: E402
@@ -17,6 +17,23 @@ LEVEL_EXPERIENCE = (450, 932, 1450, 2064, 3468, 4476, 5604, 6852)
 
 def overlay(game):
     return [node for node in game.nodes() if node["path"][:1] == [TUTORIAL]]
+
+
+class Notes(LobbyScenario):
+    def test_the_note_after_the_greetings_shows_low_in_the_window(self):
+        """As a phone shows its notes: above the bottom edge, under the titles of the screens and dialogs."""
+        self.write_save(**{**REGULAR, "playtime": 0, "daily": 0})
+        game = self.start()
+        game.press("btn_start.png", 2)
+        game.press("ui_btn_get.png")
+        game(f"wait {DECLINE}")
+        game(f"tap {DECLINE}")
+        game.seconds(0.5)
+        note = [node for node in game.nodes() if node.get("text") == "There is no news today."]
+        self.assertEqual(len(note), 1)
+        x, y, w, h = note[0]["box"]
+        self.assertTrue(0.15 * 640 < y and y + h < 0.25 * 640, note[0]["box"])
+        game.look("note")
 
 
 class FirstVisit(LobbyScenario):
