@@ -42,32 +42,41 @@ std::size_t after(std::string_view text, std::size_t from, std::string_view mark
     return found == std::string_view::npos ? found : found + mark.size();
 }
 
-enum class Tag { kOpening, kEmpty, kAmbiguous, kUnended };
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
-/// Reads the start tag at `at` up to its '>', and leaves `at` after it.
-Tag readStartTag(std::string_view text, std::size_t& at) {
+/// Where the markup that starts with the '<' at `at` ends: at its first '>', or npos when a reader could end it
+/// elsewhere. Readers that honour quotes agree with those that do not only when no value holds a '<' or '>', and a
+/// quote away from a value may open one for some reader and not for another. In a declaration, whose attributes some
+/// readers skip word by word, a value may hold no space either.
+std::size_t markupEnd(std::string_view text, std::size_t at) {
+    const bool declaration = text.substr(at).starts_with("<?");
+    const bool unknown = text.substr(at).starts_with("<!");
     bool valueMayFollow = false;
     for (std::size_t i = at + 1; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '"' || c == '\'') {
-            if (!valueMayFollow) return Tag::kAmbiguous;
+            if (!valueMayFollow && !unknown) return std::string_view::npos;
             const std::size_t close = text.find(c, i + 1);
-            if (close == std::string_view::npos) return Tag::kUnended;
-            if (text.substr(i, close - i).find('<') != std::string_view::npos) return Tag::kAmbiguous;
+            if (close == std::string_view::npos) return close;
+            const std::string_view value = text.substr(i + 1, close - i - 1);
+            if (value.find_first_of("<>") != std::string_view::npos) return std::string_view::npos;
+            if (declaration && std::ranges::any_of(value, isSpace)) return std::string_view::npos;
             i = close;
             valueMayFollow = false;
         } else if (c == '<') {
-            return Tag::kAmbiguous;
+            return std::string_view::npos;
         } else if (c == '>') {
-            at = i + 1;
-            return text[i - 1] == '/' ? Tag::kEmpty : Tag::kOpening;
+            // A declaration ends at "?>" for some readers and at '>' for others.
+            return !declaration || (i > at + 2 && text[i - 1] == '?') ? i : std::string_view::npos;
         } else if (c == '=') {
             valueMayFollow = true;
-        } else if (c != ' ' && c != '\t' && c != '\n' && c != '\r') {
+        } else if (!isSpace(c)) {
             valueMayFollow = false;
         }
     }
-    return Tag::kUnended;
+    return std::string_view::npos;
 }
 
 }  // namespace
@@ -83,31 +92,28 @@ bool isUtf8(std::string_view text) {
 
 bool isShallowXml(std::string_view text, int maxDepth) {
     int depth = 0;
-    // What a reader cannot finish (an unended comment or tag) holds no deeper element than those before it.
     for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at)) {
         const std::string_view rest = text.substr(at);
         if (rest.starts_with("<!--")) {
             at = after(text, at + 4, "-->");
         } else if (rest.starts_with("<![CDATA[")) {
             at = after(text, at + 9, "]]>");
-        } else if (rest.starts_with("<?") || rest.starts_with("<!") || rest.starts_with("</")) {
-            const std::size_t end = text.find('>', at);
-            if (end != std::string_view::npos && text.substr(at + 1, end - at).find('<') != std::string_view::npos) {
-                return false;
-            }
-            if (rest.starts_with("</")) depth = std::max(0, depth - 1);
-            at = end == std::string_view::npos ? end : end + 1;
         } else {
-            switch (readStartTag(text, at)) {
-                case Tag::kOpening:
-                    if (++depth > maxDepth) return false;
-                    break;
-                case Tag::kEmpty: break;
-                case Tag::kAmbiguous: return false;
-                case Tag::kUnended: return true;
+            const std::size_t end = markupEnd(text, at);
+            if (end == std::string_view::npos) return false;
+            if (rest.starts_with("</")) {
+                // Some readers take "</a/>" for an empty element, which closes nothing.
+                if (text[end - 1] == '/') return false;
+                depth = std::max(0, depth - 1);
+            } else if (!rest.starts_with("<?") && !rest.starts_with("<!")) {
+                // An empty element lies a level deeper too.
+                if (depth + 1 > maxDepth) return false;
+                if (text[end - 1] != '/') ++depth;
             }
+            at = end + 1;
         }
-        if (at == std::string_view::npos) return true;
+        // A reader may end what does not end here at some later mark, and go on to nest what lies beyond it.
+        if (at == std::string_view::npos) return false;
     }
     return true;
 }

@@ -14,7 +14,8 @@ inline constexpr int kMaxParsedDepth = 64;
 bool isUtf8(std::string_view text);
 
 /// Whether no element of an XML text lies deeper than `maxDepth`. Markup that could be read two ways, such as a '<'
-/// inside a tag or a quote outside a value, counts as too deep, so that the answer holds for any reader.
+/// inside a tag or a quote outside a value, counts as too deep, and so does markup that does not end, so that the
+/// answer holds for any reader.
 bool isShallowXml(std::string_view text, int maxDepth = kMaxParsedDepth);
 /// Whether no array or object of a JSON text lies deeper than `maxDepth`.
 bool isShallowJson(std::string_view text, int maxDepth = kMaxParsedDepth);

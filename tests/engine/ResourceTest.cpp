@@ -129,12 +129,22 @@ TEST_F(Resources, TextsTooDeepTooLargeOrNotUtf8AreRefusedBeforeParsing) {
     }
 
     const std::pair<std::string, bool> texts[] = {
-        {R"(<?xml version="1.0"?><!-- <a><a> --><a b = "1>2" c='x'><b/><![CDATA[<c><c>]]></a>)", true},
+        {R"(<?xml version="1.0"?><!-- <a><a> --><a b = "1&gt;2" c='x'><b/><![CDATA[<c><c>]]></a>)", true},
+        {R"(<!DOCTYPE list PUBLIC "-//x//DTD LIST 1.0//EN" "http://x/list.dtd"><list/>)", true},
         {repeated("<a>", 64), true},
         {repeated("<a>", 65), false},
+        {repeated("<a>", 63) + "<b/>", true},
+        {repeated("<a>", 64) + "<b/>", false},
         {"<a><b></b><b/>" + std::string(200, 'x') + "</a>", true},
+        // Read two ways, or left unended for a reader to end wherever it likes.
         {R"(<a b="<c>">)", false},
         {R"(<a b=x"y>)", false},
+        {R"(<a b=">"/>)", false},
+        {R"(<?xml version="1.0">)", false},
+        {R"(<?xml a="1 2"?>)", false},
+        {"<a></a/>", false},
+        {"<a><!-- <a>", false},
+        {"<a><b", false},
         {"<a>\xE0\x80\xAF</a>", false},
         {"<a>\xED\xA0\x80</a>", false},
         {"<a>\xF4\x90\x80\x80</a>", false},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <tinyxml.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -8,6 +9,7 @@
 
 #include "Damage.h"
 #include "engine/Engine.h"
+#include "engine/Parsable.h"
 #include "foundation/DataMgr.h"
 #include "foundation/Global.h"
 #include "support/Sandbox.h"
@@ -15,6 +17,12 @@
 namespace {
 
 constexpr const char* kSave = "gamedata.xml";
+
+std::string repeated(std::string_view piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+}
 
 // Installed games hold these keys, so they are spelled out here apart from the game's own table.
 constexpr const char* kFirstAppInfo = "music=1 help=1 playtime=0 logincount=0 isLoginOneWeek=0 ";
@@ -217,18 +225,68 @@ TEST_F(SaveFile, SetsAsideWhatNoReaderCouldTakeSafely) {
     const std::string deep = replaced(firstSave, "<PlayerInfo>", "<PlayerInfo>" + std::string(200'000 * 3, 'a'));
     const std::string nested = std::regex_replace(deep, std::regex("aaa"), "<a>");
     const std::string brokenText = replaced(firstSave, "<PlayPhone>0", "<PlayPhone>\xF0\x9F\x90");
-    for (const std::string& text : {nested, brokenText}) {
+    // The reader takes "<='" for unknown markup that ends at the next '>', and nests what follows.
+    const std::string unendedQuote = firstSave + "<='" + repeated("<a>", 200'000);
+    for (const std::string& text : {nested, brokenText, unendedQuote}) {
         load(text);
         EXPECT_EQ(home.read(kSave), firstSave);
     }
     EXPECT_EQ(home.read("gamedata.xml.bad"), nested);
     EXPECT_EQ(home.read("gamedata.xml.bad2"), brokenText);
+    EXPECT_EQ(home.read("gamedata.xml.bad3"), unendedQuote);
 
     std::filesystem::resize_file(home.path() / kSave, std::uintmax_t{64} << 30);
     reload();
     EXPECT_EQ(home.read(kSave), firstSave);
-    EXPECT_EQ(std::filesystem::file_size(home.path() / "gamedata.xml.bad3"), std::uintmax_t{64} << 30);
-    std::filesystem::remove(home.path() / "gamedata.xml.bad3");
+    EXPECT_EQ(std::filesystem::file_size(home.path() / "gamedata.xml.bad4"), std::uintmax_t{64} << 30);
+    std::filesystem::remove(home.path() / "gamedata.xml.bad4");
+}
+
+/// How deep the save's reader went: it keeps what it read up to an error, the element that it was in included.
+int readerDepth(std::string text) {
+    TiXmlDocument document;
+    document.Parse(text.append(4, '\0').c_str());
+    int deepest = 0;
+    std::vector<std::pair<const TiXmlNode*, int>> open = {{&document, 0}};
+    while (!open.empty()) {
+        const auto [node, depth] = open.back();
+        open.pop_back();
+        for (const TiXmlNode* child = node->FirstChildElement(); child; child = child->NextSiblingElement()) {
+            deepest = std::max(deepest, depth + 1);
+            open.emplace_back(child, depth + 1);
+        }
+    }
+    return deepest;
+}
+
+TEST(SaveReader, TheDepthGuardPassesNothingThatTheReaderNestsDeeper) {
+    // Markup that the reader ends elsewhere than a careless guard would, each piece nesting the reader a level.
+    const std::pair<std::string, std::string> shapes[] = {
+        {"<='", "<a>"},
+        {"", "<a><?xml version=\"></a>\"?>"},
+        {"", "<a><?xml foo='x version=\"y' ></a>\"?>"},
+    };
+    for (const auto& [start, piece] : shapes) {
+        const std::string text = start + repeated(piece, 100);
+        EXPECT_GE(readerDepth(text), 99) << text;
+        EXPECT_FALSE(engine::isShallowXml(text)) << text;
+    }
+
+    constexpr const char* kPieces[] = {"<",       "<",  ">",  ">",         "=",    "\"",     "'",         "!",
+                                       "?",       "/",  "-",  " ",         "\n",   "a",      "b",         "xml",
+                                       "version", "[",  "]",  "<a>",       "</a>", "/>",     "<!--",      "-->",
+                                       "<?xml",   "?>", "<!", "<![CDATA[", "]]>",  "=\"1\"", " version=", "&#x"};
+    std::mt19937 random(3);
+    int passed = 0;
+    for (int round = 0; round < 200'000; ++round) {
+        std::string text;
+        for (unsigned count = 1 + random() % 30; count > 0; --count) text += kPieces[random() % std::size(kPieces)];
+        const int limit = 1 + static_cast<int>(random() % 3);
+        if (!engine::isShallowXml(text, limit)) continue;
+        ++passed;
+        ASSERT_LE(readerDepth(text), limit) << text;
+    }
+    EXPECT_GT(passed, 20'000);
 }
 
 TEST_F(SaveFile, AFullDiskLeavesTheOldFile) {
