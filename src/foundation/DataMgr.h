@@ -180,5 +180,6 @@ private:
 
     std::array<stPlayerData, kSeatCount> m_seats;
     std::unique_ptr<TiXmlDocument> m_pDocument;
+    bool m_bSaveFailing = false;  // the last save did not reach the disk
     float m_fMapTargetFactor = 1;
 };

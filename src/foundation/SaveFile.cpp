@@ -1,12 +1,16 @@
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <tinyxml.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <iostream>
+#include <system_error>
 
 #include "engine/Parsable.h"
 #include "foundation/DataMgr.h"
@@ -274,21 +278,69 @@ std::string parsableText(const std::string& bytes) {
     return text.append(4, '\0');
 }
 
-/// Puts the document on the disk beside the file and renames it over that, so that the file is always whole.
-bool replaceFile(const std::string& path, const TiXmlDocument& document) {
-    const std::string temporary = path + ".tmp";
-    std::FILE* file = std::fopen(temporary.c_str(), "w");
-    if (!file) return false;
-    const bool written = document.SaveFile(file) && std::fflush(file) == 0 && fsync(fileno(file)) == 0;
-    if (std::fclose(file) != 0 || !written || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return false;
+/// How many names beside the file a save tries for its temporary copy.
+constexpr int kTemporaryNames = 16;
+
+std::string systemReason(int error) {
+    return error != 0 ? std::generic_category().message(error) : "an input or output error";
+}
+
+/// A copy that an earlier save left when it was cut short: a regular file of ours with no other name.
+bool isLeftCopy(const std::string& name) {
+    struct stat entry {};
+    return lstat(name.c_str(), &entry) == 0 && S_ISREG(entry.st_mode) && entry.st_nlink == 1 &&
+           entry.st_uid == geteuid();
+}
+
+/// A new file beside `path` under the first of its temporary names that is free or holds a left copy, or -1 with the
+/// reason. A name that anything else has taken is left as it is: it may be somebody's, and it would stop every save.
+int createTemporary(const std::string& path, std::string& name, std::string& failure) {
+    for (int number = 1; number <= kTemporaryNames; ++number) {
+        name = path + ".tmp" + (number > 1 ? std::to_string(number) : "");
+        if (isLeftCopy(name)) unlink(name.c_str());
+        const int file = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (file >= 0) return file;
+        if (errno != EEXIST) {
+            failure = "cannot create " + name + ": " + systemReason(errno);
+            return -1;
+        }
+    }
+    failure = "all " + std::to_string(kTemporaryNames) + " names for its temporary copy are taken";
+    return -1;
+}
+
+/// Puts the document on the disk beside the file and renames it over that, so that the file is always whole. Returns
+/// why it could not, or nothing.
+std::string replaceFile(const std::string& path, const TiXmlDocument& document) {
+    std::string temporary;
+    std::string failure;
+    const int descriptor = createTemporary(path, temporary, failure);
+    if (descriptor < 0) return failure;
+    std::FILE* file = fdopen(descriptor, "w");
+    if (!file) {
+        failure = "cannot write " + temporary + ": " + systemReason(errno);
+        close(descriptor);
+    } else {
+        errno = 0;
+        const bool written = document.SaveFile(file) && std::fflush(file) == 0 && fsync(fileno(file)) == 0;
+        if (!written) failure = "cannot write " + temporary + ": " + systemReason(errno);
+        errno = 0;
+        if (std::fclose(file) != 0 && failure.empty()) {
+            failure = "cannot write " + temporary + ": " + systemReason(errno);
+        }
+        if (failure.empty() && std::rename(temporary.c_str(), path.c_str()) != 0) {
+            failure = "cannot rename " + temporary + " to it: " + systemReason(errno);
+        }
+    }
+    if (!failure.empty()) {
+        unlink(temporary.c_str());
+        return failure;
     }
     if (const int directory = open(fs::path(path).parent_path().c_str(), O_RDONLY | O_CLOEXEC); directory >= 0) {
         fsync(directory);
         close(directory);
     }
-    return true;
+    return {};
 }
 
 /// Any entry of that name counts, also one that cannot be opened, so that it is set aside rather than overwritten.
@@ -340,7 +392,7 @@ bool CDataMgr::createXml() {
     createKeys(childOf(root, "PlayerInfo"), playerKeys(newPlayer));
     writeBullets(childOf(root, "BulletInfo"), newPlayer);
     StatiHelper::isStatFunc(kStatNumbered, kStatNewSave);
-    return replaceFile(s_strDataName, document);
+    return replaceFile(s_strDataName, document).empty();
 }
 
 bool CDataMgr::readData() {
@@ -372,5 +424,9 @@ bool CDataMgr::saveData() {
     writeKeys(*sections.player, playerKeys(m_seats[kSeatPlayer]));
     writeBullets(*sections.bullets, m_seats[kSeatPlayer]);
     writeHeld(*sections.game, sections.held, m_heldGrants.all());
-    return replaceFile(s_strDataName, *m_pDocument);
+    const std::string failure = replaceFile(s_strDataName, *m_pDocument);
+    // A failure is said once, when saves start failing: saving points come often, and each tries again.
+    if (!failure.empty() && !m_bSaveFailing) std::cerr << s_strDataName << ": not saved: " << failure << '\n';
+    m_bSaveFailing = !failure.empty();
+    return !m_bSaveFailing;
 }

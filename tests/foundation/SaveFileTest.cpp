@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <tinyxml.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 #include <regex>
 
 #include "Damage.h"
@@ -296,16 +298,75 @@ TEST_F(SaveFile, AFullDiskLeavesTheOldFile) {
     const rlimit full{1000, limit.rlim_max};
     setrlimit(RLIMIT_FSIZE, &full);
     player.coin.setValue(5);
+    testing::internal::CaptureStderr();
     const bool saved = data.saveData();
+    const std::string complaint = testing::internal::GetCapturedStderr();
     const std::string afterSaving = home.read(kSave);
     home.write(kSave, "unreadable");
     const bool launched = CDataMgr().init();
     setrlimit(RLIMIT_FSIZE, &limit);
 
     EXPECT_FALSE(saved);
+    EXPECT_EQ(complaint, CDataMgr::s_strDataName + ": not saved: cannot write " + CDataMgr::s_strDataName +
+                             ".tmp: File too large\n");
     EXPECT_EQ(afterSaving, firstSave);
     EXPECT_FALSE(launched);
     EXPECT_EQ(home.read(kSave), "unreadable");
+}
+
+TEST_F(SaveFile, AFailedSaveSaysSoOnceAndEachLaterSaveTriesAgain) {
+    const std::filesystem::path save = home.path() / kSave;
+    const auto saveTwice = [&] {
+        testing::internal::CaptureStderr();
+        const bool saved = data.saveData() || data.saveData();
+        return std::pair(saved, testing::internal::GetCapturedStderr());
+    };
+    const std::string line =
+        save.string() + ": not saved: cannot rename " + save.string() + ".tmp to it: Is a directory\n";
+    std::filesystem::remove(save);
+    std::filesystem::create_directory(save);
+    EXPECT_EQ(saveTwice(), std::pair(false, line));
+
+    std::filesystem::remove(save);
+    player.diamond.setValue(6000);
+    EXPECT_EQ(saveTwice(), std::pair(true, std::string()));
+    EXPECT_EQ(std::vector(std::filesystem::directory_iterator(home.path()), {}),
+              std::vector{std::filesystem::directory_entry(save)});
+    reload();
+    EXPECT_EQ(player.diamond.value(), 6000);
+
+    std::filesystem::remove(save);
+    std::filesystem::create_directory(save);
+    EXPECT_EQ(saveTwice(), std::pair(false, line)) << "failing again after a success is said again";
+}
+
+TEST_F(SaveFile, ATakenTemporaryNameIsLeftAsItIsAndTheSaveGoesByAnother) {
+    const std::filesystem::path temporary = home.path() / "gamedata.xml.tmp";
+    const std::filesystem::path other = home.path() / "other";
+    home.write("other", "somebody's");
+    // What an earlier save left when it was cut short is reused rather than piled up.
+    const std::vector<std::pair<std::function<void()>, bool>> takers = {
+        {[&] { home.write("gamedata.xml.tmp/inside", "kept"); }, true},
+        {[&] { std::filesystem::create_symlink(other, temporary); }, true},
+        {[&] { std::filesystem::create_hard_link(other, temporary); }, true},
+        {[&] { home.write("gamedata.xml.tmp", "cut short"); }, false},
+        {[&] { mkfifo(temporary.c_str(), 0600); }, true},
+    };
+    for (const auto& [take, staysTaken] : takers) {
+        take();
+        player.diamond.setValue(player.diamond.value() + 6000);
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(data.saveData());
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        const int diamonds = player.diamond.value();
+        reload();
+        EXPECT_EQ(player.diamond.value(), diamonds);
+        EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(temporary)), staysTaken);
+        EXPECT_EQ(home.read("other"), "somebody's");
+        EXPECT_FALSE(std::filesystem::exists(home.path() / "gamedata.xml.tmp2"));
+        std::filesystem::remove_all(temporary);
+    }
+    EXPECT_EQ(home.read("gamedata.xml.bad"), "") << "nothing was unreadable";
 }
 
 TEST_F(SaveFile, TwoHundredKillsWhileSavingLeaveAWholeFile) {

@@ -43,8 +43,38 @@ class Launch(Scenario):
         self.assertEqual((self.home / "gamedata.xml").read_bytes(), save)
 
     def test_a_save_that_cannot_be_created_stops_the_launch(self):
-        (self.home / "gamedata.xml.tmp").mkdir()
+        for name in ["gamedata.xml.tmp", *(f"gamedata.xml.tmp{number}" for number in range(2, 17))]:
+            (self.home / name).mkdir()
         self.expect_refusal(f"{self.home}/gamedata.xml: it can be neither read nor created")
+
+    def test_a_taken_temporary_name_is_left_alone_and_the_diamonds_stay(self):
+        (self.home / "gamedata.xml.tmp").mkdir()
+        game = self.start()
+        game("wait btn_start.png")
+        game.native("nativeAddCoinForNum", 0, 6000)
+        self.assertEqual((game.quit(), game.stderr), (0, ""))
+        self.assertTrue((self.home / "gamedata.xml.tmp").is_dir())
+
+        game = self.start()
+        game("wait btn_start.png")
+        self.assertEqual(game.quit(), 0)
+        self.assertEqual(game.saved("diamond"), "6000", "the next launch read the diamonds and saved them again")
+
+    def test_a_save_that_fails_says_so_once_and_the_next_one_lands(self):
+        save = self.home / "gamedata.xml"
+        game = self.start()
+        game("wait btn_start.png")
+        save.unlink()
+        save.mkdir()
+        game.native("nativeAddCoinForNum", 0, 6000)
+        game("background")
+        game("foreground")
+        save.rmdir()
+        game("background")
+        game("foreground")
+        self.assertEqual(game.saved("diamond"), "6000")
+        self.assertEqual(game.quit(), 0)
+        self.assertEqual(game.stderr, f"{save}: not saved: cannot rename {save}.tmp to it: Is a directory\n")
 
 
 if __name__ == "__main__":
