@@ -363,15 +363,21 @@ void CDataMgr::setWirtePath() {
 
 bool CDataMgr::init() {
     setWirtePath();
-    if (!isXmlFileExist(s_strDataName)) {
-        if (!createXml() || !readData()) return false;
+    const bool created = !isXmlFileExist(s_strDataName);
+    if (created) {
+        if (!createXml()) return false;
         m_bNewSave = true;
-    } else if (!readData()) {
-        // Set aside rather than overwritten, so that a save that this version cannot read is not lost.
-        const std::string kept = unusedBadName(s_strDataName);
-        if (std::rename(s_strDataName.c_str(), kept.c_str()) != 0) return false;
+    }
+    // A file that does not read back, even one just created, is made anew once.
+    if (!readData()) {
+        std::string kept;
+        if (!created) {
+            // Set aside rather than overwritten, so that a save that this version cannot read is not lost.
+            kept = unusedBadName(s_strDataName);
+            if (std::rename(s_strDataName.c_str(), kept.c_str()) != 0) return false;
+        }
         if (!createXml() || !readData()) {
-            std::rename(kept.c_str(), s_strDataName.c_str());
+            if (!kept.empty()) std::rename(kept.c_str(), s_strDataName.c_str());
             return false;
         }
     }

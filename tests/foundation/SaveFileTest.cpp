@@ -1,3 +1,4 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -8,6 +9,7 @@
 #include <csignal>
 #include <functional>
 #include <regex>
+#include <utility>
 
 #include "Damage.h"
 #include "engine/Engine.h"
@@ -15,6 +17,18 @@
 #include "foundation/DataMgr.h"
 #include "foundation/Global.h"
 #include "support/Sandbox.h"
+
+namespace {
+
+/// Set, the next rename reports success and does nothing, as a disk that loses what it was given.
+bool g_renameLies = false;
+
+}  // namespace
+
+extern "C" int rename(const char* from, const char* to) noexcept {
+    static const auto real = reinterpret_cast<int (*)(const char*, const char*)>(dlsym(RTLD_NEXT, "rename"));
+    return std::exchange(g_renameLies, false) ? 0 : real(from, to);
+}
 
 namespace {
 
@@ -367,6 +381,15 @@ TEST_F(SaveFile, ATakenTemporaryNameIsLeftAsItIsAndTheSaveGoesByAnother) {
         std::filesystem::remove_all(temporary);
     }
     EXPECT_EQ(home.read("gamedata.xml.bad"), "") << "nothing was unreadable";
+}
+
+TEST_F(SaveFile, ANewFileThatDoesNotReadBackIsMadeOnceMore) {
+    std::filesystem::remove(home.path() / kSave);
+    g_renameLies = true;
+    reload();
+    EXPECT_TRUE(data.m_bNewSave);
+    EXPECT_EQ(home.read(kSave), firstSave);
+    EXPECT_FALSE(std::filesystem::exists(home.path() / "gamedata.xml.tmp"));
 }
 
 TEST_F(SaveFile, TwoHundredKillsWhileSavingLeaveAWholeFile) {
