@@ -196,9 +196,11 @@ bool VipLayer::touchBegan(const Touch& touch) {
 }
 
 void VipLayer::touchEnded(const Touch& touch) {
+    const int page = m_pager.page();
     CNoTouchLayer::touchEnded(touch);
     const auto next = m_pager.touchEnded(touch.location);
-    if (next && SwipePager::inSwipeArea(touch.location)) NextPageSpec(*next);
+    // A press of an arrow that has just turned the card is not a swipe as well, however far the finger drifted.
+    if (next && m_pager.page() == page && SwipePager::inSwipeArea(touch.location)) NextPageSpec(*next);
 }
 
 void VipLayer::NextPageSpec(bool next) {

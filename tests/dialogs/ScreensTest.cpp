@@ -269,6 +269,11 @@ TEST_F(WideVipTest, ASwipeThatBeginsOnAnArrowTurnsTheCardAsAnyOther) {
     drag(onArrow, onArrow + Vec2{300, 0}, 2);
     runFor(1);
     EXPECT_FLOAT_EQ(centreOf(halves[4]).x, firstCard);
+
+    // A press of the arrow whose finger drifts a little turns one card, not one by the arrow and one by the drift.
+    drag(onArrow, onArrow - Vec2{3, 0}, 2);
+    runFor(1);
+    EXPECT_FLOAT_EQ(centreOf(halves[2]).x, firstCard);
 }
 
 class VipCards : public DialogTest, public testing::WithParamInterface<const char*> {
