@@ -52,10 +52,9 @@ class Player:
             self.game.seconds(0.1)
         raise AssertionError(f"request {request} was never sent")
 
-    def deliver(self, answer, copies=1):
-        for _ in range(copies):
-            self.game.native("nativeReceiveNetMsg", *answer)
-            self.game.seconds(2)
+    def deliver(self, answer):
+        self.game.native("nativeReceiveNetMsg", *answer)
+        self.game.seconds(2)
 
     def open_submarines(self):
         self.game.tap_node(max(self.game.nodes(SUBMARINE), key=lambda node: node["box"][0]))
@@ -82,20 +81,15 @@ class Hostile(Scenario):
     def tearDownClass(cls):
         cls.base_directory.cleanup()
 
-    def home_with(self, name, held=""):
-        """A copy of the base home, holding the grants given as elements of the save."""
-        home = self.home / f"{name}-source"
-        home.mkdir()
-        (home / "server.json").write_bytes((self.base / "server.json").read_bytes())
-        text = (self.base / "gamedata.xml").read_text()
-        (home / "gamedata.xml").write_text(text.replace("</GameData>", f"<HeldInfo>{held}</HeldInfo></GameData>"))
-        return home
-
     def test_each_answer_pays_or_charges_once_for_its_request_and_no_grant_takes(self):
-        held = self.home_with("answers", '<Purchase index="3" multiplier="-5"/>')
+        held = self.home / "held"
+        held.mkdir()
+        (held / "server.json").write_bytes((self.base / "server.json").read_bytes())
+        (held / "gamedata.xml").write_text((self.base / "gamedata.xml").read_text().replace(
+            "</GameData>", '<HeldInfo><Purchase index="3" multiplier="-5"/></HeldInfo></GameData>'))
         with self.launched("answers", copied_from=held):
             game, player = self.game, Player(self.game)
-            game.press("ui_queding.png")
+            game.press("ui_queding.png")  # the board of the held purchase
             wallet = player.money()
             self.assertEqual(wallet, (100000, 20000), "a held purchase multiplied by -5")
             for name, *arguments in GRANTS_BELOW_ZERO:
@@ -123,8 +117,8 @@ class Hostile(Scenario):
                 game.drag((300, 360), (420, 360))
                 game.seconds(1)
 
-            # Each request by taps, its answer delivered twice, what one answer pays or charges (coins, diamonds), and the
-            # requests that one answer sends on.
+            # Each request by taps, its answer delivered twice, what one answer pays or charges (coins, diamonds), and
+            # the requests that one answer sends on.
             cases = [
                 ("wheel", [WHEEL, "ActCorona_btnTit.png"], SPIN, ["ui_click_get.png", "X.png"], (50000, 0), []),
                 ("egg", [room, "shop_btn_egg.png", "ui_goldegg_001.png"], EGG, [smash], (100000 + 30000, -1000), []),
@@ -136,6 +130,7 @@ class Hostile(Scenario):
             game("server mute")
             for name, taps, answer, closing, paid, sent_on in cases:
                 player.requests()
+                # A step is a picture to press, a way of its own, or an answer to deliver once its request is out.
                 for tap in [*taps, answer, answer, *closing]:
                     if callable(tap):
                         tap()
@@ -147,8 +142,8 @@ class Hostile(Scenario):
                 money = player.money()
                 self.assertEqual(tuple(now - then for now, then in zip(money, wallet)), paid, name)
                 sent = player.requests()
-                self.assertEqual([sent.count(request) for request in [answer[0] - 1, *sent_on]], [1] * (1 + len(sent_on)),
-                                 f"{name}: {sent}")
+                once = [answer[0] - 1, *sent_on]
+                self.assertEqual([sent.count(request) for request in once], [1] * len(once), f"{name}: {sent}")
                 wallet = money
             self.assertTrue(game.shows("SubReformGoldTit.png"), "the submarine stands at the last level of its star")
 
@@ -157,7 +152,6 @@ class Hostile(Scenario):
                 game.seconds(2)
                 self.assertEqual(player.money(), wallet, f"{answer[0]} with no request")
                 self.assertEqual(set(player.requests()) - SYNCS, set(), f"{answer[0]} with no request")
-
 
     def test_counts_below_zero_from_the_file_and_the_server_take_nothing(self):
         with self.launched("range", copied_from=self.base, diamond=-1000):
@@ -174,6 +168,13 @@ class Hostile(Scenario):
             self.assertEqual(player.money(), (100000, 0), "the floor claimed at stage -1000")
             # What the next claim would pay, drawn at the least stage.
             self.assertEqual((game.saved("nTowerTaskMoney"), game.saved("nTowerTaskDiamond")), ("0", "0"))
+
+    def test_a_save_crafted_to_nest_without_end_is_kept_aside_and_the_game_starts_anew(self):
+        crafted = (self.base / "gamedata.xml").read_bytes() + b"<='" + b"<a>" * 200_000
+        with self.launched("crafted", save=crafted) as home:
+            self.game("wait btn_start.png")
+        self.assertEqual((home / "gamedata.xml.bad").read_bytes(), crafted)
+        self.assertEqual(self.game.saved("coin"), "28000")
 
 
 if __name__ == "__main__":
