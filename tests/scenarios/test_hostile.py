@@ -87,17 +87,22 @@ class Hostile(Scenario):
         (held / "server.json").write_bytes((self.base / "server.json").read_bytes())
         (held / "gamedata.xml").write_text((self.base / "gamedata.xml").read_text().replace(
             "</GameData>", '<HeldInfo><Purchase index="3" multiplier="-5"/></HeldInfo></GameData>'))
-        with self.launched("answers", copied_from=held):
+        # More than one grant below zero could take, so that each would show.
+        with self.launched("answers", copied_from=held, coin=300000, diamond=100000):
             game, player = self.game, Player(self.game)
             game.press("ui_queding.png")  # the board of the held purchase
             wallet = player.money()
-            self.assertEqual(wallet, (100000, 20000), "a held purchase multiplied by -5")
+            with self.subTest("a held purchase multiplied by -5"):
+                self.assertEqual(wallet, (300000, 100000))
             for name, *arguments in GRANTS_BELOW_ZERO:
                 game.native(name, *arguments)
                 game.seconds(1)
                 while game.shows("ui_queding.png"):
                     game.press("ui_queding.png")
-                self.assertEqual(player.money(), wallet, name)
+                money = player.money()
+                with self.subTest(name):
+                    self.assertEqual(money, wallet)
+                wallet = money
 
             game.press("btn_start.png", 2)
             pass_greetings(game)
@@ -106,6 +111,12 @@ class Hostile(Scenario):
                 game("server on")
                 game.press("gotoButton0.png", 3)
                 game("server mute")
+
+            def take_prizes():
+                game.press("ui_click_get.png", 2)
+                while game.shows("ui_click_get.png"):  # a prize too many waits under the first
+                    game.press("ui_click_get.png", 2)
+                game.press("X.png")
 
             def smash():
                 game("wait gold_03.png")
@@ -120,7 +131,7 @@ class Hostile(Scenario):
             # Each request by taps, its answer delivered twice, what one answer pays or charges (coins, diamonds), and
             # the requests that one answer sends on.
             cases = [
-                ("wheel", [WHEEL, "ActCorona_btnTit.png"], SPIN, ["ui_click_get.png", "X.png"], (50000, 0), []),
+                ("wheel", [WHEEL, "ActCorona_btnTit.png"], SPIN, [take_prizes], (50000, 0), []),
                 ("egg", [room, "shop_btn_egg.png", "ui_goldegg_001.png"], EGG, [smash], (100000 + 30000, -1000), []),
                 ("floor", ["TowerIcon.png"], FLOOR, [], (1500, 5), [98]),
                 ("award", ["TowerIcon.png", "TowerRankBtnOpen.png", TOWER_RANK, "TowerRankBtnAwar.png"], AWARD,
@@ -139,19 +150,21 @@ class Hostile(Scenario):
                         player.deliver(tap)
                     else:
                         game.press(tap)
-                money = player.money()
-                self.assertEqual(tuple(now - then for now, then in zip(money, wallet)), paid, name)
-                sent = player.requests()
-                once = [answer[0] - 1, *sent_on]
-                self.assertEqual([sent.count(request) for request in once], [1] * len(once), f"{name}: {sent}")
+                money, sent = player.money(), player.requests()
+                with self.subTest(name):
+                    self.assertEqual(tuple(now - then for now, then in zip(money, wallet)), paid)
+                    once = [answer[0] - 1, *sent_on]
+                    self.assertEqual([sent.count(request) for request in once], [1] * len(once), sent)
                 wallet = money
             self.assertTrue(game.shows("SubReformGoldTit.png"), "the submarine stands at the last level of its star")
 
             for answer in (SPIN, EGG, FLOOR, AWARD, LEVEL_UP):
-                game.native("nativeReceiveNetMsg", *answer)
-                game.seconds(2)
-                self.assertEqual(player.money(), wallet, f"{answer[0]} with no request")
-                self.assertEqual(set(player.requests()) - SYNCS, set(), f"{answer[0]} with no request")
+                player.deliver(answer)
+                money, sent = player.money(), player.requests()
+                with self.subTest(f"{answer[0]} with no request"):
+                    self.assertEqual(money, wallet)
+                    self.assertEqual(set(sent) - SYNCS, set())
+                wallet = money
 
     def test_counts_below_zero_from_the_file_and_the_server_take_nothing(self):
         with self.launched("range", copied_from=self.base, diamond=-1000):
