@@ -35,6 +35,21 @@ Vec2 centreOf(const Node* node) {
     return node->worldBounds().center();
 }
 
+/// The VIP page, opened over the lobby, with its cards' halves and where the card in the middle stands.
+struct VipPage {
+    VipLayer* layer;
+    std::vector<Node*> halves;
+    float middle;
+};
+
+VipPage openVipPage() {
+    auto* layer = VipLayer::create();
+    CGlobal::sceneRoot()->addChild(layer, 4);
+    auto halves = allShowing(layer, "VipDialog_Slider.spr");
+    const float middle = centreOf(halves[0]).x;
+    return {layer, std::move(halves), middle};
+}
+
 class ShopTest : public DialogTest {
 protected:
     static std::vector<Node*> rows() { return allShowing(CShopLayer::find(), "uishop_dia0.png"); }
@@ -228,10 +243,7 @@ TEST_F(VipTest, TheBarMeasuresTheWayToTheNextLevel) {
 
 TEST_F(VipTest, SwipesDuringAMoveEndOnAPageAndTopUpOpensTheShop) {
     enterLobby();
-    auto* page = VipLayer::create();
-    CGlobal::sceneRoot()->addChild(page, 4);
-    const auto halves = allShowing(page, "VipDialog_Slider.spr");
-    const float firstCard = centreOf(halves[0]).x;
+    const auto [page, halves, firstCard] = openVipPage();
 
     drag({300, 250}, {600, 250}, 2);
     for (int swipes = 0; swipes < 2; ++swipes) drag({600, 250}, {300, 250}, 2);
@@ -253,10 +265,7 @@ protected:
 
 TEST_F(WideVipTest, ASwipeThatBeginsOnAnArrowTurnsTheCardAsAnyOther) {
     enterLobby();
-    auto* page = VipLayer::create();
-    CGlobal::sceneRoot()->addChild(page, 4);
-    const auto halves = allShowing(page, "VipDialog_Slider.spr");
-    const float firstCard = centreOf(halves[0]).x;
+    const auto [page, halves, firstCard] = openVipPage();
     for (int swipes = 0; swipes < 3; ++swipes) drag({800, 300}, {400, 300}, 2);
     runFor(1);
     ASSERT_FLOAT_EQ(centreOf(halves[6]).x, firstCard);
@@ -285,8 +294,7 @@ INSTANTIATE_TEST_SUITE_P(Editions, VipCards, testing::Values("teResEn", "viRes",
 
 TEST_P(VipCards, EachCaptionEndsBeforeItsCardsAmount) {
     enterLobby();
-    auto* page = VipLayer::create();
-    CGlobal::sceneRoot()->addChild(page, 4);
+    auto* page = openVipPage().layer;
     const std::string& caption = localText("AddTop");
     int cards = 0;
     page->forEachVisible([&](Node& node) {
