@@ -12,14 +12,14 @@ struct stCountedAnswer {
     bool oneAtATime;
 };
 constexpr stCountedAnswer kCountedAnswers[] = {
-    {kMsgTopUpClaimRes, false},       // the tier claimed
-    {kMsgCoronaSpinRes, false},       // the prize comes with the answer, the wheel queues it
-    {kMsgContinuousClaimRes, false},  // the day claimed
+    {kMsgTopUpClaimRes, false},       // the order: the tier claimed
+    {kMsgCoronaSpinRes, false},       // the prize comes with the answer, and the wheel shows them in turn
+    {kMsgContinuousClaimRes, false},  // its dialog keeps the day, and lets no other be claimed meanwhile
     {kMsgTowerClaimRes, true},        // the floor: the next one opens only when this one is paid
     {kMsgTowerAwardRes, true},        // the stage's one award
-    {kMsgGoldEggRes, false},          // the eggs smashed, and so the price
-    {kMsgSubUnlockRes, false},        // the submarine unlocked, and so the price
-    {kMsgSubLevelUpRes, false},       // the submarine levelled, and so the price of a reform
+    {kMsgGoldEggRes, false},          // the order: the eggs smashed, and so the price
+    {kMsgSubUnlockRes, false},        // its panel keeps each submarine asked for, paid once when it is owned
+    {kMsgSubLevelUpRes, false},       // the order: the submarine levelled, and so the price of a reform
 };
 
 const stCountedAnswer* counted(int answerId) {
