@@ -112,11 +112,14 @@ void CCActTowerTask::TaskReceive() {
 
 void CCActTowerTask::getTaskReceive() {
     TaskReceive();
-    m_bClaimLock = true;
     const int activityID = CSceneManager::getSingletonPtr()->setActivityID(kActivityTower, false);
-    CJniMgr::sendNetMsg(kMsgTowerClaim,
-                        format(R"({"A1":%d,"A2":"%d","A3":"%d"})", money::add(player().m_nTowerProgress.value(), 1),
-                               activityID, player().nTowerFreeTask));
+    // Not sent while a claim is out, though hiding the panel frees its buttons: the floor would be counted and paid
+    // twice, the second time with the next floor's prizes.
+    if (!CJniMgr::sendNetMsg(
+            kMsgTowerClaim, format(R"({"A1":%d,"A2":"%d","A3":"%d"})", money::add(player().m_nTowerProgress.value(), 1),
+                                   activityID, player().nTowerFreeTask)))
+        return;
+    m_bClaimLock = true;
     CSoundManager::getSingleton().playEffect(kSoundClaim);
 }
 

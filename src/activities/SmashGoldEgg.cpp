@@ -212,14 +212,15 @@ void SmashGoldEgg::callFuncEff() {
 
 void SmashGoldEgg::callFuncBadGoldEgg() {
     m_stage = Stage::kWaiting;
-    m_order = Order{CGlobal::getSingleton().m_nGoldEggMode, m_bTutorial};
-    CJniMgr::sendNetMsg(kMsgGoldEgg, format(R"({"A1":%d})", m_order->eggs));
+    // The order travels with the request: a smash sent after a reopening must not change what an earlier one costs.
+    const Order order{CGlobal::getSingleton().m_nGoldEggMode, m_bTutorial, ++m_nLastOrder};
+    CJniMgr::sendNetMsg(kMsgGoldEgg, format(R"({"A1":%d})", order.eggs), 0, order);
 }
 
-void SmashGoldEgg::showPrice() {
+void SmashGoldEgg::showPrice(const Order& order) {
     // The smash is charged and paid out also when the dialog was closed while its answer was on the way.
-    pay(std::exchange(m_order, std::nullopt).value_or(Order{CGlobal::getSingleton().m_nGoldEggMode, false}));
-    if (isOpen() && m_stage == Stage::kWaiting) displayPrizes();
+    pay(order);
+    if (isOpen() && m_stage == Stage::kWaiting && order.serial == m_nLastOrder) displayPrizes();
 }
 
 void SmashGoldEgg::pay(const Order& order) {

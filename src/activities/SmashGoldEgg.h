@@ -11,24 +11,26 @@ struct stGoldEggAward;
 /// draws. The tutorial's egg is free. The lobby keeps the one instance on the scene's root.
 class SmashGoldEgg : public ActivityPanel {
 public:
+    /// What one smash asked for. Its answer is charged and paid by it, whatever smash the dialog shows by then.
+    struct Order {
+        int eggs;
+        bool free;
+        int serial;  // tells the dialog's own smash from one that an earlier opening sent
+    };
+
     static SmashGoldEgg* create();
 
     void createUIsmashGoldEgg();
     void closeSmashGoldEgg();
-    /// Takes the price and pays the prizes that the server drew, also when the dialog has been closed meanwhile.
-    void showPrice();
+    /// Takes the order's price and pays the prizes that the server drew for it, also when the dialog has been closed
+    /// meanwhile.
+    void showPrice(const Order& order);
 
     bool touchBegan(const engine::Touch& touch) override;
     void touchEnded(const engine::Touch& touch) override;
 
 private:
     enum class Stage { kWhole, kSmashing, kWaiting, kShowingPrizes, kDone };
-
-    /// What a request asked for.
-    struct Order {
-        int eggs;
-        bool free;
-    };
 
     void addEgg();
     void addReturnButton();
@@ -57,6 +59,5 @@ private:
 
     Stage m_stage = Stage::kWhole;
     bool m_bTutorial = false;
-    /// Outlasts a closing, so that a late answer is charged as it was ordered.
-    std::optional<Order> m_order;
+    int m_nLastOrder = 0;  // the serial of the last smash sent, which the open dialog waits for
 };

@@ -217,15 +217,13 @@ void CSubmarineUI::SubLevelUp() {
         hud().showBoardDlg(kDlgSubNeedsFragment);
         return;
     }
-    // The card that was asked for: the shortcut may show another by the time the answer comes.
-    m_askedLevelUp = m_nCurCard;
     if (m_pView) m_pView->disableLevelUp();
-    CJniMgr::sendNetMsg(kMsgSubLevelUp, format("{\"A1\":%d}", m_nCurCard + 1), 1);
+    // The card travels with the request: the panel and the shortcut may each have asked for another meanwhile.
+    CJniMgr::sendNetMsg(kMsgSubLevelUp, format("{\"A1\":%d}", m_nCurCard + 1), 1, LevelUp{m_nCurCard});
 }
 
-/// Runs before the answer's new level is stored.
-void CSubmarineUI::setRefromDiamond() {
-    const int price = submarine::nextStep(m_askedLevelUp.value_or(m_nCurCard)).diamonds;
+void CSubmarineUI::setRefromDiamond(int card) {
+    const int price = submarine::nextStep(card).diamonds;
     if (price == 0) return;
     pay(price);
     StatiHelper::isBuyPayFunc(kStatDiamondsSpent, price, kReformItem);

@@ -31,6 +31,11 @@ public:
         kTagFirstFusion = 7,  ///< plus the star index of the fragments used up
     };
 
+    /// What a level-up asks for; its answer charges the reform of this submarine, whichever card is shown by then.
+    struct LevelUp {
+        int card;
+    };
+
     static CSubmarineUI* create();
 
     void setSubmarineUIShow(bool show);
@@ -43,7 +48,8 @@ public:
     void SubLevelUp();
     void setSubWar();
     void deblockSubDiamond();
-    void setRefromDiamond();
+    /// Charges the step that the answer to a level-up of `card` makes, before its new level is stored.
+    void setRefromDiamond(int card);
 
     void setSubTreasureTime();
     /// Seconds between the treasure boxes of submarine `index`; 0 for an unknown one.
@@ -70,5 +76,4 @@ private:
 
     // What was asked for: the card may have changed by the time the answer comes.
     std::set<int> m_askedUnlocks;
-    std::optional<int> m_askedLevelUp;
 };

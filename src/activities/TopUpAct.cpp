@@ -41,8 +41,10 @@ void CTopUpAct::claim(int tier) {
     const CGlobal& global = CGlobal::getSingleton();
     CDataMgr::player().nTopUpSwitch[tier] = kTierWaiting;
     const int activity = CSceneManager::getSingletonPtr()->setActivityID(kActivityTopUp, false);
-    CJniMgr::sendNetMsg(kMsgTopUpClaim, format(R"({"A1":"%d","A2":"%d","A3":"%d,%d"})", activity, tier + 1,
-                                               global.m_TopUpYuan[tier].value(), global.m_TopUpDiamonds[tier].value()));
+    CJniMgr::sendNetMsg(kMsgTopUpClaim,
+                        format(R"({"A1":"%d","A2":"%d","A3":"%d,%d"})", activity, tier + 1,
+                               global.m_TopUpYuan[tier].value(), global.m_TopUpDiamonds[tier].value()),
+                        0, Claim{tier});
     StatiHelper::isStatFunc(kStatMessage, kMsgTopUpClaim);
 }
 

@@ -6,6 +6,11 @@
 /// keeps the one instance.
 class CTopUpAct : public TierRewardPanel {
 public:
+    /// What a claim asks for; its answer pays this tier.
+    struct Claim {
+        int tier;
+    };
+
     static CTopUpAct* create();
 
     void createTopUp();

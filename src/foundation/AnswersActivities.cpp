@@ -165,8 +165,18 @@ void CNetManager::onTopUpClaim(const NetAnswer& answer) {
         lobby().m_pTopUpAct->closeInputBox();
         showGameMessage(kTextAlreadyClaimed);
     }
+    // A tier is paid by the answer to its own claim, or, when that answer was lost, by the next that comes; never by
+    // another's while its own is on the way, which may refuse it.
+    const auto own = answer.orderAs<CTopUpAct::Claim>();
+    const auto isAwaited = [this](std::size_t tier) {
+        return std::ranges::any_of(ordersOut(kMsgTopUpClaimRes), [tier](const std::any& order) {
+            const auto* claim = std::any_cast<CTopUpAct::Claim>(&order);
+            return claim && static_cast<std::size_t>(claim->tier) == tier;
+        });
+    };
     for (std::size_t i = 0; i < tiers.size(); ++i) {
         if (tiers[i] != kTierWaiting) continue;
+        if (!(own && static_cast<std::size_t>(own->tier) == i) && isAwaited(i)) continue;
         tiers[i] = kTierPaid;  // first, since paying saves
         playerFort()->setFortAddDiamond(global().m_TopUpDiamonds[i].value());
         level().runDiamondEffect(kSeatPlayer, kFountainSeconds);

@@ -12,6 +12,9 @@ constexpr int kLocalEggCoins[] = {30000, 60000};
 }  // namespace
 
 void CNetManager::onGoldEgg(const NetAnswer& answer) {
+    // Only a smash of the game's own is charged and paid, by what it ordered.
+    const auto order = answer.orderAs<SmashGoldEgg::Order>();
+    if (!order) return;
     CDataMgr& data = model();
     const auto cards = listOf(answer, "drawCardList", CDataMgr::kMaxGoldEggAwards);
     // A draw without prizes would take the eggs' price and pay nothing, so it counts as a failed one.
@@ -23,14 +26,14 @@ void CNetManager::onGoldEgg(const NetAnswer& answer) {
             return stGoldEggAward{card.integer("nItemID"), std::max(0, card.integer("nItemNum"))};
         });
     } else if (answer.res == kResNoServer && !data.m_bEduOn) {
-        data.m_nGoldEggAwardNum = std::clamp(global().m_nGoldEggMode, 1, CDataMgr::kMaxGoldEggAwards);
+        data.m_nGoldEggAwardNum = std::clamp(order->eggs, 1, CDataMgr::kMaxGoldEggAwards);
         std::generate_n(data.m_stGoldEggAward.begin(), data.m_nGoldEggAwardNum, [] {
             return stGoldEggAward{kAwardCoins, kLocalEggCoins[SmallTools::RandomRange(0, 1)]};
         });
     } else {
         return abandonGoldEgg();
     }
-    lobby().m_pSmashGoldEgg->showPrice();
+    lobby().m_pSmashGoldEgg->showPrice(*order);
 }
 
 void CNetManager::abandonGoldEgg() {

@@ -69,7 +69,7 @@ void CNetManager::onSubLevelUp(const NetAnswer& answer) {
     // The level-up button, disabled while the request was out, is given back.
     if (answer.res != kResOk) return panel.setSubDataUpadte();
     stPlayerData& record = player();
-    panel.setRefromDiamond();
+    if (const auto asked = answer.orderAs<CSubmarineUI::LevelUp>()) panel.setRefromDiamond(asked->card);
     takeFleet(answer);
     panel.setSubTreasureTime();
     if (money::add(answer.integer("nSubID"), -1) == record.nSubmairType.value()) takeProfitCaps(answer);

@@ -47,11 +47,12 @@ void CJniMgr::sendEvent(enJavaEvent event) {
     if (java) java->sendEventMsg(event);
 }
 
-void CJniMgr::sendNetMsg(enNetMsg id, const std::string& body, int flag) {
-    if (!java) return;
+bool CJniMgr::sendNetMsg(enNetMsg id, const std::string& body, int flag, std::any order) {
+    if (!java) return false;
     // Noted first: the Java part may answer before it returns.
-    CNetManager::getSingleton().requestSent(id);
+    if (!CNetManager::getSingleton().requestSent(id, std::move(order))) return false;
     java->sendNetMsg(id, body, flag);
+    return true;
 }
 
 void CJniMgr::modeEvent(int kind, const std::string& name, int value, double amount) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <string>
 
 #include "foundation/JavaEvent.h"
@@ -14,7 +15,9 @@ public:
     static void cancelPay(int index);
     static void sendEvent(enJavaEvent event);
     /// Texts inside `body` go through SmallTools::jsonEscape first. `flag` means something to the Java part only.
-    static void sendNetMsg(enNetMsg id, const std::string& body, int flag = 0);
+    /// `order` is what the request asks for, and travels to the handler of its answer. False when the request is not
+    /// sent, as one of its kind is waiting for its answer.
+    static bool sendNetMsg(enNetMsg id, const std::string& body, int flag = 0, std::any order = {});
     /// An analytics event; `kind` is an enStatKind.
     static void modeEvent(int kind, const std::string& name, int value, double amount);
     static std::string getConfigParams(const std::string& key);

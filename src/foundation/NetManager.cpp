@@ -47,7 +47,8 @@ void CNetManager::dealWithNetMsg() {
 
 void CNetManager::apply(const Inbox::Message& message) {
     // A copy beyond the requests that are out, or an answer nobody asked for, would pay or charge once more.
-    if (!m_inFlight.answered(message.id)) return;
+    std::optional<std::any> order = m_inFlight.answered(message.id);
+    if (!order) return;
 
     static const std::map<int, void (CNetManager::*)(const NetAnswer&)> kHandlers = {
         {kMsgLoginRes, &CNetManager::onLogin},
@@ -84,7 +85,7 @@ void CNetManager::apply(const Inbox::Message& message) {
     };
 
     const engine::Json body = engine::Json::parse(message.text);
-    const NetAnswer answer{message.id, body.integer("res"), body};
+    const NetAnswer answer{message.id, body.integer("res"), body, std::move(*order)};
     // Taken for a success without keys, a garbled answer would wipe values or pay rewards.
     const bool readsNoKeys = answer.id == kPushOnlineSwitches || answer.id == kPushConnection;
     const bool garbled = !body.isObject() && !message.text.empty() && !readsNoKeys;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <any>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,10 +18,17 @@ struct NetAnswer {
     std::string text(std::string_view key) const { return body.text(key); }
     std::vector<engine::Json> list(std::string_view key) const { return body[key].elements(); }
     bool isOffline() const { return isOfflineResult(res); }
+    /// What the request that this answers asked for, when it is of that type.
+    template <class T>
+    std::optional<T> orderAs() const {
+        const T* asked = std::any_cast<T>(&order);
+        return asked ? std::optional<T>(*asked) : std::nullopt;
+    }
 
     int id = 0;
     int res = kResOk;
     engine::Json body;
+    std::any order;  // of the oldest request out for this answer
 };
 
 /// Set by the first message taken from the inbox, whatever becomes of it. The loading screen waits for it.
@@ -32,8 +41,11 @@ public:
     static CNetManager& getSingleton();
 
     void receiveNetMsg(int id, std::string text) { m_inbox.post(id, std::move(text)); }
-    /// Notes a request that has gone to the Java part.
-    void requestSent(int id) { m_inFlight.sent(id); }
+    /// Notes a request that goes to the Java part, with what it asks for. False when it must wait for the answer to
+    /// one of its kind that is out.
+    bool requestSent(int id, std::any order) { return m_inFlight.sent(id, std::move(order)); }
+    /// The orders of the requests still out for an answer, oldest first.
+    const std::deque<std::any>& ordersOut(int answerId) const { return m_inFlight.outstanding(answerId); }
     /// Applies what has arrived, lowest id first.
     void dealWithNetMsg();
 

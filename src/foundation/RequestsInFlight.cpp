@@ -4,20 +4,52 @@
 
 #include "foundation/NetMsg.h"
 
-bool RequestsInFlight::isCounted(int answerId) {
-    constexpr int kIds[] = {kMsgTopUpClaimRes, kMsgCoronaSpinRes, kMsgContinuousClaimRes, kMsgTowerClaimRes,
-                            kMsgTowerAwardRes, kMsgGoldEggRes,    kMsgSubUnlockRes,       kMsgSubLevelUpRes};
-    return std::ranges::count(kIds, answerId) > 0;
+namespace {
+
+/// An answer that moves money, and whether a second request of its kind must wait until the first is answered.
+struct stCountedAnswer {
+    int answerId;
+    bool oneAtATime;
+};
+constexpr stCountedAnswer kCountedAnswers[] = {
+    {kMsgTopUpClaimRes, false},       // the order: the tier claimed
+    {kMsgCoronaSpinRes, false},       // the prize comes with the answer, and the wheel shows them in turn
+    {kMsgContinuousClaimRes, false},  // its dialog keeps the day, and lets no other be claimed meanwhile
+    {kMsgTowerClaimRes, true},        // the floor: the next one opens only when this one is paid
+    {kMsgTowerAwardRes, true},        // the stage's one award
+    {kMsgGoldEggRes, false},          // the order: the eggs smashed, and so the price
+    {kMsgSubUnlockRes, false},        // its panel keeps each submarine asked for, paid once when it is owned
+    {kMsgSubLevelUpRes, false},       // the order: the submarine levelled, and so the price of a reform
+};
+
+const stCountedAnswer* counted(int answerId) {
+    const auto* row = std::ranges::find(kCountedAnswers, answerId, &stCountedAnswer::answerId);
+    return row == std::end(kCountedAnswers) ? nullptr : row;
 }
 
-void RequestsInFlight::sent(int requestId) {
-    if (isCounted(requestId + 1)) ++m_outstanding[requestId + 1];
-}
+}  // namespace
 
-bool RequestsInFlight::answered(int answerId) {
-    if (!isCounted(answerId)) return true;
-    int& outstanding = m_outstanding[answerId];
-    if (outstanding == 0) return false;
-    --outstanding;
+bool RequestsInFlight::sent(int requestId, std::any order) {
+    const stCountedAnswer* answer = counted(requestId + 1);
+    if (!answer) return true;
+    std::deque<std::any>& orders = m_outstanding[answer->answerId];
+    // Two out at once would both be answered for the one thing that they ask.
+    if (answer->oneAtATime && !orders.empty()) return false;
+    orders.push_back(std::move(order));
     return true;
+}
+
+std::optional<std::any> RequestsInFlight::answered(int answerId) {
+    if (!counted(answerId)) return std::any{};
+    std::deque<std::any>& orders = m_outstanding[answerId];
+    if (orders.empty()) return std::nullopt;
+    std::any order = std::move(orders.front());
+    orders.pop_front();
+    return order;
+}
+
+const std::deque<std::any>& RequestsInFlight::outstanding(int answerId) const {
+    static const std::deque<std::any> kNone;
+    const auto found = m_outstanding.find(answerId);
+    return found == m_outstanding.end() ? kNone : found->second;
 }

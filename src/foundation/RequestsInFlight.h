@@ -1,19 +1,26 @@
 #pragma once
 
+#include <any>
+#include <deque>
 #include <map>
+#include <optional>
 
-/// Counts the requests that are out and whose answer pays or charges, so that each such answer is applied once for
-/// each request: a network may deliver an answer twice, and a server may send one that nobody asked for.
-/// `CNetManager` keeps the one count; requests are sent and answers applied on the game thread only.
+/// The requests that are out and whose answer pays or charges, each with its order: what it asked for as its sender
+/// knew it at the send (the eggs of a smash, the tier or the day of a claim, the submarine). An answer is applied with
+/// the oldest order of its id that is out, and takes it, so that each answer pays its own request once: a network may
+/// deliver an answer twice, and a server may send one that nobody asked for. `CNetManager` keeps the one registry;
+/// requests are sent and answers applied on the game thread only.
 class RequestsInFlight {
 public:
-    void sent(int requestId);
-    /// Takes one request for the answer; false when the answer moves money and no request for it is out.
-    bool answered(int answerId);
+    /// Notes a request with its order. False, and nothing noted, for a kind of request of which only one may be out
+    /// and one is.
+    bool sent(int requestId, std::any order);
+    /// Takes the oldest order out for the answer. None when the answer moves money and no request for it is out; an
+    /// empty order for an answer that moves none.
+    std::optional<std::any> answered(int answerId);
+    /// The orders still out for the answer, oldest first.
+    const std::deque<std::any>& outstanding(int answerId) const;
 
 private:
-    /// Whether the answer to this id moves money.
-    static bool isCounted(int answerId);
-
-    std::map<int, int> m_outstanding;  // by answer id
+    std::map<int, std::deque<std::any>> m_outstanding;  // by answer id
 };

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "activities/LobbyActivityTest.h"
 #include "activities/SmashGoldEgg.h"
 #include "foundation/Config.h"
@@ -65,6 +67,45 @@ TEST_F(GoldEgg, ALateAnswerIsPaidUnseenAndTheNextEggWorks) {
 
     smash();
     EXPECT_EQ(java.bodies(kMsgGoldEgg).size(), 2u);
+}
+
+TEST_F(GoldEgg, TwoOrdersOutAtOnceArePaidEachByItsOwnAndAStrayAnswerByNone) {
+    const auto image = [](int eggs) { return eggs == 1 ? "ui_goldegg_001.png" : "ui_btn_titten.png"; };
+    const auto wallet = [] { return std::pair(diamonds(), coins()); };
+    const auto records = [this](const char* deal) {
+        return std::ranges::count_if(java.bodies(kMsgConsumRecord), [deal](const std::string& body) {
+            return body.find(format(R"("A1":"%s")", deal)) != std::string::npos;
+        });
+    };
+    std::map<int, std::pair<int, int>> alone;  // by eggs: what one order moves by itself
+    for (const int eggs : {1, 10}) {
+        open(20000);
+        const auto before = wallet();
+        smash(image(eggs));
+        serverDraws(eggs);
+        alone[eggs] = {diamonds() - before.first, coins() - before.second};
+        egg().closeSmashGoldEgg();
+    }
+    for (const auto& [first, second] : {std::pair(1, 10), std::pair(10, 1)}) {
+        SCOPED_TRACE(testing::Message() << first << " then " << second);
+        open(20000);
+        java.clear();
+        smash(image(first));
+        egg().closeSmashGoldEgg();  // as the room's back key does
+        open(20000);
+        smash(image(second));
+        serverDraws(first);
+        serverDraws(second);
+        EXPECT_EQ(wallet(), std::pair(20000 + alone[first].first + alone[second].first,
+                                      alone[first].second + alone[second].second));
+        EXPECT_EQ(records("OnceGoldEgg"), 1);
+        EXPECT_EQ(records("TenGoldEgg"), 1);
+
+        const auto paid = wallet();
+        serverDraws(second);
+        EXPECT_EQ(wallet(), paid) << "an answer with no order out";
+        egg().closeSmashGoldEgg();
+    }
 }
 
 TEST_F(GoldEgg, TheTutorialsEggStaysFreeWhenItsAnswerComesLate) {

@@ -70,7 +70,7 @@ TEST_F(TopUpRewards, TiersAreReachedAtTheirThresholdsInTheEditionsCurrency) {
     EXPECT_EQ(topUpTiers().tiers[0].threshold, 50);
 }
 
-TEST_F(TopUpRewards, ATopUpTierIsAskedForOnceAndPaidByTheAnswer) {
+TEST_F(TopUpRewards, ATopUpTierIsAskedForOnceAndPaidByItsOwnAnswer) {
     player().nActRmbNum = 3000;
     const int before = diamonds();
     tap("ui_topup.png");
@@ -78,6 +78,8 @@ TEST_F(TopUpRewards, ATopUpTierIsAskedForOnceAndPaidByTheAnswer) {
     EXPECT_THAT(java.bodies(kMsgTopUpClaim),
                 ElementsAre(R"({"A1":"106","A2":"1","A3":"10,400"})", R"({"A1":"106","A2":"2","A3":"30,800"})"));
     EXPECT_EQ(diamonds(), before);
+    answer(kMsgTopUpClaimRes, R"({"res":0})");
+    EXPECT_EQ(diamonds(), before + 400);
     answer(kMsgTopUpClaimRes, R"({"res":0})");
     EXPECT_EQ(diamonds(), before + 1200);
 }

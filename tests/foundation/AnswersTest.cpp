@@ -28,9 +28,11 @@ std::string repeated(const std::string& element, int times) {
     return list;
 }
 
-/// Sends the request that an answer is for, as the game counts the answers that it waits for.
+/// Sends the request that an answer is for, as the game counts the answers that it waits for. A smash asks for one egg.
 void ask(int answerId) {
-    CJniMgr::sendNetMsg(static_cast<enNetMsg>(answerId - 1), "{}");
+    std::any order;
+    if (answerId == kMsgGoldEggRes) order = SmashGoldEgg::Order{1, false, 0};
+    CJniMgr::sendNetMsg(static_cast<enNetMsg>(answerId - 1), "{}", 0, order);
 }
 
 std::string activity(int type, const char* start, int rank = 0, const char* key = "") {
