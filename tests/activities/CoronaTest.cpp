@@ -241,6 +241,17 @@ TEST_F(Wheel, ExchangeScrollsToAnyItemAndChecksBalanceThenPhone) {
     EXPECT_EQ(java.bodies(kMsgExchange).size(), 1u);
 }
 
+TEST_F(Wheel, ExchangeShowsEachTrophyInItsOwnMetal) {
+    CDataMgr& data = CDataMgr::instance();
+    const std::pair<int, const char*> kinds[] = {
+        {9, "CallPicture2.png"}, {8, "CallPicture1.png"}, {6, "CallPicture0.png"}};
+    for (int id = 1; const auto& [kind, picture] : kinds) data.m_vecExchangeInfo.push_back({id++, kind, "x", 100, 0});
+    data.m_nExchangeNum = std::ssize(kinds);
+    open();
+    tap("ui_btn_exchange.png");
+    for (const auto& [kind, picture] : kinds) EXPECT_FALSE(allShown(picture).empty()) << kind;
+}
+
 class WheelAcrossRuns : public Wheel, public testing::WithParamInterface<GameTest::Ending> {
 protected:
     void SetUp() override {}
