@@ -132,9 +132,13 @@ void ExchangeLayer::createContents(float viewWidth) {
         button->setBtnNameColor(kUnselected);
 
         const float above = look.captionAbove;
-        // A long name is narrowed so that it does not run into the next cell's.
+        // A long name is narrowed so that it does not run into the next cell's. The captions stand at fractions of
+        // the picture's height, but over the menu, so that an enlarged button does not hide them.
         const auto addCaption = [&](const std::string& text, float height) {
-            return addText(picture, text, "Arial", 20).atFraction(0.5f, height).fitWidth(0.29f * viewWidth);
+            return addText(container, text, "Arial", 20)
+                .at(picture->position() + Vec2(0, (height - 0.5f) * picture->height()))
+                .z(2)
+                .fitWidth(0.29f * viewWidth);
         };
         const std::string price = format(localText("Exchange_text"), std::to_string(items[i].nNum / 100));
         m_vecButtons.push_back(button);

@@ -252,6 +252,21 @@ TEST_F(Wheel, ExchangeShowsEachTrophyInItsOwnMetal) {
     for (const auto& [kind, picture] : kinds) EXPECT_FALSE(allShown(picture).empty()) << kind;
 }
 
+TEST_F(Wheel, ExchangeDrawsTheNamesOverTheEnlargedChest) {
+    CDataMgr& data = CDataMgr::instance();
+    data.m_vecExchangeInfo.push_back({1, 7, "Captain's chest", 100, 0});
+    data.m_nExchangeNum = 1;
+    open();
+    tap("ui_btn_exchange.png");
+    std::vector<std::string> order;
+    CGlobal::sceneRoot()->forEachVisible([&](Node& node) {
+        if (node.imageName() == "box2.png") order.emplace_back("chest");
+        if (node.shownText() && *node.shownText() == "Captain's chest") order.emplace_back("name");
+    });
+    ASSERT_FALSE(order.empty());
+    EXPECT_EQ(order.back(), "name");
+}
+
 class WheelAcrossRuns : public Wheel, public testing::WithParamInterface<GameTest::Ending> {
 protected:
     void SetUp() override {}
