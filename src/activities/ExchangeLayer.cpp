@@ -15,7 +15,38 @@ using namespace engine;
 
 namespace {
 
-constexpr int kBoxItem = 7;
+/// Kinds of goods in the exchange list, as the server numbers them.
+enum enGoodsKind : int {
+    kGoodsGoldTrophy = 6,
+    kGoodsChest = 7,
+    kGoodsSilverTrophy = 8,
+    kGoodsBronzeTrophy = 9,
+};
+
+/// How a cell shows goods of a kind: its picture, the button raised by a share of the picture's height and scaled,
+/// and the name above the picture at a fraction of its height, the price as far below.
+struct stGoodsLook {
+    int kind;
+    const char* picture;
+    float raise;
+    float scale;
+    float captionAbove;
+};
+
+// Each trophy shows its own metal.
+constexpr stGoodsLook kGoodsLooks[] = {
+    {kGoodsGoldTrophy, "CallPicture0.png", 0, 1, 1.1f},
+    {kGoodsChest, "box2.png", 0.15f, 1.6f, 1.2f},
+    {kGoodsSilverTrophy, "CallPicture1.png", 0, 1, 1.1f},
+    {kGoodsBronzeTrophy, "CallPicture2.png", 0, 1, 1.1f},
+};
+
+/// Goods of a kind that the list does not know look like the gold trophy.
+const stGoodsLook& goodsLook(int kind) {
+    const auto* found = std::ranges::find(kGoodsLooks, kind, &stGoodsLook::kind);
+    return found == std::end(kGoodsLooks) ? kGoodsLooks[0] : *found;
+}
+
 constexpr int kCellsInView = 3;
 constexpr float kCellPitch = 0.31f;  // of the list's width
 constexpr std::size_t kMinPhoneLength = 5;
@@ -93,20 +124,21 @@ void ExchangeLayer::createContents(float viewWidth) {
     // The cells' buttons share one menu, drawn over their pictures.
     auto menu = addMenu(container).z(1);
     for (int i = 0; i < std::ssize(items); ++i) {
-        const bool box = items[i].nItemID == kBoxItem;
-        const char* name = box ? "box2.png" : "CallPicture0.png";
-        auto picture =
-            addSprite(container, name).at(viewWidth * cellPosition(i, std::ssize(items)), container->height() / 2);
-        auto button = addButton(menu, name, name, unlessEditing([this, i] { select(i); }));
-        button.at(picture->position() + Vec2(0, (box ? 0.15f : 0) * picture->height()))
-            .scale(box ? 1.6f : 1)
-            .tag(i + 2);
+        const stGoodsLook& look = goodsLook(items[i].nItemID);
+        auto picture = addSprite(container, look.picture)
+                           .at(viewWidth * cellPosition(i, std::ssize(items)), container->height() / 2);
+        auto button = addButton(menu, look.picture, look.picture, unlessEditing([this, i] { select(i); }));
+        button.at(picture->position() + Vec2(0, look.raise * picture->height())).scale(look.scale).tag(i + 2);
         button->setBtnNameColor(kUnselected);
 
-        const float above = box ? 1.2f : 1.1f;
-        // A long name is narrowed so that it does not run into the next cell's.
+        const float above = look.captionAbove;
+        // A long name is narrowed so that it does not run into the next cell's. The captions stand at fractions of
+        // the picture's height, but over the menu, so that an enlarged button does not hide them.
         const auto addCaption = [&](const std::string& text, float height) {
-            return addText(picture, text, "Arial", 20).atFraction(0.5f, height).fitWidth(0.29f * viewWidth);
+            return addText(container, text, "Arial", 20)
+                .at(picture->position() + Vec2(0, (height - 0.5f) * picture->height()))
+                .z(2)
+                .fitWidth(0.29f * viewWidth);
         };
         const std::string price = format(localText("Exchange_text"), std::to_string(items[i].nNum / 100));
         m_vecButtons.push_back(button);

@@ -1,5 +1,9 @@
 #include "desktop/Options.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <array>
 #include <climits>
 #include <cstdlib>
 
@@ -14,11 +18,24 @@ using engine::format;
 constexpr int kSmallestSide = 120;
 constexpr int kLargestSide = 8192;
 constexpr const char* kConfiguration = "billingInfo.krel";
+constexpr std::size_t kAccountBuffer = 16384;
+
+std::filesystem::path userHome() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    // Without HOME the account's entry says where it is, never the current folder.
+    passwd entry{};
+    passwd* account = nullptr;
+    std::array<char, kAccountBuffer> buffer{};
+    getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &account);
+    if (account && account->pw_dir && *account->pw_dir) return account->pw_dir;
+    throw UserError("neither HOME nor the account names a home folder: give --home");
+}
 
 std::filesystem::path defaultHome() {
+    // A relative base directory is to be ignored, as the base-directory convention says.
     const char* data = std::getenv("XDG_DATA_HOME");
-    const char* home = std::getenv("HOME");
-    return (data && *data ? data : std::filesystem::path(home ? home : ".") / ".local/share") / "kestrel-fish";
+    const std::filesystem::path base = data ? data : "";
+    return (base.is_absolute() ? base : userHome() / ".local/share") / "kestrel-fish";
 }
 
 engine::Size parseSize(std::string_view text) {
@@ -68,7 +85,6 @@ const char* Options::usage() {
 
 Options Options::parse(const std::vector<std::string>& arguments, const std::filesystem::path& defaultAssets) {
     Options options;
-    options.home = defaultHome();
     options.assets = defaultAssets;
     for (auto next = arguments.begin(); next != arguments.end();) {
         const std::string& name = *next++;
@@ -100,6 +116,7 @@ Options Options::parse(const std::vector<std::string>& arguments, const std::fil
             throw UserError(format("unknown option '%s' (see --help)", name));
         }
     }
+    if (options.home.empty()) options.home = defaultHome();
     return options;
 }
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "desktop/HomeLock.h"
 #include "desktop/MainLoop.h"
 #include "desktop/ScriptDriver.h"
 #include "engine/Engine.h"
@@ -24,6 +25,7 @@ void prepareFiles(const Options& options) {
     std::error_code error;
     std::filesystem::create_directories(options.home, error);
     if (error) throw UserError(format("cannot use %s as the home: %s", options.home.string(), error.message()));
+    claimHome(options.home);
     files().setWritableDirectory(std::filesystem::absolute(options.home));
 }
 

@@ -241,6 +241,32 @@ TEST_F(Wheel, ExchangeScrollsToAnyItemAndChecksBalanceThenPhone) {
     EXPECT_EQ(java.bodies(kMsgExchange).size(), 1u);
 }
 
+TEST_F(Wheel, ExchangeShowsEachTrophyInItsOwnMetal) {
+    CDataMgr& data = CDataMgr::instance();
+    const std::pair<int, const char*> kinds[] = {
+        {9, "CallPicture2.png"}, {8, "CallPicture1.png"}, {6, "CallPicture0.png"}};
+    for (int id = 1; const auto& [kind, picture] : kinds) data.m_vecExchangeInfo.push_back({id++, kind, "x", 100, 0});
+    data.m_nExchangeNum = std::ssize(kinds);
+    open();
+    tap("ui_btn_exchange.png");
+    for (const auto& [kind, picture] : kinds) EXPECT_FALSE(allShown(picture).empty()) << kind;
+}
+
+TEST_F(Wheel, ExchangeDrawsTheNamesOverTheEnlargedChest) {
+    CDataMgr& data = CDataMgr::instance();
+    data.m_vecExchangeInfo.push_back({1, 7, "Captain's chest", 100, 0});
+    data.m_nExchangeNum = 1;
+    open();
+    tap("ui_btn_exchange.png");
+    std::vector<std::string> order;
+    CGlobal::sceneRoot()->forEachVisible([&](Node& node) {
+        if (node.imageName() == "box2.png") order.emplace_back("chest");
+        if (node.shownText() && *node.shownText() == "Captain's chest") order.emplace_back("name");
+    });
+    ASSERT_FALSE(order.empty());
+    EXPECT_EQ(order.back(), "name");
+}
+
 class WheelAcrossRuns : public Wheel, public testing::WithParamInterface<GameTest::Ending> {
 protected:
     void SetUp() override {}

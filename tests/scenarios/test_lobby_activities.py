@@ -47,7 +47,7 @@ class Activities(LobbyScenario):
         game.look("exchange-scrolled")
         game.drag((300, 330), (700, 330))
         game.seconds(1)
-        game.tap_node(game.nodes("CallPicture0.png")[0])
+        game.tap_node(game.nodes("CallPicture2.png")[0])  # the bronze trophy, which the phone money buys
         game.look("exchange")
         game.press("ui_btn_exchange.png")
         game.press("ui_queding.png")

@@ -3,7 +3,7 @@ import math
 from functools import partial
 
 from art.ui import icons, kit
-from art.ui.pen import AQUA, BLUE, GOLD, GREEN, LEMON, NAVY, ORANGE, PURPLE, RED, SAND, WHITE, WOOD
+from art.ui.pen import AQUA, BLUE, BRONZE, GOLD, GREEN, LEMON, NAVY, ORANGE, PURPLE, RED, SAND, SILVER, WHITE, WOOD
 
 DEEP_BLUE = BLUE._replace(light=BLUE.mid, mid=BLUE.dark, dark=NAVY.mid)
 CRIMSON = RED._replace(light=RED.mid, mid=RED.dark, dark="#7e0c22")
@@ -106,6 +106,11 @@ def streak_card(p):
     p.put(icons.gift, p.cx, p.h * 0.45, 72)
 
 
+def trophy_card(p, metal):
+    kit.card(p, DEEP_BLUE, rim=metal)
+    p.centre(partial(icons.trophy, metal=metal))
+
+
 def bake(art):
     # The wheel's sheet is unloaded by the egg and the cards as well, so it holds only what the wheel shows at once.
     wheel = kit.Pictures(art, "spr/ActCorona")
@@ -123,7 +128,9 @@ def bake(art):
     # The count stands at 0.7 of the width, the right edge on the case's: the width leaves room for five digits.
     s.add("CallIcon", 210, 60, lambda p: (p.box(50, 18, 150, 36).well(), p.put(icons.coupon, 38, 34, 62)))
     s.title("exchange_tit", 320, 76, "Exchange")
-    s.add("CallPicture0", 120, 90, lambda p: (kit.card(p, DEEP_BLUE), p.centre(icons.trophy)))
+    # The trophies of the exchange list, gold, silver and bronze, framed in their metal.
+    for tier, metal in enumerate((GOLD, SILVER, BRONZE)):
+        s.add(f"CallPicture{tier}", 120, 90, trophy_card, metal)
 
     s.animation("ui_goldegg", 2, 240, 260, golden_egg)
     s.add("ui_goldegg_case", 380, 150, nest)

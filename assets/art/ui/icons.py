@@ -173,10 +173,10 @@ def crown(p):
     p.oval(0, 8, 7, 9).solid(RED, 1.5)
 
 
-def trophy(p):
-    p.path("M-26 -30 C-54 -34 -46 4 -18 4 M26 -30 C54 -34 46 4 18 4").tube(GOLD, 6, 2.5)
-    p.path("M-6 10 L6 10 9 34 -9 34 Z").solid(GOLD, 2.5)
-    p.path("M-30 -42 L30 -42 C32 -2 16 16 0 16 C-16 16 -32 -2 -30 -42 Z").solid(GOLD)
+def trophy(p, metal=GOLD):
+    p.path("M-26 -30 C-54 -34 -46 4 -18 4 M26 -30 C54 -34 46 4 18 4").tube(metal, 6, 2.5)
+    p.path("M-6 10 L6 10 9 34 -9 34 Z").solid(metal, 2.5)
+    p.path("M-30 -42 L30 -42 C32 -2 16 16 0 16 C-16 16 -32 -2 -30 -42 Z").solid(metal)
     p.box(-25, 32, 50, 14, 4).solid(WOOD, 2.5)
     p.put(partial(star, tone=RED), 0, -17, 30)
 

@@ -93,8 +93,8 @@ def plate(p, tone=NAVY, radius=14, rim=GOLD, edge=5):
     p.inset(3 + edge, radius and max(2, radius - edge)).stroke(rim.line, 2).fill(tone.shades)
 
 
-def card(p, tone, radius=14):
-    plate(p, tone, radius, edge=4)
+def card(p, tone, radius=14, rim=GOLD):
+    plate(p, tone, radius, rim, edge=4)
     with p.clipped():
         p.rays(p.cx, p.h * 0.4, p.h * 0.55, "#ffffff", 10, 0.22)
         p.glow(p.cx, p.h * 0.4, p.w * 0.5, "#ffffff", 0.45)
