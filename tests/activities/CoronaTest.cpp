@@ -296,6 +296,138 @@ TEST_P(WheelAcrossRuns, PrizesDrawnOneAfterTheOtherArePaidOnceAtTheNextLaunch) {
 
 INSTANTIATE_FOR_EVERY_ENDING(WheelAcrossRuns);
 
+/// A kind of prize that the server books as it draws it, and keeps in a figure that its answers send.
+struct BookedKind {
+    const char* name;
+    enAwardItemType item;
+    int amount;
+};
+
+constexpr BookedKind kCoupons{"Coupons", kAwardCoupons, 500};
+constexpr BookedKind kPhoneMoney{"PhoneMoney", kAwardPhoneMoney, 200};
+
+/// Prize 8 is of a booked kind; the spin costs all of the player's 200 coupons.
+class BookedPrize : public Wheel {
+protected:
+    static void stockBooked(const BookedKind& kind) {
+        prizes()[7].nItemID = kind.item;
+        prizes()[7].nItemNum.setValue(kind.amount);
+    }
+    /// As the server answers a spin: its coupons after the price, without the prize that it has just booked.
+    void serverBooks() { answer(kMsgCoronaSpinRes, R"({"res":0,"nAwardLevel":8,"nNowCoupon":0})"); }
+    static int shown(const BookedKind& kind) {
+        return kind.item == kAwardCoupons ? player().m_nCoupon.value() : player().nPhoneMoney;
+    }
+    /// The login answer of the server that booked the prize.
+    static std::string loginAfter(const BookedKind& kind) {
+        return format(R"({"res":0,"coupon":"%d","nMoney":%d})", kind.item == kAwardCoupons ? kind.amount : 0,
+                      kind.item == kAwardPhoneMoney ? kind.amount : 0);
+    }
+};
+
+/// A figure of the server's that comes while the booked prize is on its board, and holds it.
+struct FigureOnTheBoard {
+    const char* name;
+    BookedKind kind;
+    enNetMsg id;
+    std::string json;
+};
+
+void PrintTo(const FigureOnTheBoard& figure, std::ostream* out) {
+    *out << figure.name;
+}
+
+class FigureComes : public BookedPrize, public testing::WithParamInterface<FigureOnTheBoard> {};
+
+TEST_P(FigureComes, WhileTheBookedPrizeShowsAndThePrizeAddsNothingMore) {
+    const FigureOnTheBoard& figure = GetParam();
+    stockBooked(figure.kind);
+    open();
+    spin();
+    serverBooks();
+    runFor(3);
+    ASSERT_TRUE(shows("ui_click_get.png"));
+    answer(figure.id, figure.json.empty() ? loginAfter(figure.kind) : figure.json);
+    EXPECT_EQ(shown(figure.kind), figure.kind.amount);
+    // An exchange's prompt takes the place of the prize's board, which pays as it goes.
+    if (shows("ui_click_get.png")) takePrize();
+    CUIManager::getSingletonPtr()->showBoardDlg(kDlgClose);
+    runFor(1);
+    EXPECT_EQ(shown(figure.kind), figure.kind.amount);
+    EXPECT_EQ(home.read("gamedata.xml").find("HeldInfo"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Figures, FigureComes,
+    testing::Values(FigureOnTheBoard{"LoginCoupons", kCoupons, kMsgLoginRes, ""},
+                    FigureOnTheBoard{"LoginPhoneMoney", kPhoneMoney, kMsgLoginRes, ""},
+                    FigureOnTheBoard{"CouponReport", kCoupons, kMsgAcquireCouponRes, R"({"res":0,"coupon":"500"})"},
+                    FigureOnTheBoard{"OnceFlag", kCoupons, kMsgOnceFlagRes, R"({"res":0,"index":1,"coupon":"500"})"},
+                    FigureOnTheBoard{"Exchange", kPhoneMoney, kMsgExchangeRes, R"({"res":0,"nMoney":"200"})"}),
+    testing::PrintToStringParamName());
+
+TEST_F(BookedPrize, TheNextSpinsCouponsHoldThePrizeOfTheSpinBefore) {
+    stockBooked(kCoupons);
+    open();
+    spin();
+    lobby().m_pActCorona->closeInputBox();
+    open();
+    spin();
+    serverBooks();
+    runFor(0.1f);
+    // The second spin's price came off the 500 coupons that the first one won.
+    answer(kMsgCoronaSpinRes, R"({"res":0,"nAwardLevel":5,"nNowCoupon":300})");
+    takePrize();
+    takePrize();
+    EXPECT_EQ(player().m_nCoupon.value(), 300);
+    EXPECT_EQ(coins(), 5000);
+}
+
+/// A booked prize on its board as the game is killed; the next launch is online, or offline until later.
+class BookedAcrossAKill : public BookedPrize, public testing::WithParamInterface<std::tuple<BookedKind, bool>> {
+protected:
+    void SetUp() override {}
+};
+
+TEST_P(BookedAcrossAKill, IsCountedOnceAndShownUntilTheServersFigureComes) {
+    const auto& [kind, online] = GetParam();
+    playEarlierRun(
+        [&] {
+            Wheel::SetUp();
+            stockBooked(kind);
+            open();
+            spin();
+            serverBooks();
+            runFor(3);
+            EXPECT_TRUE(shows("ui_click_get.png"));
+            return "";
+        },
+        Ending::kKill);
+
+    if (online) {
+        launch();
+        ASSERT_TRUE(runUntil([&] { return !java.bodies(kMsgLogin).empty(); }));
+        answer(kMsgLoginRes, loginAfter(kind));
+    }
+    enterLobby();
+    runFor(3);
+    EXPECT_EQ(shown(kind), kind.amount);
+    EXPECT_EQ(home.read("gamedata.xml").find("HeldInfo"), std::string::npos);
+    if (!online) {
+        answer(kMsgLoginRes, loginAfter(kind));
+        EXPECT_EQ(shown(kind), kind.amount);
+    }
+    CDataMgr::instance().saveData();
+    EXPECT_EQ(saved("nPhoneMoney"), kind.item == kAwardPhoneMoney ? "200" : "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BookedAcrossAKill,
+                         testing::Combine(testing::Values(kCoupons, kPhoneMoney), testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "Online" : "Offline");
+                         });
+
 class PhonePrompt;
 
 /// How the prompt of a prize for the phone leaves the screen before the player has closed it.
