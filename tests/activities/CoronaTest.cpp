@@ -296,31 +296,39 @@ TEST_P(WheelAcrossRuns, PrizesDrawnOneAfterTheOtherArePaidOnceAtTheNextLaunch) {
 
 INSTANTIATE_FOR_EVERY_ENDING(WheelAcrossRuns);
 
-/// A kind of prize that the server books as it draws it, and keeps in a figure that its answers send.
-struct BookedKind {
+/// A kind of prize that the wheel pays, and the figure that shows it.
+struct PrizeKind {
     const char* name;
     enAwardItemType item;
     int amount;
+    int (*shown)();
 };
 
-constexpr BookedKind kCoupons{"Coupons", kAwardCoupons, 500};
-constexpr BookedKind kPhoneMoney{"PhoneMoney", kAwardPhoneMoney, 200};
+constexpr PrizeKind kCoins{"Coins", kAwardCoins, 6000, [] { return CDataMgr::player().coin.value(); }};
+constexpr PrizeKind kDiamonds{"Diamonds", kAwardDiamonds, 200, [] { return CDataMgr::player().diamond.value(); }};
+constexpr PrizeKind kSkill{"Skill", kAwardSkillFreeze, 1, [] { return CDataMgr::player().nSkillFreezeNum; }};
+constexpr PrizeKind kCoupons{"Coupons", kAwardCoupons, 500, [] { return CDataMgr::player().m_nCoupon.value(); }};
+constexpr PrizeKind kPhoneMoney{"PhoneMoney", kAwardPhoneMoney, 200, [] { return CDataMgr::player().nPhoneMoney; }};
 
-/// Prize 8 is of a booked kind; the spin costs all of the player's 200 coupons.
-class BookedPrize : public Wheel {
+/// The server's coins and diamonds at the launch after the spin, those of its last money sync, which a login at a
+/// level above the saved one restores.
+constexpr int kSyncedCoins = 1000;
+constexpr int kSyncedDiamonds = 7;
+
+/// Prize 8 is of the kind; the spin costs all of the player's 200 coupons, who has no coins, diamonds or phone money.
+class PrizeOfAKind : public Wheel {
 protected:
-    static void stockBooked(const BookedKind& kind) {
+    static void stockPrize(const PrizeKind& kind) {
         prizes()[7].nItemID = kind.item;
         prizes()[7].nItemNum.setValue(kind.amount);
+        player().diamond.setValue(0);
     }
     /// As the server answers a spin: its coupons after the price, without the prize that it has just booked.
     void serverBooks() { answer(kMsgCoronaSpinRes, R"({"res":0,"nAwardLevel":8,"nNowCoupon":0})"); }
-    static int shown(const BookedKind& kind) {
-        return kind.item == kAwardCoupons ? player().m_nCoupon.value() : player().nPhoneMoney;
-    }
-    /// The login answer of the server that booked the prize.
-    static std::string loginAfter(const BookedKind& kind) {
-        return format(R"({"res":0,"coupon":"%d","nMoney":%d})", kind.item == kAwardCoupons ? kind.amount : 0,
+    /// The login answer of the server that drew the prize: its coupons and phone money hold a booked one.
+    static std::string loginAfter(const PrizeKind& kind) {
+        return format(R"({"res":0,"nLevel":30,"goldNum":%d,"diamondNum":%d,"coupon":"%d","nMoney":%d})", kSyncedCoins,
+                      kSyncedDiamonds, kind.item == kAwardCoupons ? kind.amount : 0,
                       kind.item == kAwardPhoneMoney ? kind.amount : 0);
     }
 };
@@ -328,7 +336,7 @@ protected:
 /// A figure of the server's that comes while the booked prize is on its board, and holds it.
 struct FigureOnTheBoard {
     const char* name;
-    BookedKind kind;
+    PrizeKind kind;
     enNetMsg id;
     std::string json;
 };
@@ -337,23 +345,23 @@ void PrintTo(const FigureOnTheBoard& figure, std::ostream* out) {
     *out << figure.name;
 }
 
-class FigureComes : public BookedPrize, public testing::WithParamInterface<FigureOnTheBoard> {};
+class FigureComes : public PrizeOfAKind, public testing::WithParamInterface<FigureOnTheBoard> {};
 
 TEST_P(FigureComes, WhileTheBookedPrizeShowsAndThePrizeAddsNothingMore) {
     const FigureOnTheBoard& figure = GetParam();
-    stockBooked(figure.kind);
+    stockPrize(figure.kind);
     open();
     spin();
     serverBooks();
     runFor(3);
     ASSERT_TRUE(shows("ui_click_get.png"));
     answer(figure.id, figure.json.empty() ? loginAfter(figure.kind) : figure.json);
-    EXPECT_EQ(shown(figure.kind), figure.kind.amount);
+    EXPECT_EQ(figure.kind.shown(), figure.kind.amount);
     // An exchange's prompt takes the place of the prize's board, which pays as it goes.
     if (shows("ui_click_get.png")) takePrize();
     CUIManager::getSingletonPtr()->showBoardDlg(kDlgClose);
     runFor(1);
-    EXPECT_EQ(shown(figure.kind), figure.kind.amount);
+    EXPECT_EQ(figure.kind.shown(), figure.kind.amount);
     EXPECT_EQ(home.read("gamedata.xml").find("HeldInfo"), std::string::npos);
 }
 
@@ -366,8 +374,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FigureOnTheBoard{"Exchange", kPhoneMoney, kMsgExchangeRes, R"({"res":0,"nMoney":"200"})"}),
     testing::PrintToStringParamName());
 
-TEST_F(BookedPrize, TheNextSpinsCouponsHoldThePrizeOfTheSpinBefore) {
-    stockBooked(kCoupons);
+TEST_F(PrizeOfAKind, TheNextSpinsCouponsHoldThePrizeOfTheSpinBefore) {
+    stockPrize(kCoupons);
     open();
     spin();
     lobby().m_pActCorona->closeInputBox();
@@ -383,18 +391,19 @@ TEST_F(BookedPrize, TheNextSpinsCouponsHoldThePrizeOfTheSpinBefore) {
     EXPECT_EQ(coins(), 5000);
 }
 
-/// A booked prize on its board as the game is killed; the next launch is online, or offline until later.
-class BookedAcrossAKill : public BookedPrize, public testing::WithParamInterface<std::tuple<BookedKind, bool>> {
+/// A prize of the kind on its board as the game is killed. The next launch is online, or for a booked kind offline
+/// until later.
+class HeldAcrossAKill : public PrizeOfAKind, public testing::WithParamInterface<std::tuple<PrizeKind, bool>> {
 protected:
     void SetUp() override {}
 };
 
-TEST_P(BookedAcrossAKill, IsCountedOnceAndShownUntilTheServersFigureComes) {
+TEST_P(HeldAcrossAKill, IsCountedOnceWithWhatTheLoginAnswerRestores) {
     const auto& [kind, online] = GetParam();
     playEarlierRun(
         [&] {
             Wheel::SetUp();
-            stockBooked(kind);
+            stockPrize(kind);
             open();
             spin();
             serverBooks();
@@ -411,22 +420,26 @@ TEST_P(BookedAcrossAKill, IsCountedOnceAndShownUntilTheServersFigureComes) {
     }
     enterLobby();
     runFor(3);
-    EXPECT_EQ(shown(kind), kind.amount);
     EXPECT_EQ(home.read("gamedata.xml").find("HeldInfo"), std::string::npos);
+    // The server keeps no skills, and its coins and diamonds never hold a prize that was not credited yet.
+    const int synced = kind.item == kAwardCoins ? kSyncedCoins : kind.item == kAwardDiamonds ? kSyncedDiamonds : 0;
+    EXPECT_EQ(kind.shown(), (online ? synced : 0) + kind.amount);
     if (!online) {
+        // Shown until the server's figure, which holds it, comes.
         answer(kMsgLoginRes, loginAfter(kind));
-        EXPECT_EQ(shown(kind), kind.amount);
+        EXPECT_EQ(kind.shown(), kind.amount);
     }
     CDataMgr::instance().saveData();
     EXPECT_EQ(saved("nPhoneMoney"), kind.item == kAwardPhoneMoney ? "200" : "0");
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, BookedAcrossAKill,
-                         testing::Combine(testing::Values(kCoupons, kPhoneMoney), testing::Bool()),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    (std::get<1>(info.param) ? "Online" : "Offline");
-                         });
+INSTANTIATE_TEST_SUITE_P(Online, HeldAcrossAKill,
+                         testing::Combine(testing::Values(kCoins, kDiamonds, kSkill, kCoupons, kPhoneMoney),
+                                          testing::Values(true)),
+                         [](const auto& info) { return std::string(std::get<0>(info.param).name); });
+INSTANTIATE_TEST_SUITE_P(Offline, HeldAcrossAKill,
+                         testing::Combine(testing::Values(kCoupons, kPhoneMoney), testing::Values(false)),
+                         [](const auto& info) { return std::string(std::get<0>(info.param).name); });
 
 class PhonePrompt;
 
