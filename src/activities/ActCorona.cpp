@@ -127,7 +127,7 @@ void ActCorona::takeDrawnPrize(int prize) {
     auto& data = CDataMgr::instance();
     const stCoronaAwardInfo& won = data.m_stCoronaAwardInfo[prize - 1];
     const stHeldPrize held{won.nItemID, won.nItemNum.value(), kRecordCorona};
-    m_vecDrawn.push_back({prize, held, data.m_heldGrants.holdOnShow(held)});
+    m_vecDrawn.push_back({prize, data.m_heldGrants.holdOnShow(held)});
     data.saveData();
 
     if (!isOpen()) return settleDrawn();
@@ -168,9 +168,12 @@ void ActCorona::payFirstDrawn() {
     const DrawnPrize drawn = m_vecDrawn.front();
     m_vecDrawn.pop_front();
     auto& data = CDataMgr::instance();
-    data.m_heldGrants.release(drawn.ticket);
+    // As the list has it now: a figure of the server's that came meanwhile holds a prize that the server booked.
+    const auto held = data.m_heldGrants.release(drawn.ticket);
+    const auto* prize = held ? std::get_if<stHeldPrize>(&*held) : nullptr;
+    if (!prize) return;
     const ConsumRecord record;
-    if (grantPrize(drawn.prize.itemId, drawn.prize.amount)) {
+    if (grantPrize(prize->itemId, prize->amount)) {
         CGlobal::getSingleton().m_bCoronaInputIdle = true;
     } else {
         m_bPhoneOwed = true;

@@ -49,9 +49,8 @@ private:
 
     /// A prize that an answer drew, which the save file keeps until it is handed over.
     struct DrawnPrize {
-        int index;  // 1 to 12
-        stHeldPrize prize;
-        int ticket;
+        int index;   // 1 to 12
+        int ticket;  // of the prize on the list of what is held, which is what is paid
     };
 
     // CoronaLayout.cpp

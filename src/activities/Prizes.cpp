@@ -33,6 +33,7 @@ bool grantPrize(int itemId, int amount) {
             CUIManager::getSingletonPtr()->addSkillNum(kSeatPlayer, kAllSkills[itemId - kAwardSkillAim], 1);
             return true;
         case kAwardDiamonds: grantDiamonds(amount); return true;
+        // Not reported as won: the server books what it draws, and a report would have it credit them again.
         case kAwardCoupons: CDataMgr::player().m_nCoupon.offset(amount); return true;
         case kAwardPhoneMoney: money::increase(CDataMgr::player().nPhoneMoney, amount); return true;
         default: return false;

@@ -222,7 +222,8 @@ void CNetManager::onCoronaSpin(const NetAnswer& answer) {
         case kResOk: {
             const int prize = answer.integer("nAwardLevel");
             player().nActCoronaYetGetNum = std::max(1, player().nActCoronaYetGetNum) - 1;
-            player().m_nCoupon.setValue(std::max(0, answer.integer("nNowCoupon")));
+            // The coupons after the price, with the prizes of earlier spins in them, but not this one's.
+            model().takeServerFigure(kAwardCoupons, answer.integer("nNowCoupon"));
             player().nRandCorona = prize >= 1 && prize <= CDataMgr::kCoronaAwardCount ? prize : 0;
             return wheel.serverRandCorona();
         }

@@ -160,7 +160,7 @@ void CNetManager::onLogin(const NetAnswer& answer) {
     takeCoupons(answer);
     // A negative count or amount from the server reads as none, as money never goes below 0.
     record.m_nAllMissionNum.setValue(std::max(0, answer.integer("nAllMissionNum")));
-    record.nPhoneMoney = std::max(0, answer.integer("nMoney"));
+    model().takeServerFigure(kAwardPhoneMoney, answer.integer("nMoney"));
     record.nDrawNum = std::max(0, answer.integer("nDrawNum"));
     restoreSubmarines(answer);
     if (const auto treasure = itemsOf(answer.text("strTreasureData")); treasure.size() >= 4) {

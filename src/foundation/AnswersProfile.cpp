@@ -46,7 +46,7 @@ void closeActivitiesOffline() {
 }  // namespace
 
 void CNetManager::takeCoupons(const NetAnswer& answer) {
-    player().m_nCoupon.setValue(countIn(answer.text("coupon")));
+    model().takeServerFigure(kAwardCoupons, countIn(answer.text("coupon")));
     player().m_nDayCoupon = countIn(answer.text("dCoupon"));
     player().m_nDayCouponMax = countIn(answer.text("mdCoupon"));
     player().m_nReportCoupon = 0;
@@ -76,7 +76,7 @@ void CNetManager::onCoupon(const NetAnswer& answer) {
 void CNetManager::onExchange(const NetAnswer& answer) {
     if (!noteConnection(answer)) return;
     if (answer.res != kResOk) return showGameMessage(kTextRefused);
-    player().nPhoneMoney = countIn(answer.text("nMoney"));
+    model().takeServerFigure(kAwardPhoneMoney, countIn(answer.text("nMoney")));
     hud().showBoardDlg(kDlgPhoneAccepted);
     m_vecStatiEvent.push_back(answer.id);
 }
@@ -145,7 +145,7 @@ void CNetManager::onNotice(const NetAnswer& answer) {
 
 void CNetManager::onOnceFlag(const NetAnswer& answer) {
     if (!noteConnection(answer) || answer.integer("index") > kLastCouponFlag) return;
-    player().m_nCoupon.setValue(countIn(answer.text("coupon")));
+    model().takeServerFigure(kAwardCoupons, countIn(answer.text("coupon")));
     player().m_nDayCoupon = countIn(answer.text("dCoupon"));
     m_vecStatiEvent.push_back(answer.id);
 }

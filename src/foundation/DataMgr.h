@@ -58,6 +58,9 @@ public:
     double getCalMapForceUpScore(bool reroll);
     /// Reports won coupons to the server, whose answer credits them.
     void setPlayerAddCallTick(int amount);
+    /// The server's figure of the player's coupons or phone money (`kind` kAwardCoupons or kAwardPhoneMoney), which
+    /// is the truth: it replaces the count, and holds every prize of the kind that the server booked before it.
+    void takeServerFigure(enAwardItemType kind, int figure);
     /// Pays one golden-egg prize; `item` is an enAwardItemType.
     void setPlayerGoldEggPrice(enPlayerID id, int item, int amount);
 

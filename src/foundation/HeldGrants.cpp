@@ -23,8 +23,19 @@ int CHeldGrants::holdOnShow(HeldGrant grant) {
     return m_nLastTicket;
 }
 
-void CHeldGrants::release(int ticket) {
-    if (ticket != 0) std::erase_if(m_entries, [ticket](const Entry& entry) { return entry.ticket == ticket; });
+std::optional<HeldGrant> CHeldGrants::release(int ticket) {
+    const auto shown = ticket == 0 ? m_entries.end() : std::ranges::find(m_entries, ticket, &Entry::ticket);
+    if (shown == m_entries.end()) return std::nullopt;
+    HeldGrant grant = std::move(shown->grant);
+    m_entries.erase(shown);
+    return grant;
+}
+
+void CHeldGrants::takeServerFigure(int itemId) {
+    for (Entry& entry : m_entries) {
+        // Added on top of the figure that holds it, a booked prize would be counted twice.
+        if (auto* prize = std::get_if<stHeldPrize>(&entry.grant); prize && prize->itemId == itemId) prize->amount = 0;
+    }
 }
 
 std::vector<HeldGrant> CHeldGrants::all() const {

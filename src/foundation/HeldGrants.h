@@ -35,7 +35,7 @@ struct stHeldVideoReward {
 /// An activity's prize (an enAwardItemType) and the record that reports it.
 struct stHeldPrize {
     int itemId = 0;
-    int amount = 0;
+    int amount = 0;  // what crediting it adds: none once a figure of the server's holds it (takeServerFigure)
     enConsumRecord record = kRecordRedPacket;
     bool operator==(const stHeldPrize&) const = default;
 };
@@ -62,8 +62,13 @@ public:
 
     /// Keeps a prize while its show runs; the show hands it over with release(ticket). Prizes on show do not wait.
     int holdOnShow(HeldGrant grant);
-    /// Takes a prize on show off the list. A ticket of 0 stands for none.
-    void release(int ticket);
+    /// Takes a prize on show off the list, as it now stands. A ticket of 0 stands for none.
+    std::optional<HeldGrant> release(int ticket);
+
+    /// The server keeps the player's coupons and phone money, and books a prize of them as it draws it; each figure
+    /// of them that it sends after holds every prize so booked. So a held prize of that kind, waiting or on show,
+    /// adds nothing once such a figure has come: until then crediting it shows it on top of the last figure.
+    void takeServerFigure(int itemId);
 
     /// All of them in the order that they came, for the save file.
     std::vector<HeldGrant> all() const;

@@ -100,6 +100,14 @@ void CDataMgr::setPlayerAddCallTick(int amount) {
     StatiHelper::isStatFunc(kStatMessage, kMsgAcquireCoupon);
 }
 
+void CDataMgr::takeServerFigure(enAwardItemType kind, int figure) {
+    stPlayerData& player = m_seats[kSeatPlayer];
+    // A count below zero from the server reads as none, as money never goes below 0.
+    if (kind == kAwardCoupons) player.m_nCoupon.setValue(std::max(figure, 0));
+    if (kind == kAwardPhoneMoney) player.nPhoneMoney = std::max(figure, 0);
+    m_heldGrants.takeServerFigure(kind);
+}
+
 void CDataMgr::setPlayerGoldEggPrice(enPlayerID id, int item, int amount) {
     if (item == kAwardCoins) {
         setPlayerAddMoney(id, amount, money::truncate(static_cast<float>(amount) * kPrizePrincipalShare), 1, 3);

@@ -322,6 +322,151 @@ TEST_P(WheelAcrossRuns, PrizesDrawnOneAfterTheOtherArePaidOnceAtTheNextLaunch) {
 
 INSTANTIATE_FOR_EVERY_ENDING(WheelAcrossRuns);
 
+/// A kind of prize that the wheel pays, and the figure that shows it.
+struct PrizeKind {
+    const char* name;
+    enAwardItemType item;
+    int amount;
+    int (*shown)();
+};
+
+constexpr PrizeKind kCoins{"Coins", kAwardCoins, 6000, [] { return CDataMgr::player().coin.value(); }};
+constexpr PrizeKind kDiamonds{"Diamonds", kAwardDiamonds, 200, [] { return CDataMgr::player().diamond.value(); }};
+constexpr PrizeKind kSkill{"Skill", kAwardSkillFreeze, 1, [] { return CDataMgr::player().nSkillFreezeNum; }};
+constexpr PrizeKind kCoupons{"Coupons", kAwardCoupons, 500, [] { return CDataMgr::player().m_nCoupon.value(); }};
+constexpr PrizeKind kPhoneMoney{"PhoneMoney", kAwardPhoneMoney, 200, [] { return CDataMgr::player().nPhoneMoney; }};
+
+/// The server's coins and diamonds at the launch after the spin, those of its last money sync, which a login at a
+/// level above the saved one restores.
+constexpr int kSyncedCoins = 1000;
+constexpr int kSyncedDiamonds = 7;
+
+/// Prize 8 is of the kind; the spin costs all of the player's 200 coupons, who has no coins, diamonds or phone money.
+class PrizeOfAKind : public Wheel {
+protected:
+    static void stockPrize(const PrizeKind& kind) {
+        prizes()[7].nItemID = kind.item;
+        prizes()[7].nItemNum.setValue(kind.amount);
+        player().diamond.setValue(0);
+    }
+    /// As the server answers a spin: its coupons after the price, without the prize that it has just booked.
+    void serverBooks() { answer(kMsgCoronaSpinRes, R"({"res":0,"nAwardLevel":8,"nNowCoupon":0})"); }
+    /// The login answer of the server that drew the prize: its coupons and phone money hold a booked one.
+    static std::string loginAfter(const PrizeKind& kind) {
+        return format(R"({"res":0,"nLevel":30,"goldNum":%d,"diamondNum":%d,"coupon":"%d","nMoney":%d})", kSyncedCoins,
+                      kSyncedDiamonds, kind.item == kAwardCoupons ? kind.amount : 0,
+                      kind.item == kAwardPhoneMoney ? kind.amount : 0);
+    }
+};
+
+/// A figure of the server's that comes while the booked prize is on its board, and holds it.
+struct FigureOnTheBoard {
+    const char* name;
+    PrizeKind kind;
+    enNetMsg id;
+    std::string json;
+};
+
+void PrintTo(const FigureOnTheBoard& figure, std::ostream* out) {
+    *out << figure.name;
+}
+
+class FigureComes : public PrizeOfAKind, public testing::WithParamInterface<FigureOnTheBoard> {};
+
+TEST_P(FigureComes, WhileTheBookedPrizeShowsAndThePrizeAddsNothingMore) {
+    const FigureOnTheBoard& figure = GetParam();
+    stockPrize(figure.kind);
+    open();
+    spin();
+    serverBooks();
+    runFor(3);
+    ASSERT_TRUE(shows("ui_click_get.png"));
+    answer(figure.id, figure.json.empty() ? loginAfter(figure.kind) : figure.json);
+    EXPECT_EQ(figure.kind.shown(), figure.kind.amount);
+    // An exchange's prompt takes the place of the prize's board, which pays as it goes.
+    if (shows("ui_click_get.png")) takePrize();
+    CUIManager::getSingletonPtr()->showBoardDlg(kDlgClose);
+    runFor(1);
+    EXPECT_EQ(figure.kind.shown(), figure.kind.amount);
+    EXPECT_EQ(home.read("gamedata.xml").find("HeldInfo"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Figures, FigureComes,
+    testing::Values(FigureOnTheBoard{"LoginCoupons", kCoupons, kMsgLoginRes, ""},
+                    FigureOnTheBoard{"LoginPhoneMoney", kPhoneMoney, kMsgLoginRes, ""},
+                    FigureOnTheBoard{"CouponReport", kCoupons, kMsgAcquireCouponRes, R"({"res":0,"coupon":"500"})"},
+                    FigureOnTheBoard{"OnceFlag", kCoupons, kMsgOnceFlagRes, R"({"res":0,"index":1,"coupon":"500"})"},
+                    FigureOnTheBoard{"Exchange", kPhoneMoney, kMsgExchangeRes, R"({"res":0,"nMoney":"200"})"}),
+    testing::PrintToStringParamName());
+
+TEST_F(PrizeOfAKind, TheNextSpinsCouponsHoldThePrizeOfTheSpinBefore) {
+    stockPrize(kCoupons);
+    open();
+    spin();
+    lobby().m_pActCorona->closeInputBox();
+    open();
+    spin();
+    serverBooks();
+    runFor(0.1f);
+    // The second spin's price came off the 500 coupons that the first one won.
+    answer(kMsgCoronaSpinRes, R"({"res":0,"nAwardLevel":5,"nNowCoupon":300})");
+    takePrize();
+    takePrize();
+    EXPECT_EQ(player().m_nCoupon.value(), 300);
+    EXPECT_EQ(coins(), 5000);
+}
+
+/// A prize of the kind on its board as the game is killed. The next launch is online, or for a booked kind offline
+/// until later.
+class HeldAcrossAKill : public PrizeOfAKind, public testing::WithParamInterface<std::tuple<PrizeKind, bool>> {
+protected:
+    void SetUp() override {}
+};
+
+TEST_P(HeldAcrossAKill, IsCountedOnceWithWhatTheLoginAnswerRestores) {
+    const auto& [kind, online] = GetParam();
+    playEarlierRun(
+        [&] {
+            Wheel::SetUp();
+            stockPrize(kind);
+            open();
+            spin();
+            serverBooks();
+            runFor(3);
+            EXPECT_TRUE(shows("ui_click_get.png"));
+            return "";
+        },
+        Ending::kKill);
+
+    if (online) {
+        launch();
+        ASSERT_TRUE(runUntil([&] { return !java.bodies(kMsgLogin).empty(); }));
+        answer(kMsgLoginRes, loginAfter(kind));
+    }
+    enterLobby();
+    runFor(3);
+    EXPECT_EQ(home.read("gamedata.xml").find("HeldInfo"), std::string::npos);
+    // The server keeps no skills, and its coins and diamonds never hold a prize that was not credited yet.
+    const int synced = kind.item == kAwardCoins ? kSyncedCoins : kind.item == kAwardDiamonds ? kSyncedDiamonds : 0;
+    EXPECT_EQ(kind.shown(), (online ? synced : 0) + kind.amount);
+    if (!online) {
+        // Shown until the server's figure, which holds it, comes.
+        answer(kMsgLoginRes, loginAfter(kind));
+        EXPECT_EQ(kind.shown(), kind.amount);
+    }
+    CDataMgr::instance().saveData();
+    EXPECT_EQ(saved("nPhoneMoney"), kind.item == kAwardPhoneMoney ? "200" : "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Online, HeldAcrossAKill,
+                         testing::Combine(testing::Values(kCoins, kDiamonds, kSkill, kCoupons, kPhoneMoney),
+                                          testing::Values(true)),
+                         [](const auto& info) { return std::string(std::get<0>(info.param).name); });
+INSTANTIATE_TEST_SUITE_P(Offline, HeldAcrossAKill,
+                         testing::Combine(testing::Values(kCoupons, kPhoneMoney), testing::Values(false)),
+                         [](const auto& info) { return std::string(std::get<0>(info.param).name); });
+
 class PhonePrompt;
 
 /// How the prompt of a prize for the phone leaves the screen before the player has closed it.
