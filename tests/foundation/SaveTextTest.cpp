@@ -282,12 +282,14 @@ private:
 };
 
 TEST(SaveText, NoMutationOfARealSaveIsTakenOtherwiseThanItsWritersReaderTakesIt) {
-    // KESTREL_FUZZ_SECONDS runs it longer, by hand.
+    // KESTREL_FUZZ_SECONDS runs it longer, by hand, and KESTREL_FUZZ_SEED draws other texts.
     const char* seconds = std::getenv("KESTREL_FUZZ_SECONDS");
+    const char* seed = std::getenv("KESTREL_FUZZ_SEED");
+    const unsigned drawn = seed ? static_cast<unsigned>(std::atoi(seed)) : 1;
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds ? std::atoi(seconds) : 0);
     const int rounds = seconds ? std::numeric_limits<int>::max() : 20'000;
-    Mutator texts({firstSave(), awkwardSave()}, 1);
-    std::mt19937 random(2);
+    Mutator texts({firstSave(), awkwardSave()}, drawn);
+    std::mt19937 random(drawn + 1);
     int taken = 0;
     int round = 0;
     for (; round < rounds && (round % 1000 != 0 || !seconds || std::chrono::steady_clock::now() < until); ++round) {
