@@ -12,10 +12,10 @@
 #include <iostream>
 #include <system_error>
 
-#include "engine/Parsable.h"
 #include "foundation/DataMgr.h"
 #include "foundation/Global.h"
 #include "foundation/SaveKeys.h"
+#include "foundation/SaveText.h"
 #include "foundation/SmallTools.h"
 #include "foundation/StatiHelper.h"
 
@@ -75,7 +75,7 @@ void setBoolForKey(TiXmlElement& section, const char* key, bool value) {
 }
 
 void setStringForKey(TiXmlElement& section, const char* key, const std::string& text) {
-    // Broken UTF-8 would swallow the closing tag on reading.
+    // Broken UTF-8 would make the whole save unreadable.
     setValueForKey(section, key, engine::encodeUtf8(engine::decodeUtf8(text)));
 }
 
@@ -274,8 +274,7 @@ std::string parsableText(const std::string& bytes) {
     for (const char* c = bytes.c_str(); *c != '\0'; ++c) {
         if (c[0] != '\r' || c[1] != '\n') text += *c == '\r' ? '\n' : *c;
     }
-    // The parser steps over a whole character even where the text ends inside it.
-    return text.append(4, '\0');
+    return text;
 }
 
 /// How many names beside the file a save tries for its temporary copy.
@@ -404,13 +403,12 @@ bool CDataMgr::createXml() {
 bool CDataMgr::readData() {
     const auto bytes = engine::files().read(s_strDataName, kMaxSaveBytes);
     if (!bytes) return false;
-    const std::string text = parsableText(*bytes);
-    // The reader recurses once a level and steps over whole characters: deep or broken text would bring it down.
-    if (!engine::isParsableXml(text)) return false;
-    auto document = std::make_unique<TiXmlDocument>();
-    document->Parse(text.c_str());
+    // Read by a reader of the writer's own language that stops at a depth: the document's own parser recurses once a
+    // level and reads some references across markup, so that no check beside it could tell what it would nest.
+    auto document = readSaveText(parsableText(*bytes));
+    if (!document) return false;
     const Sections sections(*document);
-    if (document->Error() || !sections.complete()) return false;
+    if (!sections.complete()) return false;
 
     stPlayerData& own = m_seats[kSeatPlayer];
     readKeys(*sections.app, appKeys(*this));

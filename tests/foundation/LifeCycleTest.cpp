@@ -29,7 +29,9 @@ protected:
 };
 
 TEST_F(LifeCycle, ABrokenDataFileStopsTheLaunchAndLeavesTheSave) {
-    const std::string save = "<GameData><AppInfo/><PlayerInfo><coin>5</coin></PlayerInfo><BulletInfo/></GameData>";
+    const std::string save =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>"
+        "<GameData><AppInfo/><PlayerInfo><coin>5</coin></PlayerInfo><BulletInfo/></GameData>";
     home.write("gamedata.xml", save);
     home.write("assets/teResEn/data/path.krel", "x");
     internal::CaptureStderr();

@@ -258,6 +258,23 @@ TEST_F(SaveFile, SetsAsideWhatNoReaderCouldTakeSafely) {
     std::filesystem::remove(home.path() / "gamedata.xml.bad4");
 }
 
+TEST_F(SaveFile, SetsAsideAReferenceThatRunsOverMarkup) {
+    // A reader that ends "&#x" at the next ';' anywhere takes the end tag into the reference and nests what follows.
+    const std::pair<std::string_view, int> crafted[] = {
+        {"<a>&#x</a>x;", 85'000},
+        {"<a b=\"&#x\"></a>x;\">", 50'000},
+        {"<a b='&#x'></a>x;'>", 50'000},
+    };
+    int bad = 0;
+    for (const auto& [piece, times] : crafted) {
+        const std::string text = firstSave + repeated(piece, times);
+        ASSERT_LE(text.size(), std::size_t{1} << 20) << piece;
+        load(text);
+        EXPECT_EQ(home.read(kSave), firstSave) << piece;
+        EXPECT_EQ(home.read(bad++ == 0 ? "gamedata.xml.bad" : "gamedata.xml.bad" + std::to_string(bad)), text);
+    }
+}
+
 /// How deep the save's reader went: it keeps what it read up to an error, the element that it was in included.
 int readerDepth(std::string text) {
     TiXmlDocument document;
