@@ -45,6 +45,8 @@ void callFuncBack(Node* box, Node* ring, Node* finger) {
 }  // namespace
 
 void CUIManager::launchSubmarine() {
+    const CDataMgr::SaveScope oneSave;
+
     stPlayerData& data = player();
     CDataMgr::instance().m_bSubSend = true;
     setSubBtnStatus(true, false);

@@ -96,6 +96,8 @@ void CUIManager::setFreeMoneyTxt(bool ready) {
 }
 
 void CUIManager::clickFreeMoney() {
+    const CDataMgr::SaveScope oneSave;
+
     if (isForVideo()) {
         CGlobal::getSingleton().m_nVideoRewardKind = kVideoFreeMoney;
         m_bVideoPending = true;
@@ -110,6 +112,8 @@ void CUIManager::clickFreeMoney() {
 }
 
 void CUIManager::FreeMoneyReceOk() {
+    const CDataMgr::SaveScope oneSave;
+
     money::increase(player().nFreeMRTimeIndex);
     player().isFreeMReceOk = false;
     m_pFreeMRItem->setEnabled(false);

@@ -9,6 +9,8 @@ constexpr int kTaughtSkillUses = 2;
 constexpr std::array kRevealedLater = {kHudTagLevelUpTitle, kHudTagLevelUpNumber, kHudTagVipStamp};
 
 void pay(int coins, int diamonds, enConsumRecord kind) {
+    const CDataMgr::SaveScope oneSave;
+
     const ConsumRecord record;
     CDataMgr::instance().setPlayerAddMoney(kSeatPlayer, coins);
     playerFort().setFortAddDiamond(diamonds);

@@ -3,8 +3,14 @@
 
 #include <filesystem>
 
+#include "activities/ActCorona.h"
+#include "activities/ActTowerTask.h"
+#include "activities/RedPacketLayer.h"
 #include "activities/SmashGoldEgg.h"
+#include "activities/SubmarineUI.h"
+#include "activities/TreasureMap.h"
 #include "dialogs/BoardDlgId.h"
+#include "dialogs/LoginReward.h"
 #include "foundation/Config.h"
 #include "foundation/FileManager.h"
 #include "foundation/Global.h"
@@ -13,7 +19,7 @@
 #include "foundation/NetMsg.h"
 #include "hud/UIManager.h"
 #include "lobby/ClassicalMode.h"
-#include "support/GameTest.h"
+#include "support/RoomTest.h"
 
 using namespace engine;
 using testing::AnyOf;
@@ -34,7 +40,7 @@ void PrintTo(const Flow& flow, std::ostream* out) {
     *out << flow.name;
 }
 
-class KilledAtSave : public GameTest, public testing::WithParamInterface<Flow> {
+class KilledAtSave : public RoomTest, public testing::WithParamInterface<Flow> {
 public:
     using GameTest::answer;
     using GameTest::enterLobby;
@@ -42,18 +48,28 @@ public:
     using GameTest::goOnline;
     using GameTest::java;
     using GameTest::launch;
+    using RoomTest::button;
+    using RoomTest::enterOnline;
+    using RoomTest::hud;
+    using RoomTest::launchVeteran;
+    using RoomTest::openActivity;
 
 protected:
     /// What the player owns and the counters of what was spent, as one text to compare.
+    /// What the player owns and the counters of what was spent, as one text to compare. Coupons, phone money, the
+    /// tower's floor and the submarines' fragments are the server's to keep: a relaunch takes them from its answers.
     static std::string owned() {
         stPlayerData& p = player();
+        const CDataMgr& data = CDataMgr::instance();
+        std::string bullets;
+        for (const int level : p.nBulletLevel) bullets += std::to_string(level);
         return format(
-            "coins %d, diamonds %d, coupons %d, phone %d, skills %d %d %d, fragments %d %d, draws %d, "
-            "spent %d rmb %d diamonds, activity rmb %d, continuous %s",
-            p.coin.value(), p.diamond.value(), p.m_nCoupon.value(), p.nPhoneMoney, p.skillNum(kSkillAim),
-            p.skillNum(kSkillFreeze), p.skillNum(kSkillSpeed), CDataMgr::instance().getFragStarNum(0),
-            CDataMgr::instance().getFragStarNum(1), p.nDrawNum, p.nCostRmbNum, p.nCostDiamondNum, p.nActRmbNum,
-            p.strActContinuous);
+            "coins %d, diamonds %d, skills %d %d %d, draws %d, spent %d rmb %d diamonds, "
+            "activity rmb %d diamonds %d, continuous %s, map %d cells %s bullets %s, "
+            "packets %d diamonds %d, login day %d",
+            p.coin.value(), p.diamond.value(), p.skillNum(kSkillAim), p.skillNum(kSkillFreeze), p.skillNum(kSkillSpeed),
+            p.nDrawNum, p.nCostRmbNum, p.nCostDiamondNum, p.nActRmbNum, p.nActDiamond, p.strActContinuous, p.nDrawMapId,
+            p.sChouJiangNum, bullets, p.nGetRPNum, p.nGetDiamond, data.logincount);
     }
 
     void newHome() const {
@@ -114,6 +130,53 @@ Flow eggs(const char* name, const char* button, int count) {
             }};
 }
 
+/// The wheel's spin is answered, lands, and its prize of 50 diamonds is taken.
+Flow wheel() {
+    return {"Wheel",
+            [](KilledAtSave& game) {
+                game.launch();
+                runUntil([&] { return !game.java.bodies(kMsgLogin).empty(); });
+                game.answer(kPushActivities, activities({kActivityCorona}));
+                game.enterLobby();
+                game.goOnline();
+                for (stCoronaAwardInfo& prize : CDataMgr::instance().m_stCoronaAwardInfo) {
+                    prize.nItemID = kAwardDiamonds;
+                    prize.nItemNum.setValue(50);
+                }
+                CDataMgr::player().m_nCoupon.setValue(200);
+                CDataMgr::player().nActCoronaYetGetNum = 5;
+                tap("ui_button1.png");
+                tap("ActCorona_btnTit.png");
+            },
+            [](KilledAtSave& game) {
+                game.answer(kMsgCoronaSpinRes, R"({"res":0,"nAwardLevel":5,"nNowCoupon":100})");
+                runFor(3);
+                tap("ui_click_get.png");
+                runFor(1);
+            }};
+}
+
+void atTowerFloor(KilledAtSave& game, int floor) {
+    game.launchVeteran();
+    game.openActivity(kActivityTower);
+    CDataMgr::player().m_nAllMissionNum.setValue(floor);
+    CDataMgr::player().m_nTowerProgress.setValue(floor);
+    game.enterOnline();
+}
+
+/// A treasure map's draw, to its result board and past it.
+void drawTreasure(KilledAtSave&) {
+    CTreasureMap& map = *CUIManager::getSingletonPtr()->m_pTreasureMap;
+    map.setMapStart(true);
+    runFor(0.5f);
+    tap(Vec2{480, 350});
+    constexpr int kOkButton = 0;
+    runUntil([] { return CGlobal::screen(kTagBoardDlg) != nullptr; }, 10);
+    runFor(0.7f);
+    tap(CGlobal::screen<CBoardDlg>(kTagBoardDlg)->m_pTouchTarget->child(kOkButton));
+    runFor(1);
+}
+
 const Flow kFlows[] = {
     bought("DiamondPack", 3),
     bought("FirstDiamondPack", 1),
@@ -155,6 +218,73 @@ const Flow kFlows[] = {
      }},
     eggs("OneEgg", "ui_goldegg_001.png", 1),
     eggs("TenEggs", "ui_btn_titten.png", 10),
+    wheel(),
+    {"TowerFloor",
+     [](KilledAtSave& game) {
+         atTowerFloor(game, 9);
+         CDataMgr::player().nTowerTaskFish = CDataMgr::player().nTowerTaskFishMax;
+         tap(game.button(kHudTower));
+         tap(game.button(kHudTower));
+         ASSERT_EQ(game.java.bodies(kMsgTowerClaim).size(), 1u);
+     },
+     [](KilledAtSave& game) {
+         game.answer(kMsgTowerClaimRes, R"({"res":0,"nAllNum":10,"strData":"1,1"})");
+         runFor(6);
+     }},
+    {"TowerTaskBought", [](KilledAtSave& game) { atTowerFloor(game, 4); },
+     [](KilledAtSave& game) {
+         game.hud().m_pTowerTask->TaskLuckDiamond();
+         runFor(1);
+     }},
+    {"SubmarineReform",
+     [](KilledAtSave& game) {
+         game.launchVeteran();
+         game.enterOnline();
+         CGlobal::SubOffKeyName("1,1,20");
+         CGlobal::StarOffKeyNum("5,1,0,0,0");
+         CDataMgr::player().nSubmairType.setValue(0);
+         CDataMgr::player().diamond.setValue(60);
+         game.hud().m_pSubmarineUI->setSubmarineUIShow(true);
+         tap("SubReformGoldTit.png");
+         ASSERT_EQ(game.java.bodies(kMsgSubLevelUp).size(), 1u);
+     },
+     [](KilledAtSave& game) {
+         game.answer(kMsgSubLevelUpRes, R"({"res":0,"nSubID":1,"strStart":"5,0,0,0,0","strSubData":"1,1,21"})");
+         runFor(1);
+     }},
+    {"TreasureMap",
+     [](KilledAtSave& game) {
+         game.launch();
+         CDataMgr::player().level = 9;
+         CDataMgr::player().nDrawMapId = 1;
+         CDataMgr::player().sChouJiangNum.replace(0, 7, "1111111");
+         CDataMgr::player().nSubMarineNum = 10;
+         game.enterRoom();
+         game.goOnline();
+         CDataMgr::player().nSubmairType.setValue(0);
+         CDataMgr::instance().m_stSubmarineInfo[0].bOwned = true;
+         CDataMgr::instance().m_stSubmarineInfo[0].nLevel = 1;
+     },
+     drawTreasure},
+    {"RedPacket",
+     [](KilledAtSave& game) {
+         game.enterRoom();
+         game.hud().redPacket();
+         runFor(0.5f);
+     },
+     [](KilledAtSave&) {
+         tap(Vec2{430, 370});
+         runFor(4);
+     }},
+    {"DailyReward",
+     [](KilledAtSave& game) {
+         game.enterLobby();
+         CGlobal::m_nLoginCount = CDataMgr::instance().logincount = 2;
+     },
+     [](KilledAtSave&) {
+         login::getBonus();
+         runFor(1);
+     }},
 };
 
 TEST_P(KilledAtSave, RelaunchesToTheStateBeforeOrAfter) {
