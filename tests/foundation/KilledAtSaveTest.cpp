@@ -63,13 +63,15 @@ protected:
         const CDataMgr& data = CDataMgr::instance();
         std::string bullets;
         for (const int level : p.nBulletLevel) bullets += std::to_string(level);
+        std::string tiers;
+        for (const int tier : p.nTopUpSwitch) tiers += std::to_string(tier);
         return format(
             "coins %d, diamonds %d, skills %d %d %d, draws %d, spent %d rmb %d diamonds, "
-            "activity rmb %d diamonds %d, continuous %s, map %d cells %s bullets %s, "
+            "activity rmb %d diamonds %d, tiers %s, continuous %s, map %d cells %s bullets %s, "
             "packets %d diamonds %d, login day %d",
             p.coin.value(), p.diamond.value(), p.skillNum(kSkillAim), p.skillNum(kSkillFreeze), p.skillNum(kSkillSpeed),
-            p.nDrawNum, p.nCostRmbNum, p.nCostDiamondNum, p.nActRmbNum, p.nActDiamond, p.strActContinuous, p.nDrawMapId,
-            p.sChouJiangNum, bullets, p.nGetRPNum, p.nGetDiamond, data.logincount);
+            p.nDrawNum, p.nCostRmbNum, p.nCostDiamondNum, p.nActRmbNum, p.nActDiamond, tiers, p.strActContinuous,
+            p.nDrawMapId, p.sChouJiangNum, bullets, p.nGetRPNum, p.nGetDiamond, data.logincount);
     }
 
     void newHome() const {
@@ -162,6 +164,16 @@ void atTowerFloor(KilledAtSave& game, int floor) {
     CDataMgr::player().m_nAllMissionNum.setValue(floor);
     CDataMgr::player().m_nTowerProgress.setValue(floor);
     game.enterOnline();
+}
+
+/// Taps the nth visible node, in drawing order, that shows the image.
+void tapNth(std::string_view image, int n) {
+    std::vector<Node*> found;
+    CGlobal::sceneRoot()->forEachVisible([&](Node& node) {
+        if (node.imageName() == image) found.push_back(&node);
+    });
+    ASSERT_GT(std::ssize(found), n) << image;
+    tap(found[n]);
 }
 
 /// A treasure map's draw, to its result board and past it.
@@ -275,6 +287,31 @@ const Flow kFlows[] = {
      [](KilledAtSave&) {
          tap(Vec2{430, 370});
          runFor(4);
+     }},
+    {"TopUpTier",
+     [](KilledAtSave& game) {
+         inLobby(game);
+         CDataMgr::player().nActRmbNum = 3000;
+         tap("ui_topup.png");
+         tapNth("ui_btn_get.png", 0);
+         ASSERT_EQ(game.java.bodies(kMsgTopUpClaim).size(), 1u);
+     },
+     [](KilledAtSave& game) {
+         game.answer(kMsgTopUpClaimRes, R"({"res":0})");
+         runFor(1);
+     }},
+    {"ContinuousTopUpDay",
+     [](KilledAtSave& game) {
+         inLobby(game);
+         CDataMgr::instance().m_vecContinuousDay = {{0, 0}, {10, 0}, {0, 0}, {0, 0}};
+         CDataMgr::player().nActContinuousDay = 2;
+         tap("actContinuous_ico.png");
+         tapNth("ui_btn_get.png", 1);
+         ASSERT_EQ(game.java.bodies(kMsgContinuousClaim).size(), 1u);
+     },
+     [](KilledAtSave& game) {
+         game.answer(kMsgContinuousClaimRes, R"({"res":0})");
+         runFor(1);
      }},
     {"DailyReward",
      [](KilledAtSave& game) {
