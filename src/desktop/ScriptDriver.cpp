@@ -217,7 +217,7 @@ void ScriptDriver::execute(Arguments& line, Reply& reply) {
         {"foreground", bare([&] { m_program.enterForeground(); })},
         {"skip", [&] { engine::clock().advance(line.last(line.number(0.0, kLongestSkip))); }},
         {"native", native},
-        {"killsave", [&] { CDataMgr::s_nEndAtSave = line.last(line.number(1, kMostSaves)); }},
+        {"killsave", [&] { CDataMgr::s_nEndAtSave = line.last(line.number(0, kMostSaves)); }},
         {"server", [&] { host.setServerMode(serverModeNamed(line.rest())); }},
         {"calls", bare([&] { reply.json("calls", host.takeCalls()); })},
         {"tree", bare([&] { reportTree(reply); })},

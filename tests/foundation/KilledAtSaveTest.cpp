@@ -29,11 +29,13 @@ namespace {
 
 class KilledAtSave;
 
-/// One flow: how the game gets to where it begins, and the flow itself, played until it has ended.
+/// One flow: how the game gets to where it begins, and the flow itself, played until it has ended. A flow that
+/// shows a prize before it pays it saves twice: the prize held while it shows, then the prize paid.
 struct Flow {
     const char* name;
     std::function<void(KilledAtSave&)> arrange;
     std::function<void(KilledAtSave&)> play;
+    int saves = 1;
 };
 
 void PrintTo(const Flow& flow, std::ostream* out) {
@@ -155,7 +157,8 @@ Flow wheel() {
                 runFor(3);
                 tap("ui_click_get.png");
                 runFor(1);
-            }};
+            },
+            2};
 }
 
 void atTowerFloor(KilledAtSave& game, int floor) {
@@ -287,7 +290,8 @@ const Flow kFlows[] = {
      [](KilledAtSave&) {
          tap(Vec2{430, 370});
          runFor(4);
-     }},
+     },
+     2},
     {"TopUpTier",
      [](KilledAtSave& game) {
          inLobby(game);
@@ -356,7 +360,7 @@ TEST_P(KilledAtSave, RelaunchesToTheStateBeforeOrAfter) {
         });
         EXPECT_THAT(relaunched.value_or(""), AnyOf(Eq(before), Eq(after))) << "killed at save " << n;
     }
-    EXPECT_GT(saves, 0) << "the flow never saved";
+    EXPECT_EQ(saves, flow.saves);
     RecordProperty("saves", saves);
     std::printf("%s: %d saves; before: %s; after: %s\n", flow.name, saves, before.c_str(), after.c_str());
 }
