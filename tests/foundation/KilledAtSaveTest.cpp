@@ -19,6 +19,7 @@
 #include "foundation/NetMsg.h"
 #include "hud/UIManager.h"
 #include "lobby/ClassicalMode.h"
+#include "play/FortRules.h"
 #include "support/RoomTest.h"
 
 using namespace engine;
@@ -70,10 +71,10 @@ protected:
         return format(
             "coins %d, diamonds %d, skills %d %d %d, draws %d, spent %d rmb %d diamonds, "
             "activity rmb %d diamonds %d, tiers %s, continuous %s, map %d cells %s bullets %s, "
-            "packets %d diamonds %d, login day %d",
+            "packets %d diamonds %d, login day %d, level %d",
             p.coin.value(), p.diamond.value(), p.skillNum(kSkillAim), p.skillNum(kSkillFreeze), p.skillNum(kSkillSpeed),
             p.nDrawNum, p.nCostRmbNum, p.nCostDiamondNum, p.nActRmbNum, p.nActDiamond, tiers, p.strActContinuous,
-            p.nDrawMapId, p.sChouJiangNum, bullets, p.nGetRPNum, p.nGetDiamond, data.logincount);
+            p.nDrawMapId, p.sChouJiangNum, bullets, p.nGetRPNum, p.nGetDiamond, data.logincount, p.level);
     }
 
     void newHome() const {
@@ -317,6 +318,17 @@ const Flow kFlows[] = {
          game.answer(kMsgContinuousClaimRes, R"({"res":0})");
          runFor(1);
      }},
+    {"LevelUp",
+     [](KilledAtSave& game) {
+         game.launchVeteran();
+         CDataMgr::player().m_nVipLevel = 2;
+         game.enterRoom();
+     },
+     [](KilledAtSave&) {
+         CDataMgr::player().exp = expThreshold(CDataMgr::player().level);
+         runFor(6);
+     },
+     3},
     {"DailyReward",
      [](KilledAtSave& game) {
          game.enterLobby();
