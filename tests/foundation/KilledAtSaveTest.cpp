@@ -71,10 +71,11 @@ protected:
         return format(
             "coins %d, diamonds %d, skills %d %d %d, draws %d, spent %d rmb %d diamonds, "
             "activity rmb %d diamonds %d, tiers %s, continuous %s, map %d cells %s bullets %s, "
-            "packets %d diamonds %d, login day %d, level %d",
+            "packets %d diamonds %d, login day %d, level %d, runs %d",
             p.coin.value(), p.diamond.value(), p.skillNum(kSkillAim), p.skillNum(kSkillFreeze), p.skillNum(kSkillSpeed),
             p.nDrawNum, p.nCostRmbNum, p.nCostDiamondNum, p.nActRmbNum, p.nActDiamond, tiers, p.strActContinuous,
-            p.nDrawMapId, p.sChouJiangNum, bullets, p.nGetRPNum, p.nGetDiamond, data.logincount, p.level);
+            p.nDrawMapId, p.sChouJiangNum, bullets, p.nGetRPNum, p.nGetDiamond, data.logincount, p.level,
+            p.nSubMarineNum);
     }
 
     void newHome() const {
@@ -180,6 +181,20 @@ void tapNth(std::string_view image, int n) {
     tap(found[n]);
 }
 
+/// In a room with a submarine, and the first map almost cleared.
+void inTreasureRoom(KilledAtSave& game) {
+    game.launch();
+    CDataMgr::player().level = 9;
+    CDataMgr::player().nDrawMapId = 1;
+    CDataMgr::player().sChouJiangNum.replace(0, 7, "1111111");
+    CDataMgr::player().nSubMarineNum = 10;
+    game.enterRoom();
+    game.goOnline();
+    CDataMgr::player().nSubmairType.setValue(0);
+    CDataMgr::instance().m_stSubmarineInfo[0].bOwned = true;
+    CDataMgr::instance().m_stSubmarineInfo[0].nLevel = 1;
+}
+
 /// A treasure map's draw, to its result board and past it.
 void drawTreasure(KilledAtSave&) {
     CTreasureMap& map = *CUIManager::getSingletonPtr()->m_pTreasureMap;
@@ -268,20 +283,18 @@ const Flow kFlows[] = {
          game.answer(kMsgSubLevelUpRes, R"({"res":0,"nSubID":1,"strStart":"5,0,0,0,0","strSubData":"1,1,21"})");
          runFor(1);
      }},
-    {"TreasureMap",
+    {"TreasureRunBought",
      [](KilledAtSave& game) {
-         game.launch();
-         CDataMgr::player().level = 9;
-         CDataMgr::player().nDrawMapId = 1;
-         CDataMgr::player().sChouJiangNum.replace(0, 7, "1111111");
-         CDataMgr::player().nSubMarineNum = 10;
-         game.enterRoom();
-         game.goOnline();
-         CDataMgr::player().nSubmairType.setValue(0);
-         CDataMgr::instance().m_stSubmarineInfo[0].bOwned = true;
-         CDataMgr::instance().m_stSubmarineInfo[0].nLevel = 1;
+         inTreasureRoom(game);
+         CDataMgr::player().diamond.setValue(5000);
+         tap(game.button(kHudTreasureMap));
+         runFor(1);
      },
-     drawTreasure},
+     [](KilledAtSave&) {
+         tap("AttactTit.png");
+         runFor(1);
+     }},
+    {"TreasureMap", inTreasureRoom, drawTreasure},
     {"RedPacket",
      [](KilledAtSave& game) {
          game.enterRoom();
