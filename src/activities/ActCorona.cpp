@@ -184,6 +184,7 @@ void ActCorona::payFirstDrawn() {
 }
 
 void ActCorona::settleDrawn() {
+    // Prizes paid together, as the wheel closes, are saved together.
     const CDataMgr::SaveScope oneSave;
 
     while (!m_vecDrawn.empty()) payFirstDrawn();

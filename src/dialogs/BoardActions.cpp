@@ -214,6 +214,7 @@ void CBoardDlg::onExit() {
 }
 
 void CBoardDlg::payVideoReward() {
+    // The coins leave the file's list of what is owed in the save that records them.
     const CDataMgr::SaveScope oneSave;
 
     CDataMgr::instance().m_heldGrants.release(std::exchange(m_nHeldVideo, 0));

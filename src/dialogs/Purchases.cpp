@@ -284,6 +284,7 @@ std::optional<stReceipt> credit(int index, double multiplier) {
 }
 
 void buyTurntable() {
+    // The price and the spin that it buys reach the disk in one save.
     const CDataMgr::SaveScope oneSave;
     const int price = CUIManager::getSingletonPtr()->m_TurnTableDiamond.value();
     const ConsumRecord record;

@@ -192,11 +192,10 @@ private:
     bool readData();
     void initLoginDay();
     void SubmarineInfoInit();
+    bool writeFile();
 
     std::array<stPlayerData, kSeatCount> m_seats;
     std::unique_ptr<TiXmlDocument> m_pDocument;
-    bool writeFile();
-
     bool m_bSaveFailing = false;  // the last save did not reach the disk
     int m_nSaveScopes = 0;        // SaveScopes alive
     bool m_bSavePending = false;  // a save was asked for inside them

@@ -96,6 +96,7 @@ void CUIManager::setFreeMoneyTxt(bool ready) {
 }
 
 void CUIManager::clickFreeMoney() {
+    // The free coins and the count of those taken reach the disk in one save.
     const CDataMgr::SaveScope oneSave;
 
     if (isForVideo()) {
@@ -112,6 +113,7 @@ void CUIManager::clickFreeMoney() {
 }
 
 void CUIManager::FreeMoneyReceOk() {
+    // The coins and the count of those taken reach the disk in one save.
     const CDataMgr::SaveScope oneSave;
 
     money::increase(player().nFreeMRTimeIndex);
