@@ -30,8 +30,8 @@ namespace {
 
 class KilledAtSave;
 
-/// One flow: how the game gets to where it begins, and the flow itself, played until it has ended. A flow that
-/// shows a prize before it pays it saves twice: the prize held while it shows, then the prize paid.
+/// One flow: how the game gets to where it begins, and the flow itself, played until it has ended. A flow that shows
+/// what it owes before it pays it saves once with it held, while it shows, and once for each payment.
 struct Flow {
     const char* name;
     std::function<void(KilledAtSave&)> arrange;
