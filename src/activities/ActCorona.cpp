@@ -165,6 +165,9 @@ void ActCorona::getCoronaPrize() {
 }
 
 void ActCorona::payFirstDrawn() {
+    // The prize leaves the file in the save that records it, or a kill between the two loses it.
+    const CDataMgr::SaveScope oneSave;
+
     const DrawnPrize drawn = m_vecDrawn.front();
     m_vecDrawn.pop_front();
     auto& data = CDataMgr::instance();
@@ -184,6 +187,9 @@ void ActCorona::payFirstDrawn() {
 }
 
 void ActCorona::settleDrawn() {
+    // Prizes paid together, as the wheel closes, are saved together.
+    const CDataMgr::SaveScope oneSave;
+
     while (!m_vecDrawn.empty()) payFirstDrawn();
     if (std::exchange(m_bPhoneOwed, false)) askForPhone();
 }

@@ -124,6 +124,9 @@ void CCActTowerTask::getTaskReceive() {
 }
 
 void CCActTowerTask::TaskReceiveReward() {
+    // The floor, its coins, diamonds and coupons reach the disk in one save.
+    const CDataMgr::SaveScope oneSave;
+
     closeTask();
     if (m_bShow) {
         TaskStatus();
@@ -166,6 +169,9 @@ void CCActTowerTask::payReward() {
 }
 
 void CCActTowerTask::TaskLuckDiamond() {
+    // The price and the task that it buys reach the disk in one save.
+    const CDataMgr::SaveScope oneSave;
+
     setTowerTaskShow(false);
     if (player().diamond.value() < tower::kTaskPrice) return hud().offerDiamonds(tower::kTaskPrice);
 

@@ -190,6 +190,9 @@ void RedPacketLayer::close() {
 }
 
 void RedPacketLayer::grantPrize() {
+    // The prize leaves the file in the save that records it, or a kill between the two loses it.
+    const CDataMgr::SaveScope oneSave;
+
     auto& data = CDataMgr::instance();
     data.m_heldGrants.release(std::exchange(m_nHeldPrize, 0));
     const ConsumRecord record;

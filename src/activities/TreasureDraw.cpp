@@ -99,6 +99,9 @@ void CTreasureMap::tapToStop(Vec2 point) {
 /// Credits the cell under the light, the map's coins too, and saves: from here on the blinking light and the result
 /// board only show it, so that quitting or closing meanwhile loses nothing.
 void CTreasureMap::settleDraw() {
+    // The cell, its bullets, coins and consolation reach the disk in one save.
+    const CDataMgr::SaveScope oneSave;
+
     if (m_result != kDlgClose) return;
     auto& player = CDataMgr::player();
     player.isSubMarineEnd = false;

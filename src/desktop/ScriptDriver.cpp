@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/Renderer.h"
 #include "engine/SceneQuery.h"
+#include "foundation/DataMgr.h"
 
 namespace desktop {
 namespace {
@@ -25,6 +26,7 @@ constexpr int kDefaultWaitFrames = 1800;
 constexpr float kFarthestPoint = 1e6f;
 constexpr double kLongestSkip = 1e9;
 constexpr int kLastFinger = 1'000'000;
+constexpr int kMostSaves = 1'000'000;
 /// Taps use a finger of their own, so that they can come between a script's `down` and `up`.
 constexpr int kTapFinger = kLastFinger + 1;
 constexpr std::string_view kBlank = " \t\r";
@@ -215,6 +217,7 @@ void ScriptDriver::execute(Arguments& line, Reply& reply) {
         {"foreground", bare([&] { m_program.enterForeground(); })},
         {"skip", [&] { engine::clock().advance(line.last(line.number(0.0, kLongestSkip))); }},
         {"native", native},
+        {"killsave", [&] { CDataMgr::s_nEndAtSave = line.last(line.number(0, kMostSaves)); }},
         {"server", [&] { host.setServerMode(serverModeNamed(line.rest())); }},
         {"calls", bare([&] { reply.json("calls", host.takeCalls()); })},
         {"tree", bare([&] { reportTree(reply); })},

@@ -91,6 +91,9 @@ void confirmTreasure(enBoardDlgId id) {
 }  // namespace
 
 void CBoardDlg::boardMenuCallBack(Node* sender) {
+    // What a board's button pays or charges reaches the disk in one save.
+    const CDataMgr::SaveScope oneSave;
+
     // The lowest ids are item ids: OK orders the item, and its result replaces this board.
     if (sender->tag() == kOk && m_nId <= kDlgDoubleGunTrial) {
         CJniMgr::purchase(m_nId);
@@ -211,6 +214,9 @@ void CBoardDlg::onExit() {
 }
 
 void CBoardDlg::payVideoReward() {
+    // The coins leave the file's list of what is owed in the save that records them.
+    const CDataMgr::SaveScope oneSave;
+
     CDataMgr::instance().m_heldGrants.release(std::exchange(m_nHeldVideo, 0));
     payVideoCoins(videoCoins());
     hud().m_bVideoPending = true;

@@ -74,6 +74,9 @@ bool CallShow(int day) {
 }
 
 void getBonus() {
+    // The day counted and its coins and diamonds reach the disk in one save.
+    const CDataMgr::SaveScope oneSave;
+
     auto& data = CDataMgr::instance();
     const int day = today();
     data.playtime = static_cast<int>(CGlobal::m_lNewTime);

@@ -276,12 +276,16 @@ std::optional<stReceipt> settle(int index, double multiplier) {
 }  // namespace
 
 std::optional<stReceipt> credit(int index, double multiplier) {
+    // The spend counters, the goods and the price are saved together, or a kill between them keeps only some.
+    const CDataMgr::SaveScope oneSave;
     const auto receipt = settle(index, multiplier);
     CDataMgr::instance().saveData();
     return receipt;
 }
 
 void buyTurntable() {
+    // The price and the spin that it buys reach the disk in one save.
+    const CDataMgr::SaveScope oneSave;
     const int price = CUIManager::getSingletonPtr()->m_TurnTableDiamond.value();
     const ConsumRecord record;
     spendDiamonds(price);

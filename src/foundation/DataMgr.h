@@ -37,9 +37,24 @@ public:
 
     /// Reads the save file, or creates it, and builds the fixed tables. False when it can be neither read nor created.
     bool init();
-    /// Replaces the file in one step. A failure leaves the old file, and the next saving point tries again.
+    /// Replaces the file in one step. A failure leaves the old file, and the next saving point tries again. Inside a
+    /// SaveScope it only marks the file as changed, for the scope to save.
     bool saveData();
     static inline std::string s_strDataName;
+    /// Ends the process as it begins the Nth save from now, just before the new file replaces the old one; 0 never.
+    /// Only tests set it, to see what a kill at each save of a flow leaves on the disk.
+    static inline int s_nEndAtSave = 0;
+
+    /// Makes a flow that moves what the player owns one change on the disk: the saves called while it lives only mark
+    /// the file as changed, and the outermost scope saves once as it ends. A flow holds one from its entry point, so
+    /// that a kill leaves the state before it or after it, never one between.
+    class SaveScope {
+    public:
+        SaveScope();
+        ~SaveScope();
+        SaveScope(const SaveScope&) = delete;
+        SaveScope& operator=(const SaveScope&) = delete;
+    };
 
     // Money (MoneyRules.cpp)
 
@@ -180,9 +195,12 @@ private:
     bool readData();
     void initLoginDay();
     void SubmarineInfoInit();
+    bool writeFile();
 
     std::array<stPlayerData, kSeatCount> m_seats;
     std::unique_ptr<TiXmlDocument> m_pDocument;
     bool m_bSaveFailing = false;  // the last save did not reach the disk
+    int m_nSaveScopes = 0;        // SaveScopes alive
+    bool m_bSavePending = false;  // a save was asked for inside them
     float m_fMapTargetFactor = 1;
 };

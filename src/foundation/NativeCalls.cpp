@@ -43,7 +43,7 @@ int granted(int amount) {
     return std::max(amount, 0);
 }
 
-/// Each way of crediting saves, with the grant already off the list.
+/// Each way of crediting saves, inside the scope in which the grant left the list.
 struct Crediting {
     void operator()(const stHeldPurchase& purchase) const {
         // The game settles its own diamond-priced items at once: a result naming one would spend unasked.
@@ -95,6 +95,7 @@ struct Crediting {
 
 /// Held until it can be credited, rather than lost when it comes before the play layer or over a red packet.
 void grant(HeldGrant grant) {
+    const CDataMgr::SaveScope oneSave;
     CHeldGrants& held = CDataMgr::instance().m_heldGrants;
     held.hold(std::move(grant));
     native::applyHeldGrants();
@@ -108,6 +109,8 @@ namespace native {
 
 void applyHeldGrants() {
     if (!canTakeGrant()) return;
+    // The grant leaves the list in the save that records its credit: a kill between the two would lose it.
+    const CDataMgr::SaveScope oneSave;
     if (const auto grant = CDataMgr::instance().m_heldGrants.takeNext()) std::visit(Crediting{}, *grant);
 }
 

@@ -46,6 +46,8 @@ void CNetManager::dealWithNetMsg() {
 }
 
 void CNetManager::apply(const Inbox::Message& message) {
+    // An answer is one change: what it charges and what it pays reach the disk in the same save.
+    const CDataMgr::SaveScope oneSave;
     // A copy beyond the requests that are out, or an answer nobody asked for, would pay or charge once more.
     std::optional<std::any> order = m_inFlight.answered(message.id);
     if (!order) return;

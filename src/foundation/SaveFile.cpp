@@ -6,11 +6,13 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <system_error>
+#include <utility>
 
 #include "foundation/DataMgr.h"
 #include "foundation/Global.h"
@@ -327,6 +329,7 @@ std::string replaceFile(const std::string& path, const TiXmlDocument& document) 
         if (std::fclose(file) != 0 && failure.empty()) {
             failure = "cannot write " + temporary + ": " + systemReason(errno);
         }
+        if (failure.empty() && CDataMgr::s_nEndAtSave > 0 && --CDataMgr::s_nEndAtSave == 0) raise(SIGKILL);
         if (failure.empty() && std::rename(temporary.c_str(), path.c_str()) != 0) {
             failure = "cannot rename " + temporary + " to it: " + systemReason(errno);
         }
@@ -421,7 +424,25 @@ bool CDataMgr::readData() {
     return true;
 }
 
+CDataMgr::SaveScope::SaveScope() {
+    ++instance().m_nSaveScopes;
+}
+
+CDataMgr::SaveScope::~SaveScope() {
+    CDataMgr& data = instance();
+    if (--data.m_nSaveScopes == 0 && std::exchange(data.m_bSavePending, false)) data.writeFile();
+}
+
 bool CDataMgr::saveData() {
+    // A save in the middle of a flow would put a state between its before and its after on the disk.
+    if (m_nSaveScopes > 0) {
+        m_bSavePending = true;
+        return m_pDocument && !m_bSaveFailing;
+    }
+    return writeFile();
+}
+
+bool CDataMgr::writeFile() {
     if (!m_pDocument) return false;
     const Sections sections(*m_pDocument);
     writeKeys(*sections.app, appKeys(*this));

@@ -184,6 +184,8 @@ void CUIManager::clickTreasureDraw() {
     }
     if (player().isSubMarineEnd) return;
 
+    // The price and the run that it buys reach the disk in one save.
+    const CDataMgr::SaveScope oneSave;
     const ConsumRecord record;
     spendDiamonds(price);
     m_pTreasureMap->setDrawVisible(false);

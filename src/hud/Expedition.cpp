@@ -45,6 +45,9 @@ void callFuncBack(Node* box, Node* ring, Node* finger) {
 }  // namespace
 
 void CUIManager::launchSubmarine() {
+    // The run, its start time and the gold fish that it uses reach the disk in one save.
+    const CDataMgr::SaveScope oneSave;
+
     stPlayerData& data = player();
     CDataMgr::instance().m_bSubSend = true;
     setSubBtnStatus(true, false);

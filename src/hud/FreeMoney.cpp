@@ -96,6 +96,9 @@ void CUIManager::setFreeMoneyTxt(bool ready) {
 }
 
 void CUIManager::clickFreeMoney() {
+    // The free coins and the count of those taken reach the disk in one save.
+    const CDataMgr::SaveScope oneSave;
+
     if (isForVideo()) {
         CGlobal::getSingleton().m_nVideoRewardKind = kVideoFreeMoney;
         m_bVideoPending = true;
@@ -110,6 +113,9 @@ void CUIManager::clickFreeMoney() {
 }
 
 void CUIManager::FreeMoneyReceOk() {
+    // The coins and the count of those taken reach the disk in one save.
+    const CDataMgr::SaveScope oneSave;
+
     money::increase(player().nFreeMRTimeIndex);
     player().isFreeMReceOk = false;
     m_pFreeMRItem->setEnabled(false);

@@ -8,7 +8,11 @@ namespace {
 constexpr int kTaughtSkillUses = 2;
 constexpr std::array kRevealedLater = {kHudTagLevelUpTitle, kHudTagLevelUpNumber, kHudTagVipStamp};
 
-void pay(int coins, int diamonds, enConsumRecord kind) {
+/// Pays a part of a level's reward, which leaves the file in the same save.
+void pay(int coins, int diamonds, enConsumRecord kind, const std::array<int, 2>& tickets) {
+    const CDataMgr::SaveScope oneSave;
+    for (const int ticket : tickets) CDataMgr::instance().m_heldGrants.release(ticket);
+
     const ConsumRecord record;
     CDataMgr::instance().setPlayerAddMoney(kSeatPlayer, coins);
     playerFort().setFortAddDiamond(diamonds);
@@ -54,8 +58,9 @@ void CUIManager::expUpdate() {
     const stLevelUpReward& reward = fort.m_LevelUpReward;
     m_VipCoinsDue = reward.vipCoins;
     m_VipDiamondsDue = reward.vipDiamonds;
+    m_VipTicketsDue = reward.vipTickets;
     showAmounts(m_pLevelUpBoard, reward.coins.value(), reward.diamonds.value());
-    pay(reward.coins.value(), reward.diamonds.value(), kRecordLevelUp);
+    pay(reward.coins.value(), reward.diamonds.value(), kRecordLevelUp, reward.baseTickets);
 
     const float r = ratio();
     hideDecorations(m_pLevelUpBoard);
@@ -101,7 +106,8 @@ void CUIManager::callFuncLavelUpVipStamp() {
 void CUIManager::payVipReward() {
     const int coins = std::exchange(m_VipCoinsDue, {}).value();
     const int diamonds = std::exchange(m_VipDiamondsDue, {}).value();
-    if (coins != 0 || diamonds != 0) pay(coins, diamonds, kRecordLevelUpVip);
+    const auto tickets = std::exchange(m_VipTicketsDue, {});
+    if (coins != 0 || diamonds != 0) pay(coins, diamonds, kRecordLevelUpVip, tickets);
 }
 
 void CUIManager::callFuncLevelup() {

@@ -334,6 +334,7 @@ private:
     NodeRef m_pLevelUpBoard;
     CEncryptValue<int> m_VipCoinsDue;
     CEncryptValue<int> m_VipDiamondsDue;
+    std::array<int, 2> m_VipTicketsDue{};  // the VIP part held in the file
 
     // NextRoom.cpp
 

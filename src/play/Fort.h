@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,9 @@ struct stLevelUpReward {
     CEncryptValue<int> diamonds;
     CEncryptValue<int> vipCoins;
     CEncryptValue<int> vipDiamonds;
+    /// The coins and diamonds of each part as the file holds them, from the level's save until the board pays them.
+    std::array<int, 2> baseTickets{};
+    std::array<int, 2> vipTickets{};
 };
 
 /// One cannon of a seat, with its pool of bullets, its special weapon and its prize wheel. The player's main
@@ -169,6 +173,7 @@ private:
     void powerLogic();
     void resetPower();
     void expLogic();
+    void holdLevelUpReward();
 
     void fortCOMLogic();
     void fortCOMTurntableLogic();

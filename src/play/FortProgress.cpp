@@ -1,5 +1,6 @@
 // What the player's main cannon gathers shot by shot: power toward the prize wheel, experience toward the next level.
 
+#include "foundation/AwardItem.h"
 #include "foundation/DataMgr.h"
 #include "foundation/SmallTools.h"
 #include "foundation/StatiHelper.h"
@@ -90,12 +91,26 @@ void CFort::expLogic() {
         m_nFortLevel < room.highestLevel) {
         CPlayerManager::getSingleton().changeFort(true, kSeatPlayer);
     }
-    CDataMgr::instance().saveData();
-
-    CSceneManager::getSingletonPtr()->runMoneyEffect(kSeatPlayer, 2.5f);
     m_LevelUpReward.coins.setValue((level + 1) * 1000);
     m_LevelUpReward.diamonds.setValue(50);
     m_LevelUpReward.vipCoins.setValue(money::multiply(player.m_nVipLevel, 2000));
     m_LevelUpReward.vipDiamonds.setValue(money::multiply(player.m_nVipLevel, 50));
+    holdLevelUpReward();
+    CDataMgr::instance().saveData();
+
+    CSceneManager::getSingletonPtr()->runMoneyEffect(kSeatPlayer, 2.5f);
     m_bLevelUp = true;
+}
+
+void CFort::holdLevelUpReward() {
+    // The HUD pays the reward on the next frames: the level's own save holds it, or a kill meanwhile would lose it.
+    CHeldGrants& held = CDataMgr::instance().m_heldGrants;
+    const auto hold = [&held](int item, const CEncryptValue<int>& amount, enConsumRecord record) {
+        return amount.value() > 0 ? held.holdOnShow(stHeldPrize{item, amount.value(), record}) : 0;
+    };
+    stLevelUpReward& reward = m_LevelUpReward;
+    reward.baseTickets = {hold(kAwardCoins, reward.coins, kRecordLevelUp),
+                          hold(kAwardDiamonds, reward.diamonds, kRecordLevelUp)};
+    reward.vipTickets = {hold(kAwardCoins, reward.vipCoins, kRecordLevelUpVip),
+                         hold(kAwardDiamonds, reward.vipDiamonds, kRecordLevelUpVip)};
 }

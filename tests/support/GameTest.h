@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/Engine.h"
 #include "engine/SceneQuery.h"
@@ -50,6 +51,11 @@ protected:
     /// `home` for this test's own launch, which is the next one, an hour after the earlier one began. Returns what
     /// `play` returned; the test fails when the earlier run fails.
     std::string playEarlierRun(const std::function<std::string()>& play, Ending ending);
+
+    /// Plays a whole run in a child process, from its launch through `play`, and returns what `play` returned; nothing
+    /// when the run was killed, as CDataMgr::s_nEndAtSave kills it. Its save file stays in `home`. This test's own
+    /// process does not launch the game, so that it can play one run after another.
+    std::optional<std::string> playChildRun(const std::function<std::string()>& play);
 
     static stPlayerData& player() { return CDataMgr::player(); }
     /// The value of a key in the save file as it is on disk.
