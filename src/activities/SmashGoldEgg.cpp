@@ -240,7 +240,7 @@ void SmashGoldEgg::pay(const Order& order) {
     for (const stGoldEggAward& prize : drawnPrizes())
         data.setPlayerGoldEggPrice(kSeatPlayer, prize.nItemID, prize.nItemNum);
     money::increase(CDataMgr::player().nDrawNum, data.m_nGoldEggAwardNum);
-    // The price has been saved, so what it bought must be too.
+    // Saved with its price in the one save of the answer, so that a kill leaves the egg unsmashed or paid.
     data.saveData();
 }
 
