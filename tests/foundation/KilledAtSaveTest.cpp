@@ -71,12 +71,12 @@ protected:
         return format(
             "coins %d, diamonds %d, skills %d %d %d, draws %d, spent %d rmb %d diamonds, "
             "activity rmb %d diamonds %d, tiers %s, continuous %s, map %d cells %s bullets %s, "
-            "packets %d diamonds %d, login day %d, level %d, runs %d, shakes %d, rebates %d%d%d%d%d",
+            "packets %d diamonds %d, login day %d, level %d, runs %d, shakes %d, rebates %d%d%d%d%d, submarine %d",
             p.coin.value(), p.diamond.value(), p.skillNum(kSkillAim), p.skillNum(kSkillFreeze), p.skillNum(kSkillSpeed),
             p.nDrawNum, p.nCostRmbNum, p.nCostDiamondNum, p.nActRmbNum, p.nActDiamond, tiers, p.strActContinuous,
             p.nDrawMapId, p.sChouJiangNum, bullets, p.nGetRPNum, p.nGetDiamond, data.logincount, p.level,
             p.nSubMarineNum, p.nShakeNum.value(), p.nActDiamondSwitch[0], p.nActDiamondSwitch[1],
-            p.nActDiamondSwitch[2], p.nActDiamondSwitch[3], p.nActDiamondSwitch[4]);
+            p.nActDiamondSwitch[2], p.nActDiamondSwitch[3], p.nActDiamondSwitch[4], p.nSubmairType.value());
     }
 
     void newHome() const {
@@ -285,6 +285,23 @@ const Flow kFlows[] = {
          game.answer(kMsgSubLevelUpRes, R"({"res":0,"nSubID":1,"strStart":"5,0,0,0,0","strSubData":"1,1,21"})");
          runFor(1);
      }},
+    {"SubmarineUnlock",
+     [](KilledAtSave& game) {
+         game.launchVeteran();
+         game.enterOnline();
+         CGlobal::SubOffKeyName("1,1,1");
+         CDataMgr::player().nSubmairType.setValue(0);
+         CDataMgr::player().diamond.setValue(30000);
+         game.hud().m_pSubmarineUI->setSubmarineUIShow(true);
+         drag({360, 360}, {280, 360}, 2);
+         runFor(0.3f);
+         tap("BtnLuckTit.png");
+         ASSERT_EQ(game.java.bodies(kMsgSubUnlock).size(), 1u);
+     },
+     [](KilledAtSave& game) {
+         game.answer(kMsgSubUnlockRes, R"({"res":0,"strStart":"0,0,0,0,0","strSubData":"1,1,1|2,1,1"})");
+         runFor(1);
+     }},
     {"TreasureRunBought",
      [](KilledAtSave& game) {
          inTreasureRoom(game);
@@ -308,6 +325,11 @@ const Flow kFlows[] = {
          runFor(4);
      },
      2},
+    {"VideoRedPacket", [](KilledAtSave& game) { game.enterRoom(); },
+     [](KilledAtSave& game) {
+         game.hud().getADVideoReward();
+         runFor(1);
+     }},
     {"TopUpTier",
      [](KilledAtSave& game) {
          inLobby(game);
