@@ -56,6 +56,7 @@ void ActRebateDiamond::addThreshold(Node* card, int threshold) {
 void ActRebateDiamond::claim(int tier) {
     CDataMgr::player().nActDiamondSwitch[tier] = 1;
     grantCoins(CGlobal::getSingleton().m_RebateCoins[tier].value(), kPrincipalShare);
+    CDataMgr::instance().saveData();  // the tier and its coins on the disk at once, not at whatever saves next
     ClassicalMode::getSingletonPtr()->actDBtnState(false);
 }
 

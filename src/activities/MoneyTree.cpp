@@ -119,8 +119,11 @@ void CMoneyTree::OpenShakeFeatu() {
 void CMoneyTree::callFuncShake() {
     // A shake during a prize's show is dropped, also when the phone reports it before the detector is off.
     if (!isOpen() || m_pPrizeLayer || !CGlobal::getSingleton().m_bOnline || !hasShakes()) return;
+    // The shake and its prize reach the disk in one save: a kill after a coin prize would give the shake back.
+    const CDataMgr::SaveScope oneSave;
     CDataMgr::player().nShakeNum.offset(-1);
     LotteryProbaCalcu();
+    CDataMgr::instance().saveData();
 }
 
 void CMoneyTree::LotteryProbaCalcu() {

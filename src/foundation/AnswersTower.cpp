@@ -97,4 +97,5 @@ void CNetManager::onTowerAward(const NetAnswer& answer) {
     player().m_nTowerRankReceive = kTowerAwardTaken;
     hud().showBoardDlg(kDlgTowerAward);
     hud().OpenFireWork(20);
+    model().saveData();  // told that it is taken, the server pays it no more: a coin award would die with a kill
 }

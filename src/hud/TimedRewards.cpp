@@ -117,6 +117,9 @@ void CUIManager::redPacket() {
 }
 
 void CUIManager::getADVideoReward() {
+    // The packet counted and the coins its board holds reach the disk in one save, or a kill between pays the
+    // coins of a packet that is still there to take.
+    const CDataMgr::SaveScope oneSave;
     CGlobal::getSingleton().m_nVideoRewardKind = kVideoRedPacket;
     CJniMgr::sendEvent(kEventVideoReward);
     showBoardDlg(kDlgVideoReward);

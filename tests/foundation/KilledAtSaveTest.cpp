@@ -71,11 +71,12 @@ protected:
         return format(
             "coins %d, diamonds %d, skills %d %d %d, draws %d, spent %d rmb %d diamonds, "
             "activity rmb %d diamonds %d, tiers %s, continuous %s, map %d cells %s bullets %s, "
-            "packets %d diamonds %d, login day %d, level %d, runs %d",
+            "packets %d diamonds %d, login day %d, level %d, runs %d, shakes %d, rebates %d%d%d%d%d, submarine %d",
             p.coin.value(), p.diamond.value(), p.skillNum(kSkillAim), p.skillNum(kSkillFreeze), p.skillNum(kSkillSpeed),
             p.nDrawNum, p.nCostRmbNum, p.nCostDiamondNum, p.nActRmbNum, p.nActDiamond, tiers, p.strActContinuous,
             p.nDrawMapId, p.sChouJiangNum, bullets, p.nGetRPNum, p.nGetDiamond, data.logincount, p.level,
-            p.nSubMarineNum);
+            p.nSubMarineNum, p.nShakeNum.value(), p.nActDiamondSwitch[0], p.nActDiamondSwitch[1],
+            p.nActDiamondSwitch[2], p.nActDiamondSwitch[3], p.nActDiamondSwitch[4], p.nSubmairType.value());
     }
 
     void newHome() const {
@@ -99,7 +100,8 @@ std::string activities(std::initializer_list<enActivityType> types) {
 void inLobby(KilledAtSave& game) {
     game.launch();
     runUntil([&] { return !game.java.bodies(kMsgLogin).empty(); });
-    game.answer(kPushActivities, activities({kActivityTopUp, kActivityContinuousTopUp, kActivityRebate}));
+    game.answer(kPushActivities,
+                activities({kActivityTopUp, kActivityContinuousTopUp, kActivityRebate, kActivityMoneyTree}));
     game.enterLobby();
     game.goOnline();
     CDataMgr::player().diamond.setValue(5000);
@@ -283,6 +285,23 @@ const Flow kFlows[] = {
          game.answer(kMsgSubLevelUpRes, R"({"res":0,"nSubID":1,"strStart":"5,0,0,0,0","strSubData":"1,1,21"})");
          runFor(1);
      }},
+    {"SubmarineUnlock",
+     [](KilledAtSave& game) {
+         game.launchVeteran();
+         game.enterOnline();
+         CGlobal::SubOffKeyName("1,1,1");
+         CDataMgr::player().nSubmairType.setValue(0);
+         CDataMgr::player().diamond.setValue(30000);
+         game.hud().m_pSubmarineUI->setSubmarineUIShow(true);
+         drag({360, 360}, {280, 360}, 2);
+         runFor(0.3f);
+         tap("BtnLuckTit.png");
+         ASSERT_EQ(game.java.bodies(kMsgSubUnlock).size(), 1u);
+     },
+     [](KilledAtSave& game) {
+         game.answer(kMsgSubUnlockRes, R"({"res":0,"strStart":"0,0,0,0,0","strSubData":"1,1,1|2,1,1"})");
+         runFor(1);
+     }},
     {"TreasureRunBought",
      [](KilledAtSave& game) {
          inTreasureRoom(game);
@@ -306,6 +325,11 @@ const Flow kFlows[] = {
          runFor(4);
      },
      2},
+    {"VideoRedPacket", [](KilledAtSave& game) { game.enterRoom(); },
+     [](KilledAtSave& game) {
+         game.hud().getADVideoReward();
+         runFor(1);
+     }},
     {"TopUpTier",
      [](KilledAtSave& game) {
          inLobby(game);
@@ -329,6 +353,35 @@ const Flow kFlows[] = {
      },
      [](KilledAtSave& game) {
          game.answer(kMsgContinuousClaimRes, R"({"res":0})");
+         runFor(1);
+     }},
+    {"TowerRankAward",
+     [](KilledAtSave& game) {
+         atTowerFloor(game, 9);
+         CJniMgr::sendNetMsg(kMsgTowerAward, R"({"A1":1})");
+     },
+     [](KilledAtSave& game) {
+         game.answer(kMsgTowerAwardRes, R"({"res":0,"strItemID":"0","strItemNum":"50000"})");
+         runFor(1);
+     }},
+    {"MoneyTree",
+     [](KilledAtSave& game) {
+         inLobby(game);
+         CDataMgr::player().nShakeNum.setValue(1);
+         tap("MoneyTree_Icon.png");
+     },
+     [](KilledAtSave&) {
+         tap("ShakeBtn_001.png");
+         runFor(3);
+     }},
+    {"Rebate",
+     [](KilledAtSave& game) {
+         inLobby(game);
+         CDataMgr::player().nActDiamond = 1500;
+         tap("ui_rebate.png");
+     },
+     [](KilledAtSave&) {
+         tapNth("ui_btn_get.png", 0);
          runFor(1);
      }},
     {"LevelUp",
