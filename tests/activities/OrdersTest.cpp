@@ -133,7 +133,10 @@ TEST_F(Orders, AnOrderGoesOnlyWhenTheDiamondsCoverItOnTopOfTheOrdersOut) {
         {"one egg, then one more with the same 1000",
          1000,
          kMsgGoldEgg,
-         [] { smash(1), smash(1); },
+         [] {
+             smash(1);
+             smash(1);
+         },
          1,
          eggRefused,
          {kDrawn},
@@ -141,7 +144,10 @@ TEST_F(Orders, AnOrderGoesOnlyWhenTheDiamondsCoverItOnTopOfTheOrdersOut) {
         {"ten eggs, then one with 9000",
          9000,
          kMsgGoldEgg,
-         [] { smash(10), smash(1); },
+         [] {
+             smash(10);
+             smash(1);
+         },
          1,
          eggRefused,
          {kDrawn},
@@ -149,7 +155,10 @@ TEST_F(Orders, AnOrderGoesOnlyWhenTheDiamondsCoverItOnTopOfTheOrdersOut) {
         {"ten eggs, then one with 9888",
          9888,
          kMsgGoldEgg,
-         [] { smash(10), smash(1); },
+         [] {
+             smash(10);
+             smash(1);
+         },
          2,
          nothingRefused,
          {kDrawn, kDrawn},
@@ -166,6 +175,18 @@ TEST_F(Orders, AnOrderGoesOnlyWhenTheDiamondsCoverItOnTopOfTheOrdersOut) {
          },
          2,
          nothingRefused,
+         {kDrawn},
+         -1000},
+        // What is bought at once is paid from the same diamonds: a tower task would leave the egg's answer short.
+        {"one egg, then a tower task",
+         1000,
+         kMsgGoldEgg,
+         [] {
+             smash(1);
+             tower().TaskLuckDiamond();
+         },
+         1,
+         [] { return board() == kDlgDiamondOffer; },
          {kDrawn},
          -1000},
         // Reforms of 100 and 50: the second asks for 30 more than the 120 that the first leaves.
