@@ -8,6 +8,7 @@
 #include "foundation/Convertor.h"
 #include "foundation/DataMgr.h"
 #include "foundation/JniMgr.h"
+#include "foundation/NetManager.h"
 #include "foundation/SmallTools.h"
 #include "foundation/StatiHelper.h"
 #include "foundation/Ui.h"
@@ -46,6 +47,13 @@ std::optional<int> firstRow(auto&& matches) {
         if (matches(row)) return row;
     }
     return std::nullopt;
+}
+
+bool isLevelUpOut(int card) {
+    return std::ranges::any_of(CNetManager::getSingleton().ordersOut(kMsgSubLevelUpRes), [card](const std::any& order) {
+        const auto* asked = std::any_cast<CSubmarineUI::LevelUp>(&order);
+        return asked && asked->card == card;
+    });
 }
 
 /// Whether a lesson was running.
@@ -220,6 +228,8 @@ void CSubmarineUI::SubLevelUp() {
         hud().showBoardDlg(kDlgSubNeedsFragment);
         return;
     }
+    // What a submarine's next step costs depends on the level that the answer to its last one brings.
+    if (isLevelUpOut(m_nCurCard)) return;
     if (m_pView) m_pView->disableLevelUp();
     // The card travels with the request: the panel and the shortcut may each have asked for another meanwhile.
     CJniMgr::sendNetMsg(kMsgSubLevelUp, format("{\"A1\":%d}", m_nCurCard + 1), 1, LevelUp{m_nCurCard},

@@ -205,6 +205,23 @@ TEST_F(Orders, AnOrderGoesOnlyWhenTheDiamondsCoverItOnTopOfTheOrdersOut) {
          [] { return board() == kDlgSubNeedsFragment; },
          {R"({"res":0,"nSubID":2,"strStart":"0,1,0,0,0","strSubData":"1,1,20|2,1,31"})"},
          -100},
+        // Its second step would be the reform at its star cap, 50, which the first step's order did not count; the
+        // second answer, with no order out, takes nothing.
+        {"two level-ups of one submarine",
+         30,
+         kMsgSubLevelUp,
+         [] {
+             CGlobal::SubOffKeyName("1,1,19");
+             CGlobal::StarOffKeyNum("2,1,0,0,0");
+             submarines().m_nCurCard = 0;
+             submarines().SubLevelUp();
+             submarines().SubLevelUp();
+         },
+         1,
+         nothingRefused,
+         {R"({"res":0,"nSubID":1,"strStart":"1,1,0,0,0","strSubData":"1,1,20"})",
+          R"({"res":0,"nSubID":1,"strStart":"1,0,0,0,0","strSubData":"1,1,21"})"},
+         0},
         {"two submarine unlocks",
          9000,
          kMsgSubUnlock,
