@@ -173,7 +173,7 @@ void CCActTowerTask::TaskLuckDiamond() {
     const CDataMgr::SaveScope oneSave;
 
     setTowerTaskShow(false);
-    if (player().diamond.value() < tower::kTaskPrice) return hud().offerDiamonds(tower::kTaskPrice);
+    if (CDataMgr::instance().getSpendableDiamonds() < tower::kTaskPrice) return hud().offerDiamonds(tower::kTaskPrice);
 
     const ConsumRecord record;
     money::increase(player().nCostDiamondNum, tower::kTaskPrice);

@@ -94,7 +94,8 @@ void BarrageLayer::addInputField() {
 }
 
 void BarrageLayer::InputIsOk() {
-    if (player().diamond.value() < kPostPrice) return CUIManager::getSingletonPtr()->offerDiamonds(kPostPrice);
+    if (CDataMgr::instance().getSpendableDiamonds() < kPostPrice)
+        return CUIManager::getSingletonPtr()->offerDiamonds(kPostPrice);
     std::string text = m_pEditBox->text();
     if (text.empty()) return showGameMessage(kTextBarrageEmpty);
 

@@ -49,9 +49,13 @@ int fixedCoins() {
     return drawnPrizes().size() == 1 ? kOneEgg.coins : kTenEggs.coins;
 }
 
+const Deal& dealOf(int eggs) {
+    return eggs == kTenEggs.eggs ? kTenEggs : kOneEgg;
+}
+
 /// Tells the player when the diamonds are too few.
 bool canAfford(const Deal& deal) {
-    if (CDataMgr::player().diamond.value() >= deal.diamonds) return true;
+    if (CDataMgr::instance().getSpendableDiamonds() >= deal.diamonds) return true;
     CDataMgr::instance().m_nNeedDiamond = deal.diamonds;
     CUIManager::getSingletonPtr()->showBoardDlg(kDlgEggNeedsDiamonds);
     return false;
@@ -214,7 +218,8 @@ void SmashGoldEgg::callFuncBadGoldEgg() {
     m_stage = Stage::kWaiting;
     // The order travels with the request: a smash sent after a reopening must not change what an earlier one costs.
     const Order order{CGlobal::getSingleton().m_nGoldEggMode, m_bTutorial, ++m_nLastOrder};
-    CJniMgr::sendNetMsg(kMsgGoldEgg, format(R"({"A1":%d})", order.eggs), 0, order);
+    const int price = order.free ? 0 : dealOf(order.eggs).diamonds;
+    CJniMgr::sendNetMsg(kMsgGoldEgg, format(R"({"A1":%d})", order.eggs), 0, order, price);
 }
 
 void SmashGoldEgg::showPrice(const Order& order) {
@@ -225,7 +230,7 @@ void SmashGoldEgg::showPrice(const Order& order) {
 
 void SmashGoldEgg::pay(const Order& order) {
     CDataMgr& data = CDataMgr::instance();
-    const Deal& deal = order.eggs == kTenEggs.eggs ? kTenEggs : kOneEgg;
+    const Deal& deal = dealOf(order.eggs);
 
     const ConsumRecord record;
     if (order.free) {

@@ -21,14 +21,14 @@ int stars(int row) {
     return CDataMgr::instance().getStarLevel(row);
 }
 
-bool canPay(int diamonds) {
-    return CDataMgr::player().diamond.value() >= diamonds;
-}
-
 }  // namespace
 
 int unlockPrice(int row) {
     return clampedAt(kUnlockPrices, row);
+}
+
+bool canPay(int diamonds) {
+    return CDataMgr::instance().getSpendableDiamonds() >= diamonds;
 }
 
 int lastLevelOfStar(int row) {

@@ -8,6 +8,8 @@ namespace submarine {
 
 /// In diamonds.
 int unlockPrice(int row);
+/// Whether a new order may spend `diamonds`, on top of what the orders out will take.
+bool canPay(int diamonds);
 
 /// The price of a submarine's next level.
 struct Step {

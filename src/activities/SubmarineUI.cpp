@@ -8,6 +8,7 @@
 #include "foundation/Convertor.h"
 #include "foundation/DataMgr.h"
 #include "foundation/JniMgr.h"
+#include "foundation/NetManager.h"
 #include "foundation/SmallTools.h"
 #include "foundation/StatiHelper.h"
 #include "foundation/Ui.h"
@@ -37,10 +38,6 @@ stSubmarineInfo& info(int row) {
     return clampedAt(model().m_stSubmarineInfo, row);
 }
 
-bool canPay(int diamonds) {
-    return CDataMgr::player().diamond.value() >= diamonds;
-}
-
 int activeRow() {
     return std::clamp(CDataMgr::player().nSubmairType.value(), 0, kSubmarineCount - 1);
 }
@@ -50,6 +47,13 @@ std::optional<int> firstRow(auto&& matches) {
         if (matches(row)) return row;
     }
     return std::nullopt;
+}
+
+bool isLevelUpOut(int card) {
+    return std::ranges::any_of(CNetManager::getSingleton().ordersOut(kMsgSubLevelUpRes), [card](const std::any& order) {
+        const auto* asked = std::any_cast<CSubmarineUI::LevelUp>(&order);
+        return asked && asked->card == card;
+    });
 }
 
 /// Whether a lesson was running.
@@ -102,7 +106,9 @@ void CSubmarineUI::removeSubmarUI() {
 }
 
 int CSubmarineUI::setSubShowPriority(enSubShowPR mode) const {
-    const auto isAffordable = [](int row) { return !info(row).bOwned && canPay(submarine::unlockPrice(row)); };
+    const auto isAffordable = [](int row) {
+        return !info(row).bOwned && submarine::canPay(submarine::unlockPrice(row));
+    };
     switch (mode) {
         case kSubShowActive: return activeRow();
         case kSubShowAffordable:
@@ -178,13 +184,8 @@ void CSubmarineUI::onMainButton() {
         CDataMgr::player().nSubEnergyNum = 1;
         hud().setSubBtnStatus(false, false);
     }
-    if (canPay(submarine::unlockPrice(m_nCurCard))) {
-        m_bRequestLock = true;
-        SubUnLuck();
-    } else {
-        setSubmarineUIShow(false);
-        CShopLayer::open(CShopLayer::kDiamondList);
-    }
+    m_bRequestLock = true;
+    SubUnLuck();
 }
 
 // Requests, and what their answers cost
@@ -195,15 +196,25 @@ void CSubmarineUI::fuse(int star) {
 }
 
 void CSubmarineUI::SubUnLuck() {
+    const int price = submarine::unlockPrice(m_nCurCard);
+    // Tested here, as the HUD's shortcut asks too, on an offer that an order placed since may have made too dear.
+    if (!submarine::canPay(price)) {
+        model().m_bSubFromShortcut = false;
+        if (m_bShow) setSubmarineUIShow(false);
+        CShopLayer::open(CShopLayer::kDiamondList);
+        return;
+    }
     m_askedUnlocks.insert(m_nCurCard);
-    CJniMgr::sendNetMsg(kMsgSubUnlock, format("{\"A1\":%d,\"A2\":%d}", m_nCurCard + 1, 1), 1);
+    CJniMgr::sendNetMsg(kMsgSubUnlock, format("{\"A1\":%d,\"A2\":%d}", m_nCurCard + 1, 1), 1, {}, price);
 }
 
 void CSubmarineUI::deblockSubDiamond() {
     // Each submarine asked for is paid for once, by its own price, whichever card is shown when the answer comes.
     std::erase_if(m_askedUnlocks, [this](int row) {
         if (!info(row).bOwned) return false;
-        if (const int price = submarine::unlockPrice(row); canPay(price)) pay(price);
+        // By the diamonds held: its own order is no longer counted among those out.
+        const int price = submarine::unlockPrice(row);
+        if (CDataMgr::player().diamond.value() >= price) pay(price);
         m_nCurCard = row;
         return true;
     });
@@ -217,9 +228,12 @@ void CSubmarineUI::SubLevelUp() {
         hud().showBoardDlg(kDlgSubNeedsFragment);
         return;
     }
+    // What a submarine's next step costs depends on the level that the answer to its last one brings.
+    if (isLevelUpOut(m_nCurCard)) return;
     if (m_pView) m_pView->disableLevelUp();
     // The card travels with the request: the panel and the shortcut may each have asked for another meanwhile.
-    CJniMgr::sendNetMsg(kMsgSubLevelUp, format("{\"A1\":%d}", m_nCurCard + 1), 1, LevelUp{m_nCurCard});
+    CJniMgr::sendNetMsg(kMsgSubLevelUp, format("{\"A1\":%d}", m_nCurCard + 1), 1, LevelUp{m_nCurCard},
+                        submarine::nextStep(m_nCurCard).diamonds);
 }
 
 void CSubmarineUI::setRefromDiamond(int card) {

@@ -91,7 +91,7 @@ void CSubmarineView::LuckSubmarine(int row) {
     m_pMainFinger->setVisible(locked);
 
     const int price = submarine::unlockPrice(row);
-    place(m_pPriceIcon).visible(locked).color(CDataMgr::player().diamond.value() >= price ? kWhite : kUnavailable);
+    place(m_pPriceIcon).visible(locked).color(submarine::canPay(price) ? kWhite : kUnavailable);
     m_pPrice->setVisible(locked);
     m_pPrice->setText(format("x%d", price));
 }

@@ -99,7 +99,7 @@ float restScale(int id) {
 
 void orderBullet(int id, CBoardDlg& board) {
     const int price = billing::bulletPrice(id - kDlgBuyBullet);
-    if (CDataMgr::player().diamond.value() >= price) {
+    if (CDataMgr::instance().getSpendableDiamonds() >= price) {
         CJniMgr::purchase(id);
         return;
     }

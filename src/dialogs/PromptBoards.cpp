@@ -203,7 +203,7 @@ void CBoardDlg::setSubFragSuff() {
     const bool mo = edition.isMo();
     addSprite(this, "dimond1.png").at(20, -90).scale(mo ? 0.5f : 1);
     addLabel(this, format("x%d", price), font::kScore).anchor(0, 0.5f).at(55, -80).scale(mo ? 1.4f : 1);
-    if (CDataMgr::player().diamond.value() < price) m_fragmentSource = FragmentSource::kShop;
+    if (CDataMgr::instance().getSpendableDiamonds() < price) m_fragmentSource = FragmentSource::kShop;
 }
 
 void CBoardDlg::createNextMapPrompt(int id) {

@@ -145,7 +145,8 @@ void CShopLayer::scrollItemTouchEvent(const stMenuItem& row) {
 void CShopLayer::buyFromCoinList(int id) {
     auto& hud = *CUIManager::getSingletonPtr();
     const auto& player = CDataMgr::player();
-    if (!billing::isGoldPack(id) && billing::shopItem(id)->billingPrice.value() > player.diamond.value()) {
+    if (!billing::isGoldPack(id) &&
+        billing::shopItem(id)->billingPrice.value() > CDataMgr::instance().getSpendableDiamonds()) {
         show(false, 0, true, true);
         hud.showBoardDlg(kDlgShopNeedsDiamonds);
         return;

@@ -59,6 +59,8 @@ public:
     // Money (MoneyRules.cpp)
 
     int getPlayerCurMoney(enPlayerID id) const { return m_seats[id].coin.value(); }
+    /// The player's diamonds less what the answers still out will take: what a new order may spend.
+    int getSpendableDiamonds() const;
     void setPlayerMoney(enPlayerID id, int coins);
     /// For the player, `principal` also feeds the catch probability, and may set off a big wave with a multiplier
     /// drawn from `lo` to `hi` (none when `lo` is 0).

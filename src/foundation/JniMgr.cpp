@@ -47,10 +47,10 @@ void CJniMgr::sendEvent(enJavaEvent event) {
     if (java) java->sendEventMsg(event);
 }
 
-bool CJniMgr::sendNetMsg(enNetMsg id, const std::string& body, int flag, std::any order) {
+bool CJniMgr::sendNetMsg(enNetMsg id, const std::string& body, int flag, std::any order, int diamonds) {
     if (!java) return false;
     // Noted first: the Java part may answer before it returns.
-    if (!CNetManager::getSingleton().requestSent(id, std::move(order))) return false;
+    if (!CNetManager::getSingleton().requestSent(id, std::move(order), diamonds)) return false;
     java->sendNetMsg(id, body, flag);
     return true;
 }

@@ -15,9 +15,10 @@ public:
     static void cancelPay(int index);
     static void sendEvent(enJavaEvent event);
     /// Texts inside `body` go through SmallTools::jsonEscape first. `flag` means something to the Java part only.
-    /// `order` is what the request asks for, and travels to the handler of its answer. False when the request is not
-    /// sent, as one of its kind is waiting for its answer.
-    static bool sendNetMsg(enNetMsg id, const std::string& body, int flag = 0, std::any order = {});
+    /// `order` is what the request asks for, and travels to the handler of its answer; `diamonds` what that answer
+    /// will take, which stays on order until it comes. False when the request is not sent, as one of its kind is
+    /// waiting for its answer.
+    static bool sendNetMsg(enNetMsg id, const std::string& body, int flag = 0, std::any order = {}, int diamonds = 0);
     /// An analytics event; `kind` is an enStatKind.
     static void modeEvent(int kind, const std::string& name, int value, double amount);
     static std::string getConfigParams(const std::string& key);

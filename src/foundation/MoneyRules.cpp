@@ -1,5 +1,6 @@
 #include "foundation/DataMgr.h"
 #include "foundation/JniMgr.h"
+#include "foundation/NetManager.h"
 #include "foundation/SmallTools.h"
 #include "foundation/StatiHelper.h"
 #include "hud/UIManager.h"
@@ -28,6 +29,12 @@ constexpr std::array<double, kRoomCount> kRoomTargetScore = {4000, 20000, 40000,
 constexpr float kPrizePrincipalShare = 0.9f;
 
 }  // namespace
+
+int CDataMgr::getSpendableDiamonds() const {
+    // Counted on top of the orders out, or two of them could pass on the one price and the second go unpaid.
+    return std::max(
+        0, money::subtract(m_seats[kSeatPlayer].diamond.value(), CNetManager::getSingleton().diamondsOnOrder()));
+}
 
 void CDataMgr::setPlayerMoney(enPlayerID id, int coins) {
     // Held at 0 from below as well: a seat with negative coins could fire for free.

@@ -41,11 +41,13 @@ public:
     static CNetManager& getSingleton();
 
     void receiveNetMsg(int id, std::string text) { m_inbox.post(id, std::move(text)); }
-    /// Notes a request that goes to the Java part, with what it asks for. False when it must wait for the answer to
-    /// one of its kind that is out.
-    bool requestSent(int id, std::any order) { return m_inFlight.sent(id, std::move(order)); }
+    /// Notes a request that goes to the Java part, with what it asks for and the diamonds that its answer will take.
+    /// False when it must wait for the answer to one of its kind that is out.
+    bool requestSent(int id, std::any order, int diamonds) { return m_inFlight.sent(id, std::move(order), diamonds); }
     /// The orders of the requests still out for an answer, oldest first.
-    const std::deque<std::any>& ordersOut(int answerId) const { return m_inFlight.outstanding(answerId); }
+    std::vector<std::any> ordersOut(int answerId) const { return m_inFlight.outstanding(answerId); }
+    /// The diamonds that the answers still out will take.
+    int diamondsOnOrder() const { return m_inFlight.diamondsOnOrder(); }
     /// Applies what has arrived, lowest id first.
     void dealWithNetMsg();
 

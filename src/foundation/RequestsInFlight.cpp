@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/Money.h"
 #include "foundation/NetMsg.h"
 
 namespace {
@@ -29,27 +30,38 @@ const stCountedAnswer* counted(int answerId) {
 
 }  // namespace
 
-bool RequestsInFlight::sent(int requestId, std::any order) {
+bool RequestsInFlight::sent(int requestId, std::any order, int diamonds) {
     const stCountedAnswer* answer = counted(requestId + 1);
     if (!answer) return true;
-    std::deque<std::any>& orders = m_outstanding[answer->answerId];
+    std::deque<stOrderOut>& orders = m_outstanding[answer->answerId];
     // Two out at once would both be answered for the one thing that they ask.
     if (answer->oneAtATime && !orders.empty()) return false;
-    orders.push_back(std::move(order));
+    orders.push_back({std::move(order), std::max(0, diamonds)});
     return true;
 }
 
 std::optional<std::any> RequestsInFlight::answered(int answerId) {
     if (!counted(answerId)) return std::any{};
-    std::deque<std::any>& orders = m_outstanding[answerId];
+    std::deque<stOrderOut>& orders = m_outstanding[answerId];
     if (orders.empty()) return std::nullopt;
-    std::any order = std::move(orders.front());
+    // Whatever the answer says, its diamonds are no longer on order: it has charged them, or it never will.
+    std::any order = std::move(orders.front().order);
     orders.pop_front();
     return order;
 }
 
-const std::deque<std::any>& RequestsInFlight::outstanding(int answerId) const {
-    static const std::deque<std::any> kNone;
+std::vector<std::any> RequestsInFlight::outstanding(int answerId) const {
     const auto found = m_outstanding.find(answerId);
-    return found == m_outstanding.end() ? kNone : found->second;
+    if (found == m_outstanding.end()) return {};
+    std::vector<std::any> orders;
+    for (const stOrderOut& out : found->second) orders.push_back(out.order);
+    return orders;
+}
+
+int RequestsInFlight::diamondsOnOrder() const {
+    int diamonds = 0;
+    for (const auto& [answerId, orders] : m_outstanding) {
+        for (const stOrderOut& out : orders) money::increase(diamonds, out.diamonds);
+    }
+    return diamonds;
 }

@@ -119,7 +119,7 @@ void CUIManager::clickTurnTable() {
         CDataMgr::instance().m_nEduNext = kTeachNone;
         fort.addSignleTurntable();
         setLuckFinger(true);
-    } else if (player().diamond.value() < m_TurnTableDiamond.value()) {
+    } else if (CDataMgr::instance().getSpendableDiamonds() < m_TurnTableDiamond.value()) {
         offerDiamonds(m_TurnTableDiamond.value());
     } else if (!fort.m_pTurntable && fort.m_nCOMType == kCOMNone) {
         showBoardDlg(kDlgBuyTurntable);
@@ -178,7 +178,7 @@ void CUIManager::clickTreasureDraw() {
     if (!gameConfig().canQuickFind) return;
 
     const int price = treasure::map(player().nDrawMapId).price;
-    if (player().diamond.value() < price) {
+    if (CDataMgr::instance().getSpendableDiamonds() < price) {
         m_pTreasureMap->setDrawVisible(false);
         return offerDiamonds(price);
     }

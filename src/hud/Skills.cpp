@@ -100,7 +100,7 @@ void CUIManager::clickSkill(enSkillType skill) {
 }
 
 bool CUIManager::buySkill(enSkillType skill) {
-    if (player().diamond.value() < kSkillPrice) {
+    if (CDataMgr::instance().getSpendableDiamonds() < kSkillPrice) {
         offerDiamonds(kSkillPrice);
         return false;
     }

@@ -10,6 +10,7 @@ from lobby import DECLINE, REGULAR, pass_greetings
 EGG_BUTTON = "shop_btn_egg.png"
 RECORD = 60  # a consumption record
 SMASH = {1: "ui_goldegg_001.png", 10: "ui_btn_titten.png"}
+NO_DIAMONDS = "You do not have enough diamonds."
 
 
 def draw(eggs):
@@ -98,6 +99,33 @@ class Orders(Scenario):
                     self.deliver(second)
                     self.assertEqual(self.money(), wallet, "an answer with no order out")
                     self.assertEqual(self.records(), [])
+
+    def test_a_second_egg_that_the_diamonds_do_not_cover_on_top_of_the_first_is_refused(self):
+        with self.launched("short", copied_from=self.base, diamond=1000):
+            game = self.game
+            game.press("btn_start.png", 2)
+            pass_greetings(game)
+            game("server on")
+            game.press("gotoButton0.png", 3)
+            game("server mute")
+
+            before = self.money()
+            self.assertEqual(before[1], 1000)
+            self.smash(1)
+            self.close_egg()
+            game.press(EGG_BUTTON)
+            game.press(SMASH[1])
+            game.seconds(3)
+            self.assertNotIn(84, [call[1] for call in game("calls")["calls"] if call[0] == "sendNetMsg"])
+            self.assertTrue(any(NO_DIAMONDS in node.get("text", "") for node in game.nodes()), game.nodes())
+            self.assertEqual(self.money(), before, "nothing is taken before the answer")
+
+            game.press("X.png")
+            self.deliver(1)
+            self.close_egg()
+            moved = tuple(now - then for now, then in zip(self.money(), before))
+            self.assertEqual(moved[1], -1000 + 7)
+            self.assertEqual(self.records(), ["OnceGoldEgg"])
 
 
 if __name__ == "__main__":
