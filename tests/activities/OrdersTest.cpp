@@ -25,6 +25,20 @@ protected:
     static CSubmarineUI& submarines() { return *hud().m_pSubmarineUI; }
     static SmashGoldEgg& egg() { return *lobby().m_pSmashGoldEgg; }
 
+    /// Asks for each card's level-up, or unlock, in turn, as its panel shows it.
+    static void levelUp(std::initializer_list<int> cards) {
+        for (const int card : cards) {
+            submarines().m_nCurCard = card;
+            submarines().SubLevelUp();
+        }
+    }
+    static void unlock(std::initializer_list<int> cards) {
+        for (const int card : cards) {
+            submarines().m_nCurCard = card;
+            submarines().SubUnLuck();
+        }
+    }
+
     /// Opens the egg afresh, as the room's back key closes it, and smashes it until its request is out.
     static void smash(int eggs) {
         egg().closeSmashGoldEgg();
@@ -83,10 +97,7 @@ TEST_F(Orders, TwoRequestsOutAtOnceMoveTheWalletByWhatEachAskedFor) {
          [] {
              CGlobal::SubOffKeyName("1,1,20|2,1,22");
              CGlobal::StarOffKeyNum("0,2,0,0,0");
-             submarines().m_nCurCard = 1;
-             submarines().SubLevelUp();
-             submarines().m_nCurCard = 0;
-             submarines().SubLevelUp();
+             levelUp({1, 0});
          },
          {R"({"res":0,"nSubID":2,"strStart":"0,1,0,0,0","strSubData":"1,1,20|2,1,23"})",
           R"({"res":0,"nSubID":1,"strStart":"0,0,0,0,0","strSubData":"1,1,21|2,1,23"})"},
@@ -196,10 +207,7 @@ TEST_F(Orders, AnOrderGoesOnlyWhenTheDiamondsCoverItOnTopOfTheOrdersOut) {
          [] {
              CGlobal::SubOffKeyName("1,1,20|2,1,30");
              CGlobal::StarOffKeyNum("0,1,1,0,0");
-             submarines().m_nCurCard = 1;
-             submarines().SubLevelUp();
-             submarines().m_nCurCard = 0;
-             submarines().SubLevelUp();
+             levelUp({1, 0});
          },
          1,
          [] { return board() == kDlgSubNeedsFragment; },
@@ -213,9 +221,7 @@ TEST_F(Orders, AnOrderGoesOnlyWhenTheDiamondsCoverItOnTopOfTheOrdersOut) {
          [] {
              CGlobal::SubOffKeyName("1,1,19");
              CGlobal::StarOffKeyNum("2,1,0,0,0");
-             submarines().m_nCurCard = 0;
-             submarines().SubLevelUp();
-             submarines().SubLevelUp();
+             levelUp({0, 0});
          },
          1,
          nothingRefused,
@@ -227,10 +233,7 @@ TEST_F(Orders, AnOrderGoesOnlyWhenTheDiamondsCoverItOnTopOfTheOrdersOut) {
          kMsgSubUnlock,
          [] {
              CGlobal::SubOffKeyName("1,1,1|2,0,21|3,0,21");
-             submarines().m_nCurCard = 1;
-             submarines().SubUnLuck();
-             submarines().m_nCurCard = 2;
-             submarines().SubUnLuck();
+             unlock({1, 2});
          },
          1,
          [] { return CShopLayer::find()->isVisible(); },

@@ -173,6 +173,18 @@ void atTowerFloor(KilledAtSave& game, int floor) {
     game.enterOnline();
 }
 
+/// Online in a room, the submarine panel open on the first of a fleet, with its fragments (the server's texts of them)
+/// and diamonds.
+void atSubmarines(KilledAtSave& game, const char* fleet, const char* fragments, int diamonds) {
+    game.launchVeteran();
+    game.enterOnline();
+    CGlobal::SubOffKeyName(fleet);
+    CGlobal::StarOffKeyNum(fragments);
+    CDataMgr::player().nSubmairType.setValue(0);
+    CDataMgr::player().diamond.setValue(diamonds);
+    game.hud().m_pSubmarineUI->setSubmarineUIShow(true);
+}
+
 /// Taps the nth visible node, in drawing order, that shows the image.
 void tapNth(std::string_view image, int n) {
     std::vector<Node*> found;
@@ -181,6 +193,20 @@ void tapNth(std::string_view image, int n) {
     });
     ASSERT_GT(std::ssize(found), n) << image;
     tap(found[n]);
+}
+
+/// A claim in a lobby panel: `press` opens it and presses its button, which sends one `request`, whose answer pays.
+Flow claimed(const char* name, std::function<void()> press, enNetMsg request) {
+    return {name,
+            [press, request](KilledAtSave& game) {
+                inLobby(game);
+                press();
+                ASSERT_EQ(game.java.bodies(request).size(), 1u);
+            },
+            [request](KilledAtSave& game) {
+                game.answer(request + 1, R"({"res":0})");
+                runFor(1);
+            }};
 }
 
 /// In a room with a submarine, and the first map almost cleared.
@@ -271,13 +297,7 @@ const Flow kFlows[] = {
      }},
     {"SubmarineReform",
      [](KilledAtSave& game) {
-         game.launchVeteran();
-         game.enterOnline();
-         CGlobal::SubOffKeyName("1,1,20");
-         CGlobal::StarOffKeyNum("5,1,0,0,0");
-         CDataMgr::player().nSubmairType.setValue(0);
-         CDataMgr::player().diamond.setValue(60);
-         game.hud().m_pSubmarineUI->setSubmarineUIShow(true);
+         atSubmarines(game, "1,1,20", "5,1,0,0,0", 60);
          tap("SubReformGoldTit.png");
          ASSERT_EQ(game.java.bodies(kMsgSubLevelUp).size(), 1u);
      },
@@ -287,12 +307,7 @@ const Flow kFlows[] = {
      }},
     {"SubmarineUnlock",
      [](KilledAtSave& game) {
-         game.launchVeteran();
-         game.enterOnline();
-         CGlobal::SubOffKeyName("1,1,1");
-         CDataMgr::player().nSubmairType.setValue(0);
-         CDataMgr::player().diamond.setValue(30000);
-         game.hud().m_pSubmarineUI->setSubmarineUIShow(true);
+         atSubmarines(game, "1,1,1", "0,0,0,0,0", 30000);
          drag({360, 360}, {280, 360}, 2);
          runFor(0.3f);
          tap("BtnLuckTit.png");
@@ -330,31 +345,23 @@ const Flow kFlows[] = {
          game.hud().getADVideoReward();
          runFor(1);
      }},
-    {"TopUpTier",
-     [](KilledAtSave& game) {
-         inLobby(game);
-         CDataMgr::player().nActRmbNum = 3000;
-         tap("ui_topup.png");
-         tapNth("ui_btn_get.png", 0);
-         ASSERT_EQ(game.java.bodies(kMsgTopUpClaim).size(), 1u);
-     },
-     [](KilledAtSave& game) {
-         game.answer(kMsgTopUpClaimRes, R"({"res":0})");
-         runFor(1);
-     }},
-    {"ContinuousTopUpDay",
-     [](KilledAtSave& game) {
-         inLobby(game);
-         CDataMgr::instance().m_vecContinuousDay = {{0, 0}, {10, 0}, {0, 0}, {0, 0}};
-         CDataMgr::player().nActContinuousDay = 2;
-         tap("actContinuous_ico.png");
-         tapNth("ui_btn_get.png", 1);
-         ASSERT_EQ(game.java.bodies(kMsgContinuousClaim).size(), 1u);
-     },
-     [](KilledAtSave& game) {
-         game.answer(kMsgContinuousClaimRes, R"({"res":0})");
-         runFor(1);
-     }},
+    claimed(
+        "TopUpTier",
+        [] {
+            CDataMgr::player().nActRmbNum = 3000;
+            tap("ui_topup.png");
+            tapNth("ui_btn_get.png", 0);
+        },
+        kMsgTopUpClaim),
+    claimed(
+        "ContinuousTopUpDay",
+        [] {
+            CDataMgr::instance().m_vecContinuousDay = {{0, 0}, {10, 0}, {0, 0}, {0, 0}};
+            CDataMgr::player().nActContinuousDay = 2;
+            tap("actContinuous_ico.png");
+            tapNth("ui_btn_get.png", 1);
+        },
+        kMsgContinuousClaim),
     {"TowerRankAward",
      [](KilledAtSave& game) {
          atTowerFloor(game, 9);

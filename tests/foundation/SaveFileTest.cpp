@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "Damage.h"
+#include "XmlDepth.h"
 #include "engine/Engine.h"
 #include "engine/Parsable.h"
 #include "foundation/DataMgr.h"
@@ -276,20 +277,10 @@ TEST_F(SaveFile, SetsAsideAReferenceThatRunsOverMarkup) {
 }
 
 /// How deep the save's reader went: it keeps what it read up to an error, the element that it was in included.
-int readerDepth(std::string text) {
+int readerDepth(const std::string& text) {
     TiXmlDocument document;
-    document.Parse(text.append(4, '\0').c_str());
-    int deepest = 0;
-    std::vector<std::pair<const TiXmlNode*, int>> open = {{&document, 0}};
-    while (!open.empty()) {
-        const auto [node, depth] = open.back();
-        open.pop_back();
-        for (const TiXmlNode* child = node->FirstChildElement(); child; child = child->NextSiblingElement()) {
-            deepest = std::max(deepest, depth + 1);
-            open.emplace_back(child, depth + 1);
-        }
-    }
-    return deepest;
+    parsePadded(document, text);
+    return elementDepth(document);
 }
 
 TEST(SaveReader, TheDepthGuardPassesNothingThatTheReaderNestsDeeper) {

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "XmlDepth.h"
 #include "engine/Engine.h"
 #include "foundation/DataMgr.h"
 #include "foundation/SaveText.h"
@@ -33,24 +34,10 @@ std::string written(const TiXmlDocument& document) {
 
 /// What the writer's own reader makes of a text, as the writer writes it; empty when it finds an error. It is safe on
 /// the texts that the save's reader takes, which lie no deeper than its limit.
-std::string writersReading(std::string text) {
+std::string writersReading(const std::string& text) {
     TiXmlDocument document;
-    document.Parse(text.append(4, '\0').c_str());
+    parsePadded(document, text);
     return document.Error() ? std::string() : written(document);
-}
-
-int depthOf(const TiXmlNode& top) {
-    int deepest = 0;
-    std::vector<std::pair<const TiXmlNode*, int>> open = {{&top, 0}};
-    while (!open.empty()) {
-        const auto [node, depth] = open.back();
-        open.pop_back();
-        for (const TiXmlNode* child = node->FirstChild(); child; child = child->NextSibling()) {
-            if (child->ToElement()) deepest = std::max(deepest, depth + 1);
-            open.emplace_back(child, depth + 1);
-        }
-    }
-    return deepest;
 }
 
 /// Checks what the reader makes of one text; empty when all holds. Whatever it takes lies no deeper than the limit,
@@ -58,7 +45,7 @@ int depthOf(const TiXmlNode& top) {
 std::string fault(const std::string& text, int limit) {
     const auto document = readSaveText(text, limit);
     if (!document) return {};
-    if (document->Error() || depthOf(*document) > limit) return "taken deeper than the limit";
+    if (document->Error() || elementDepth(*document) > limit) return "taken deeper than the limit";
     const std::string ours = written(*document);
     const std::string theirs = writersReading(text);
     if (ours != theirs) return "read otherwise by the writer's own reader:\n" + theirs + "\nnot\n" + ours;

@@ -27,6 +27,14 @@ def edit_save(home, **values):
     document.write(Path(home) / "gamedata.xml", encoding="UTF-8", xml_declaration=True)
 
 
+def first_launch(home):
+    """Launches a new player's game in `home` to the title and closes it, which leaves its save and server files."""
+    game = Game(home)
+    game("wait btn_start.png")
+    status = game.quit()
+    assert status == 0, game.stderr
+
+
 class CommandFailed(AssertionError):
     pass
 
@@ -129,6 +137,15 @@ class Scenario(unittest.TestCase):
         directory = tempfile.TemporaryDirectory(prefix="kestrel-scenario-")
         self.addCleanup(directory.cleanup)
         self.home = Path(directory.name)
+
+    @classmethod
+    def first_launched_home(cls):
+        """A home for the tests of the class, made by a first launch (first_launch) and removed after them."""
+        directory = tempfile.TemporaryDirectory(prefix="kestrel-scenario-")
+        cls.addClassCleanup(directory.cleanup)
+        home = Path(directory.name)
+        first_launch(home)
+        return home
 
     def start(self, *options, **settings):
         game = Game(self.home, *options, **settings)

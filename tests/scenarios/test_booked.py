@@ -4,7 +4,7 @@ import json
 import signal
 import unittest
 
-from game import Game, Scenario, edit_save
+from game import Game, Scenario, edit_save, first_launch
 from lobby import REGULAR, pass_greetings
 
 # The local server's draws follow the seed: with these the first spin of the day wins phone money of 200, or 500
@@ -21,9 +21,7 @@ RELOGIN_SECONDS = 15
 class Booked(Scenario):
     def setUp(self):
         super().setUp()
-        game = self.start()
-        game("wait btn_start.png")
-        game.quit()
+        first_launch(self.home)
         account = self.account()
         account.update(coupons=1000)
         (self.home / "server.json").write_text(json.dumps(account))

@@ -1,10 +1,8 @@
 """Saves crafted through the real program: whatever a save holds, up to the size that the game reads, the launch
 sets it aside, makes a new one and starts."""
-import tempfile
 import unittest
-from pathlib import Path
 
-from game import Game, Scenario
+from game import Scenario
 
 # The most that the game reads of a save.
 SAVE_CAP = 1 << 20
@@ -19,16 +17,8 @@ CRAFTED = {
 class CraftedSave(Scenario):
     @classmethod
     def setUpClass(cls):
-        cls.base_directory = tempfile.TemporaryDirectory(prefix="kestrel-scenario-")
-        cls.base = Path(cls.base_directory.name)
-        game = Game(cls.base)
-        game("wait btn_start.png")
-        assert game.quit() == 0, game.stderr
+        cls.base = cls.first_launched_home()
         cls.first_save = (cls.base / "gamedata.xml").read_bytes()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.base_directory.cleanup()
 
     def test_a_reference_run_over_markup_is_kept_aside_and_the_game_starts_anew(self):
         for name, piece in CRAFTED.items():

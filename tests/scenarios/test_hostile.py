@@ -1,11 +1,9 @@
 """A hostile world through the real program: answers that come twice or unasked, numbers out of range from the server,
 the file and the Java part. Nothing may be paid twice, nothing taken, and nothing crash."""
 import json
-import tempfile
 import unittest
-from pathlib import Path
 
-from game import Game, Scenario, edit_save
+from game import Scenario, edit_save
 from lobby import REGULAR, pass_greetings
 
 LEAST_INT = -2147483648
@@ -65,21 +63,13 @@ class Hostile(Scenario):
     @classmethod
     def setUpClass(cls):
         """A home that one run has made, whose server holds coupons and a submarine one level short of its cap."""
-        cls.base_directory = tempfile.TemporaryDirectory(prefix="kestrel-scenario-")
-        cls.base = Path(cls.base_directory.name)
-        game = Game(cls.base)
-        game("wait btn_start.png")
-        assert game.quit() == 0, game.stderr
+        cls.base = cls.first_launched_home()
         account = json.loads((cls.base / "server.json").read_text())
         account.update(coupons=1000, fragments=[5, 0, 0, 0, 0], submarineOwned=[1, 0, 0, 0, 0],
                        submarineLevel=[19, 21, 21, 31, 31])
         (cls.base / "server.json").write_text(json.dumps(account))
         edit_save(cls.base, **REGULAR, level=20, nMapMax=3, coin=100000, diamond=20000, bisFirstGoldEgg=1,
                   PlayPhone="13800000000", nTowerTaskFish=30, nTowerTaskFishMax=30)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.base_directory.cleanup()
 
     def test_each_answer_pays_or_charges_once_for_its_request_and_no_grant_takes(self):
         held = self.home / "held"

@@ -6,7 +6,7 @@ import unittest
 import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
-from game import CommandFailed, Game, edit_save
+from game import CommandFailed, Game, edit_save, first_launch
 from lobby import REGULAR, pass_greetings
 
 # What the player owns and what was spent, as the save file holds them.
@@ -62,9 +62,7 @@ class Kills(unittest.TestCase):
         self.root = Path(directory.name)
         self.base = self.root / "base"
         self.base.mkdir()
-        game = Game(self.base)
-        game("wait btn_start.png")
-        self.assertEqual(game.quit(), 0, game.stderr)
+        first_launch(self.base)
         edit_save(self.base, **REGULAR, level=20, nMapMax=3, coin=100000, diamond=5000, bisFirstGoldEgg=1)
 
     def run_flow(self, name, arrange, flow, end_at_save=None):

@@ -1,10 +1,8 @@
 """Orders that are out at once through the real program: each answer pays what its own request asked for."""
 import json
-import tempfile
 import unittest
-from pathlib import Path
 
-from game import Game, Scenario, edit_save
+from game import Scenario, edit_save
 from lobby import DECLINE, REGULAR, pass_greetings
 
 EGG_BUTTON = "shop_btn_egg.png"
@@ -21,16 +19,8 @@ def draw(eggs):
 class Orders(Scenario):
     @classmethod
     def setUpClass(cls):
-        cls.base_directory = tempfile.TemporaryDirectory(prefix="kestrel-scenario-")
-        cls.base = Path(cls.base_directory.name)
-        game = Game(cls.base)
-        game("wait btn_start.png")
-        assert game.quit() == 0, game.stderr
+        cls.base = cls.first_launched_home()
         edit_save(cls.base, **REGULAR, level=20, nMapMax=3, coin=100000, diamond=40000, bisFirstGoldEgg=1)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.base_directory.cleanup()
 
     def money(self):
         self.game("background")
@@ -57,6 +47,14 @@ class Orders(Scenario):
         self.game.native("nativeReceiveNetMsg", *draw(eggs))
         self.game.seconds(2)
 
+    def enter_room_with_the_server_mute(self):
+        """Through the title into room 0, online; then the server takes requests and answers none."""
+        self.game.press("btn_start.png", 2)
+        pass_greetings(self.game)
+        self.game("server on")
+        self.game.press("gotoButton0.png", 3)
+        self.game("server mute")
+
     def close_egg(self):
         """By the room's back key, whose board closes the egg; then that board is declined."""
         self.game("back")
@@ -64,12 +62,7 @@ class Orders(Scenario):
 
     def test_two_egg_orders_out_at_once_move_the_wallet_by_what_each_alone_moves_it(self):
         with self.launched("eggs", copied_from=self.base):
-            game = self.game
-            game.press("btn_start.png", 2)
-            pass_greetings(game)
-            game("server on")
-            game.press("gotoButton0.png", 3)
-            game("server mute")
+            self.enter_room_with_the_server_mute()
 
             alone = {}
             for eggs in (1, 10):
@@ -103,11 +96,7 @@ class Orders(Scenario):
     def test_a_second_egg_that_the_diamonds_do_not_cover_on_top_of_the_first_is_refused(self):
         with self.launched("short", copied_from=self.base, diamond=1000):
             game = self.game
-            game.press("btn_start.png", 2)
-            pass_greetings(game)
-            game("server on")
-            game.press("gotoButton0.png", 3)
-            game("server mute")
+            self.enter_room_with_the_server_mute()
 
             before = self.money()
             self.assertEqual(before[1], 1000)

@@ -105,43 +105,21 @@ void GameTest::answer(int id, const std::string& json) {
 }
 
 std::string GameTest::playEarlierRun(const std::function<std::string()>& play, Ending ending) {
-    if (m_stage != Stage::kNew) throw std::logic_error("an earlier run comes before this test's launch");
-    std::array<int, 2> channel{};
-    if (pipe(channel.data()) != 0) throw std::runtime_error("no pipe");
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child < 0) throw std::runtime_error("no fork");
-    if (child == 0) {
-        close(channel[0]);
-        int status = 2;
-        try {
-            const std::string result = play();
-            if (ending == Ending::kQuit) {
-                native::exit();
-                m_app.reset();
-            }
-            status = write(channel[1], result.data(), result.size()) == std::ssize(result) && !HasFailure() ? 0 : 1;
-        } catch (const std::exception& error) {
-            std::fprintf(stderr, "the earlier run stopped: %s\n", error.what());
+    const std::optional<std::string> result = playChildRun([&] {
+        std::string played = play();
+        if (ending == Ending::kQuit) {
+            native::exit();
+            m_app.reset();
         }
-        std::fflush(nullptr);
-        _exit(status);
-    }
-
-    close(channel[1]);
-    std::string result;
-    std::array<char, 256> buffer{};
-    for (ssize_t got; (got = read(channel[0], buffer.data(), buffer.size())) > 0;) result.append(buffer.data(), got);
-    close(channel[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the earlier run failed";
+        return played;
+    });
+    EXPECT_TRUE(result) << "the earlier run was killed";
     skipSeconds(kHoursBetweenRuns * 3600);
-    return result;
+    return result.value_or("");
 }
 
 std::optional<std::string> GameTest::playChildRun(const std::function<std::string()>& play) {
-    if (m_stage != Stage::kNew) throw std::logic_error("a child's run comes before this test's launch");
+    if (m_stage != Stage::kNew) throw std::logic_error("a run in a child comes before this test's launch");
     std::array<int, 2> channel{};
     if (pipe(channel.data()) != 0) throw std::runtime_error("no pipe");
     std::fflush(nullptr);
